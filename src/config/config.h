@@ -1,0 +1,191 @@
+#pragma once
+// The 84 configuration options: the static option table, the per-document
+// option store with its snapshot and consistency rules, the value parsers
+// that read options from text, and configuration files.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ordane {
+
+struct Document;
+class InputStream;
+enum Encoding : std::uint8_t;
+
+enum OptionId : std::uint8_t {
+  option_unknown,
+  option_indent_spaces,
+  option_wrap,
+  option_tab_size,
+  option_char_encoding,
+  option_input_encoding,
+  option_output_encoding,
+  option_newline,
+  option_doctype_mode,
+  option_doctype,
+  option_repeated_attributes,
+  option_alt_text,
+  option_slide_style,
+  option_error_file,
+  option_output_file,
+  option_write_back,
+  option_markup,
+  option_show_warnings,
+  option_quiet,
+  option_indent,
+  option_hide_endtags,
+  option_input_xml,
+  option_output_xml,
+  option_output_xhtml,
+  option_output_html,
+  option_add_xml_decl,
+  option_uppercase_tags,
+  option_uppercase_attributes,
+  option_bare,
+  option_clean,
+  option_logical_emphasis,
+  option_drop_proprietary_attributes,
+  option_drop_font_tags,
+  option_drop_empty_paras,
+  option_fix_bad_comments,
+  option_break_before_br,
+  option_split,
+  option_numeric_entities,
+  option_quote_marks,
+  option_quote_nbsp,
+  option_quote_ampersand,
+  option_wrap_attributes,
+  option_wrap_script_literals,
+  option_wrap_sections,
+  option_wrap_asp,
+  option_wrap_jste,
+  option_wrap_php,
+  option_fix_backslash,
+  option_indent_attributes,
+  option_assume_xml_procins,
+  option_add_xml_space,
+  option_enclose_text,
+  option_enclose_block_text,
+  option_keep_time,
+  option_word_2000,
+  option_ordane_mark,
+  option_gnu_emacs,
+  option_gnu_emacs_file,
+  option_literal_attributes,
+  option_show_body_only,
+  option_fix_uri,
+  option_lower_literals,
+  option_hide_comments,
+  option_indent_cdata,
+  option_force_output,
+  option_show_errors,
+  option_ascii_chars,
+  option_join_classes,
+  option_join_styles,
+  option_escape_cdata,
+  option_language,
+  option_ncr,
+  option_output_bom,
+  option_replace_color,
+  option_css_prefix,
+  option_new_inline_tags,
+  option_new_blocklevel_tags,
+  option_new_empty_tags,
+  option_new_pre_tags,
+  option_accessibility_check,
+  option_vertical_space,
+  option_punctuation_wrap,
+  option_merge_divs,
+  option_decorate_inferred_ul,
+};
+inline constexpr int option_count = 84;
+
+enum OptionType : std::uint8_t { type_string, type_integer, type_boolean };
+enum OptionCategory : std::uint8_t {
+  category_markup,
+  category_diagnostics,
+  category_print,
+  category_encoding,
+  category_misc,
+};
+
+// Values of the no/yes/auto options and of doctype-mode and newline.
+inline constexpr int value_no = 0;
+inline constexpr int value_yes = 1;
+inline constexpr int value_auto = 2;
+enum DoctypeMode : std::uint8_t { doctype_omit, doctype_auto, doctype_strict, doctype_loose, doctype_user };
+enum NewlineStyle : std::uint8_t { newline_lf, newline_crlf, newline_cr };
+
+struct OptionSpec;
+// Reads the option's value from the configuration reader of the document;
+// true when the value was accepted.
+using OptionParser = bool (*)(Document& doc, const OptionSpec& option);
+
+struct OptionSpec {
+  OptionId id;
+  OptionCategory category;
+  std::string_view name;
+  OptionType type;
+  std::int32_t default_value;
+  OptionParser value_parser;               // null for the internal rows
+  std::span<const std::string_view> pick_list;  // empty for free values
+};
+
+// One stored value: the integer of integer and boolean options, the text of
+// string options (absent means "not set").
+struct OptionValue {
+  std::int32_t number = 0;
+  std::optional<std::string> text;
+};
+
+// The current values, the per-document snapshot, and the state of the
+// configuration reader shared by the value parsers.
+struct OptionStore {
+  std::array<OptionValue, option_count> current;
+  std::array<OptionValue, option_count> snapshot;
+  InputStream* config_stream = nullptr;
+  int config_lookahead = -1;
+};
+
+std::span<const OptionSpec> option_specs();
+const OptionSpec* option_by_id(int id);
+const OptionSpec* option_by_name(std::string_view name);
+bool option_is_internal(const OptionSpec* option);
+
+std::int32_t option_get_int(const Document& doc, OptionId id);
+bool option_get_bool(const Document& doc, OptionId id);
+// The text of a string option; absent when it is not set.
+std::optional<std::string_view> option_get_text(const Document& doc, OptionId id);
+bool option_set_int(Document& doc, int id, std::int32_t value);
+bool option_set_text(Document& doc, int id, std::optional<std::string_view> text);
+bool option_reset(Document& doc, int id);
+void options_reset_all(Document& doc);
+void options_apply_rules(Document& doc);
+void options_take_snapshot(Document& doc);
+void options_restore_snapshot(Document& doc);
+
+// The pick-list name of the option's current value; absent past the list.
+std::optional<std::string_view> option_pick_text(const Document& doc, OptionId id);
+// The option name of the encoding stored in an encoding option.
+std::string_view option_encoding_name(const Document& doc, OptionId id);
+
+// Sets char-encoding and derives input-encoding and output-encoding.
+// 0, or -22 (reported) for an unknown name.
+int document_set_char_encoding(Document& doc, std::string_view name);
+// Sets char-encoding to the encoding and derives the two others from it.
+void derive_encodings(Document& doc, Encoding encoding);
+
+// Configuration from text. The results follow the value parsers: true when
+// the value was accepted.
+bool document_set_option_text(Document& doc, OptionId id, std::optional<std::string_view> text);
+bool document_set_option_from_text(Document& doc, std::string_view name, std::optional<std::string_view> text);
+// 0 read cleanly, 1 read with configuration messages, -1 unreadable.
+int document_load_config(Document& doc, std::string_view name);
+// "~/x" becomes $HOME + "/x"; anything else is returned unchanged.
+std::string expand_home(std::string_view name);
+
+}  // namespace ordane

@@ -1,0 +1,164 @@
+// The option store: reading, setting and resetting values, the consistency
+// rules, and the snapshot taken at each parse and restored after each save.
+#include "config/parsers.h"
+#include "diagnostics/diagnostics.h"
+#include "document/document.h"
+#include "io/io.h"
+#include "lexer/lexer.h"
+#include "vocabulary/vocabulary.h"
+
+namespace ordane {
+
+const OptionSpec* option_by_id(int id) {
+  if (id < 0 || id >= option_count) return nullptr;
+  return &option_specs()[static_cast<std::size_t>(id)];
+}
+
+const OptionSpec* option_by_name(std::string_view name) {
+  for (const OptionSpec& option : option_specs())
+    if (equals_nocase(option.name, name)) return &option;
+  return nullptr;
+}
+
+bool option_is_internal(const OptionSpec* option) { return !option || !option->value_parser; }
+
+std::int32_t option_get_int(const Document& doc, OptionId id) {
+  if (id >= option_count) return 0;
+  return doc.options.current[id].number;
+}
+
+bool option_get_bool(const Document& doc, OptionId id) { return option_get_int(doc, id) != 0; }
+
+std::optional<std::string_view> option_get_text(const Document& doc, OptionId id) {
+  if (id >= option_count) return std::nullopt;
+  const auto& text = doc.options.current[id].text;
+  if (!text) return std::nullopt;
+  return std::string_view(*text);
+}
+
+bool option_set_int(Document& doc, int id, std::int32_t value) {
+  if (id < 0 || id >= option_count) return false;
+  doc.options.current[static_cast<std::size_t>(id)].number = value;
+  return true;
+}
+
+bool option_set_text(Document& doc, int id, std::optional<std::string_view> text) {
+  if (id < 0 || id >= option_count) return false;
+  auto& stored = doc.options.current[static_cast<std::size_t>(id)].text;
+  if (text)
+    stored.emplace(*text);
+  else
+    stored.reset();
+  return true;
+}
+
+static void reset_value(OptionValue& value, const OptionSpec& option) {
+  value.text.reset();
+  value.number = option.type == type_string ? 0 : option.default_value;
+}
+
+bool option_reset(Document& doc, int id) {
+  if (id <= 0 || id >= option_count) return false;
+  reset_value(doc.options.current[static_cast<std::size_t>(id)], option_specs()[static_cast<std::size_t>(id)]);
+  return true;
+}
+
+void options_reset_all(Document& doc) {
+  for (const OptionSpec& option : option_specs()) reset_value(doc.options.current[option.id], option);
+  remove_declared_tags(doc);
+}
+
+static bool is_utf16(std::int32_t encoding) {
+  return encoding == encoding_utf16le || encoding == encoding_utf16be || encoding == encoding_utf16;
+}
+
+void options_apply_rules(Document& doc) {
+  const auto is_set = [&](OptionId id) { return option_get_bool(doc, id); };
+  if (is_set(option_enclose_block_text)) option_set_int(doc, option_enclose_text, value_yes);
+  if (option_get_int(doc, option_indent) == value_no) option_set_int(doc, option_indent_spaces, 0);
+  if (option_get_int(doc, option_wrap) == 0) option_set_int(doc, option_wrap, 0x7FFFFFFF);
+  if (is_set(option_word_2000)) declare_tag(doc, "o:p", declared_inline);
+  if (is_set(option_input_xml)) option_set_int(doc, option_output_xhtml, value_no);
+  if (is_set(option_output_xhtml)) {
+    option_set_int(doc, option_output_xml, value_yes);
+    option_set_int(doc, option_uppercase_tags, value_no);
+    option_set_int(doc, option_uppercase_attributes, value_no);
+  }
+  if (is_set(option_input_xml)) {
+    option_set_int(doc, option_output_xml, value_yes);
+    option_set_int(doc, option_assume_xml_procins, value_yes);
+  }
+  const std::int32_t output = option_get_int(doc, option_output_encoding);
+  if (is_set(option_output_xml) && output != encoding_raw && output != encoding_ascii &&
+      output != encoding_utf8 && !is_utf16(output))
+    option_set_int(doc, option_add_xml_decl, value_yes);
+  if (is_set(option_output_xml)) {
+    if (is_utf16(output)) option_set_int(doc, option_output_bom, value_yes);
+    option_set_int(doc, option_quote_ampersand, value_yes);
+    option_set_int(doc, option_hide_endtags, value_no);
+  }
+}
+
+void options_take_snapshot(Document& doc) {
+  options_apply_rules(doc);
+  doc.options.snapshot = doc.options.current;
+}
+
+// Tags declared through the tag-list options are read again from their
+// option text, which also rebuilds that text.
+static void declare_listed_tags(Document& doc) {
+  for (OptionId id : {option_new_inline_tags, option_new_blocklevel_tags, option_new_empty_tags, option_new_pre_tags}) {
+    const auto text = option_get_text(doc, id);
+    if (!text) continue;
+    const std::string copy(*text);
+    document_set_option_text(doc, id, copy);
+  }
+}
+
+void options_restore_snapshot(Document& doc) {
+  doc.options.current = doc.options.snapshot;
+  remove_declared_tags(doc);
+  declare_listed_tags(doc);
+}
+
+std::optional<std::string_view> option_pick_text(const Document& doc, OptionId id) {
+  const OptionSpec* option = option_by_id(id);
+  if (!option || option->pick_list.empty()) return std::nullopt;
+  const std::int32_t value = option_get_int(doc, id);
+  if (value < 0 || static_cast<std::size_t>(value) >= option->pick_list.size()) return std::nullopt;
+  return option->pick_list[static_cast<std::size_t>(value)];
+}
+
+std::string_view option_encoding_name(const Document& doc, OptionId id) {
+  return encoding_option_name(option_get_int(doc, id));
+}
+
+// char-encoding names the encoding of both sides, except that the 8-bit
+// vendor and ASCII settings write ASCII (with references for the rest).
+void derive_encodings(Document& doc, Encoding encoding) {
+  option_set_int(doc, option_char_encoding, encoding);
+  Encoding input = encoding;
+  Encoding output = encoding;
+  switch (encoding) {
+    case encoding_ascii: input = encoding_latin1; output = encoding_ascii; break;
+    case encoding_latin0:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858: output = encoding_ascii; break;
+    default: break;
+  }
+  option_set_int(doc, option_input_encoding, input);
+  option_set_int(doc, option_output_encoding, output);
+}
+
+int document_set_char_encoding(Document& doc, std::string_view name) {
+  const auto encoding = encoding_by_name(name);
+  if (!encoding) {
+    report_bad_option_value(doc, "char-encoding");
+    return -22;
+  }
+  derive_encodings(doc, *encoding);
+  return 0;
+}
+
+}  // namespace ordane

@@ -1,0 +1,218 @@
+// The Document and its pipeline steps.
+#include "document/document.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "diagnostics/diagnostics.h"
+#include "document/memory.h"
+#include "document/output_file.h"
+#include "parser/parser.h"
+#include "printer/printer.h"
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <sys/utime.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
+namespace ordane {
+
+Document::Document() {
+  install_memory_policy();
+  root.type = node_root;
+  options_reset_all(*this);
+  message_sink = &standard_error_stream();
+}
+
+Document::~Document() {
+  free_children(*this, root);
+  if (owned_sink) std::fflush(error_file);
+  owned_sink.reset();
+  if (error_file) std::fclose(error_file);
+}
+
+std::unique_ptr<Document> document_create() { return std::make_unique<Document>(); }
+
+int document_status(const Document& doc) {
+  if (doc.error_count) return status_errors;
+  if (doc.warning_count || doc.access_count) return status_warnings;
+  return status_clean;
+}
+
+std::FILE* document_set_error_file(Document& doc, std::string_view name) {
+  std::FILE* file = std::fopen(std::string(name).c_str(), "wb");
+  if (!file) {
+    report_file_error(doc, name, level_error);
+    return nullptr;
+  }
+  auto sink = std::make_unique<OutputStream>(std::make_unique<FileSink>(file),
+                                             static_cast<Encoding>(option_get_int(doc, option_output_encoding)),
+                                             option_get_int(doc, option_newline));
+  if (doc.error_file) {
+    doc.owned_sink.reset();
+    std::fclose(doc.error_file);
+  }
+  doc.error_file = file;
+  doc.owned_sink = std::move(sink);
+  doc.message_sink = doc.owned_sink.get();
+  return file;
+}
+
+// ---- Parse -----------------------------------------------------------------
+
+static void record_file_times(Document& doc, std::string_view name) {
+#if defined(_WIN32)
+  struct _stat64 status;
+  if (_stat64(std::string(name).c_str(), &status) != 0) return;
+  doc.saved_access_time = std::timespec{status.st_atime, 0};
+  doc.saved_modify_time = std::timespec{status.st_mtime, 0};
+#else
+  struct stat status;
+  if (stat(std::string(name).c_str(), &status) != 0) return;
+  doc.saved_access_time = status.st_atim;
+  doc.saved_modify_time = status.st_mtim;
+#endif
+}
+
+static void apply_saved_times(Document& doc, const std::string& name) {
+  if (!doc.saved_access_time || !doc.saved_modify_time) return;
+#if defined(_WIN32)
+  struct _utimbuf times{doc.saved_access_time->tv_sec, doc.saved_modify_time->tv_sec};
+  _utime(name.c_str(), &times);
+#else
+  const struct timespec times[2] = {*doc.saved_access_time, *doc.saved_modify_time};
+  utimensat(AT_FDCWD, name.c_str(), times, 0);
+#endif
+  doc.saved_access_time.reset();
+  doc.saved_modify_time.reset();
+}
+
+int document_parse_file(Document& doc, std::string_view name) {
+  doc.input_file_name = std::string(name);
+  doc.saved_access_time.reset();
+  doc.saved_modify_time.reset();
+  std::FILE* file = std::fopen(doc.input_file_name.c_str(), "rb");
+  if (!file) {
+    report_file_error(doc, name, level_error);
+    return status_cannot_open;
+  }
+  if (option_get_bool(doc, option_keep_time)) record_file_times(doc, name);
+  InputStream stream(doc, std::make_unique<FileSource>(file),
+                     static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
+  const int status = document_parse_stream(doc, stream);
+  std::fclose(file);
+  return status;
+}
+
+int document_parse_stdin(Document& doc) {
+  doc.input_file_name.clear();
+  InputStream stream(doc, std::make_unique<FileSource>(stdin),
+                     static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
+  return document_parse_stream(doc, stream);
+}
+
+int document_parse_stream(Document& doc, InputStream& stream) {
+  doc.current_input = &stream;
+  options_take_snapshot(doc);
+  doc.lexer.reset();
+  free_children(doc, doc.root);
+  doc.given_doctype_id.reset();
+  doc.lexer = std::make_unique<Lexer>();
+  doc.root.line = doc.lexer->token_line;
+  doc.root.column = doc.lexer->token_column;
+
+  doc.input_had_bom = false;
+  const int bom = stream.detect_bom();
+  if (bom >= 0) {
+    doc.input_had_bom = true;
+    stream.set_encoding(static_cast<Encoding>(bom));
+    option_set_int(doc, option_input_encoding, bom);
+  }
+  if (option_get_bool(doc, option_input_xml))
+    parse_xml_document(doc);
+  else
+    parse_document(doc);
+  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+  doc.current_input = nullptr;
+  return document_status(doc);
+}
+
+// ---- Clean and repair, diagnostics -----------------------------------------
+
+int document_clean_and_repair(Document& doc) {
+  if (option_get_bool(doc, option_input_xml)) return document_status(doc);
+  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+  return document_status(doc);
+}
+
+int document_run_diagnostics(Document& doc) { return document_status(doc); }
+
+// ---- Save ------------------------------------------------------------------
+
+static OutputStream make_document_stream(Document& doc, std::FILE* file) {
+  return OutputStream(std::make_unique<FileSink>(file),
+                      static_cast<Encoding>(option_get_int(doc, option_output_encoding)),
+                      option_get_int(doc, option_newline));
+}
+
+int document_save_file(Document& doc, std::string_view name) {
+  if (doc.error_count && option_get_bool(doc, option_write_back) && !option_get_bool(doc, option_force_output))
+    return document_status(doc);
+  OutputFile output;
+  if (!output.open(name)) {
+    report_file_error(doc, name, level_error);
+    return status_cannot_open;
+  }
+  int status;
+  {
+    OutputStream stream = make_document_stream(doc, output.file());
+    status = document_print_tree(doc, stream);
+  }
+  if (!output.commit()) {
+    report_file_error(doc, name, level_error);
+    return status_cannot_open;
+  }
+  apply_saved_times(doc, std::string(name));
+  return status;
+}
+
+int document_save_stdout(Document& doc) {
+#if defined(_WIN32)
+  const int out_mode = _setmode(_fileno(stdout), _O_BINARY);
+  const int err_mode = _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  int status;
+  {
+    OutputStream stream = make_document_stream(doc, stdout);
+    status = document_print_tree(doc, stream);
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+#if defined(_WIN32)
+  if (out_mode != -1) _setmode(_fileno(stdout), out_mode);
+  if (err_mode != -1) _setmode(_fileno(stderr), err_mode);
+#endif
+  return status;
+}
+
+static bool should_write_bom(const Document& doc) {
+  const int setting = option_get_int(doc, option_output_bom);
+  return setting == value_yes || (setting == value_auto && doc.input_had_bom);
+}
+
+int document_print_tree(Document& doc, OutputStream& stream) {
+  if (option_get_bool(doc, option_markup) && (!doc.error_count || option_get_bool(doc, option_force_output))) {
+    if (should_write_bom(doc)) stream.put_bom();
+    doc.current_output = &stream;
+    print_document(doc);
+    doc.current_output = nullptr;
+  }
+  options_restore_snapshot(doc);
+  return document_status(doc);
+}
+
+}  // namespace ordane

@@ -1,0 +1,21 @@
+#include "document/memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace ordane {
+
+void fatal_error(std::string_view text) {
+  std::fputs("Fatal error: ", stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+static void on_allocation_failure() { fatal_error(out_of_memory_text); }
+
+void install_memory_policy() { std::set_new_handler(on_allocation_failure); }
+
+}  // namespace ordane

@@ -1,0 +1,184 @@
+// End-to-end cases: each file in tests/cli/cases runs the ordane binary once
+// in a fresh folder and compares what it wrote, byte for byte.
+//
+// A case file is a list of sections, each opened by a line "=== KIND [NAME]
+// [FLAGS]" and holding the lines up to the next section:
+//   === words           the command-line words, one per line
+//   === env             NAME=VALUE lines added to the environment
+//   === stdin           what standard input holds
+//   === file NAME       a file created in the folder before the run
+//   === stdout          what standard output must hold
+//   === stderr          what standard error must hold
+//   === status          the exit status
+//   === expect NAME     what a file must hold after the run
+//   === absent NAME     a file that must not exist after the run
+// FLAGS: "noeol" drops the final newline of the section; "hex" reads the
+// section as hexadecimal byte pairs (white space ignored). Lines before the
+// first section describe the case.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Section {
+  std::string kind;
+  std::string name;
+  std::string body;
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string from_hex(const std::string& text) {
+  std::string bytes;
+  int pending = -1;
+  for (char c : text) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else continue;
+    if (pending < 0) {
+      pending = digit;
+    } else {
+      bytes.push_back(static_cast<char>(pending * 16 + digit));
+      pending = -1;
+    }
+  }
+  return bytes;
+}
+
+std::vector<Section> parse_case(const std::string& text) {
+  std::vector<Section> sections;
+  std::vector<std::string> flags;
+  const auto close = [&]() {
+    if (sections.empty()) return;
+    Section& last = sections.back();
+    bool noeol = false, hex = false;
+    for (const auto& flag : flags) {
+      if (flag == "noeol") noeol = true;
+      if (flag == "hex") hex = true;
+    }
+    if (hex) last.body = from_hex(last.body);
+    else if (noeol && !last.body.empty() && last.body.back() == '\n') last.body.pop_back();
+  };
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("=== ", 0) == 0) {
+      close();
+      std::istringstream words(line.substr(4));
+      Section section;
+      words >> section.kind;
+      flags.clear();
+      std::string word;
+      while (words >> word) {
+        if (word == "noeol" || word == "hex") flags.push_back(word);
+        else section.name = word;
+      }
+      sections.push_back(section);
+      continue;
+    }
+    if (!sections.empty()) sections.back().body += line + "\n";
+  }
+  close();
+  return sections;
+}
+
+std::string shell_quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::vector<std::string> lines_of(const std::string& body) {
+  std::vector<std::string> lines;
+  std::istringstream in(body);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+class CliCase : public testing::TestWithParam<fs::path> {};
+
+TEST_P(CliCase, MatchesExpectedOutput) {
+  const fs::path case_file = GetParam();
+  const auto sections = parse_case(read_file(case_file));
+  const fs::path folder = fs::temp_directory_path() / ("ordane-cli-" + case_file.stem().string() + "-" +
+                                                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+
+  std::string command = "cd " + shell_quote(folder.string()) + " && env -u HTML_ORDANE";
+  std::string words;
+  std::string stdin_bytes;
+  for (const Section& section : sections) {
+    if (section.kind == "file") write_file(folder / section.name, section.body);
+    if (section.kind == "stdin") stdin_bytes = section.body;
+    if (section.kind == "env")
+      for (const auto& line : lines_of(section.body)) command += " " + shell_quote(line);
+    if (section.kind == "words")
+      for (const auto& line : lines_of(section.body)) words += " " + shell_quote(line);
+  }
+  write_file(folder / ".stdin", stdin_bytes);
+  command += " " + shell_quote(ORDANE_BINARY) + words + " <.stdin >.stdout 2>.stderr";
+  const int raw_status = std::system(command.c_str());
+  const int status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
+
+  for (const Section& section : sections) {
+    if (section.kind == "stdout") {
+      EXPECT_EQ(read_file(folder / ".stdout"), section.body) << "standard output";
+    } else if (section.kind == "stderr") {
+      EXPECT_EQ(read_file(folder / ".stderr"), section.body) << "standard error";
+    } else if (section.kind == "status") {
+      EXPECT_EQ(status, std::atoi(section.body.c_str())) << "exit status";
+    } else if (section.kind == "expect") {
+      EXPECT_EQ(read_file(folder / section.name), section.body) << section.name;
+    } else if (section.kind == "absent") {
+      EXPECT_FALSE(fs::exists(folder / section.name)) << section.name;
+    }
+  }
+  fs::remove_all(folder);
+}
+
+std::vector<fs::path> all_cases() {
+  std::vector<fs::path> cases;
+  for (const auto& entry : fs::directory_iterator(ORDANE_CLI_CASES))
+    if (entry.path().extension() == ".case") cases.push_back(entry.path());
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<fs::path>& info) {
+  std::string name = info.param.stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliCase, testing::ValuesIn(all_cases()), case_name);
+
+}  // namespace
