@@ -70,7 +70,25 @@ struct Node {
 };
 
 // ---- ASCII character classes and strings -----------------------------------
+// Every test folds or classifies ASCII only: a code above 127 is never white,
+// a letter or a name character.
 
+enum CharClassBit : std::uint8_t {
+  char_digit = 1,
+  char_letter = 2,
+  char_name = 4,     // letters, digits and "-.:_"
+  char_white = 8,    // space, tab, CR, LF, FF
+  char_newline = 16, // CR, LF, FF
+  char_lower = 32,
+  char_upper = 64,
+};
+
+bool is_white(int c);
+bool is_newline(int c);
+bool is_digit(int c);
+bool is_letter(int c);
+bool is_name_char(int c);
+bool is_upper(int c);
 constexpr bool is_ascii_upper(int c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool is_ascii_lower(int c) { return c >= 'a' && c <= 'z'; }
 constexpr int to_lower(int c) { return is_ascii_upper(c) ? c + 32 : c; }
@@ -104,9 +122,66 @@ inline std::string_view text_of(const Lexer& lexer, const Node& node) {
   return std::string_view(lexer.text).substr(node.start, node.end - node.start);
 }
 
+// Appends to the text buffer: one byte; one code point as UTF-8 (U+FFFD for
+// a value UTF-8 cannot hold); each byte of a string through add_char.
+void add_byte(Lexer& lexer, unsigned char byte);
+void add_char(Lexer& lexer, std::uint32_t c);
+void add_string(Lexer& lexer, std::string_view text);
+
+// ---- Nodes -----------------------------------------------------------------
+
+// Creators stamp the node with the lexer's token position.
+Node* new_node(Document& doc);
+Node* new_text_node(Document& doc);             // text = the current token range
+Node* new_line_break_node(Document& doc);       // text = one newline, appended
+Node* new_literal_text_node(Document& doc, std::string_view text);
+Node* new_markup_node(Document& doc, NodeType type);
+Node* new_tag_node(Document& doc, NodeType type, std::string_view name);
+Node* new_inferred_node(Document& doc, int tag_id);
+Node* new_doctype(Document& doc);               // before html; null without html
+// An empty, unlinked copy of the element: its type, tag, name, flags and
+// deep-copied attributes.
+Node* clone_node(Document& doc, const Node* source);
+
 // Frees a node, its attributes and its subtree; the node must be unlinked.
 void free_node(Document& doc, Node* node);
 // Frees every descendant of the root and leaves the root empty.
 void free_children(Document& doc, Node& root);
+
+// ---- Attributes ------------------------------------------------------------
+
+Attribute* make_attribute(Document& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
+void append_attribute(Node& node, Attribute* attribute);
+void prepend_attribute(Node& node, Attribute* attribute);
+Attribute* add_attribute(Document& doc, Node& node, std::string_view name, std::optional<std::string_view> value);
+Attribute* set_attribute(Document& doc, Node& node, std::string_view name, std::optional<std::string_view> value);
+Attribute* find_attribute(const Node& node, int attribute_id);
+Attribute* find_attribute_by_name(const Node& node, std::string_view name);
+void unlink_attribute(Node& node, Attribute* attribute);
+void remove_attribute(Document& doc, Node& node, Attribute* attribute);
+void free_attribute(Document& doc, Attribute* attribute);
+void free_attributes(Document& doc, Node& node);
+Attribute* clone_attributes(Document& doc, const Attribute* list);
+
+// ---- Predicates and finders (null in, false or null out) ---------------------
+
+bool is_text(const Node* node);
+bool is_element(const Node* node);
+bool has_model(const Node* node, std::uint32_t model_bits);
+bool is_heading(const Node* node);
+int heading_level(const Node* node);
+Node* find_doctype(Document& doc);
+Node* find_xml_decl(Document& doc);
+Node* find_html(Document& doc);
+Node* find_head(Document& doc);
+Node* find_title(Document& doc);
+Node* find_body(Document& doc);
+Node* containing_block(Node* node);
+
+// XML 1.0 names and name tokens, on UTF-8 text.
+bool is_xml_letter(std::uint32_t c);
+bool is_xml_name_char(std::uint32_t c);
+bool is_xml_name(std::string_view text);
+bool is_xml_nmtoken(std::string_view text);
 
 }  // namespace ordane
