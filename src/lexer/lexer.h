@@ -37,6 +37,15 @@ enum NodeType : std::uint8_t {
   node_xml_decl,
 };
 
+// How read_token treats white space and markup.
+enum LexMode : std::uint8_t {
+  mode_ignore_whitespace,  // as mixed content, and leading white space dropped
+  mode_mixed_content,      // white-space runs collapse to one space
+  mode_preformatted,       // white space kept; U+00A0 becomes a space
+  mode_ignore_markup,      // only an end tag is markup; no references resolved
+  mode_cdata,              // raw content up to the container's end tag
+};
+
 struct Node;
 
 struct Attribute {
