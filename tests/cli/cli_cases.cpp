@@ -12,11 +12,15 @@
 //   === status          the exit status
 //   === expect NAME     what a file must hold after the run
 //   === absent NAME     a file that must not exist after the run
+//   === listing         the names of all files in the folder after the run,
+//                       one per line in sorted order (the runner's own
+//                       .stdin, .stdout and .stderr left out)
 // FLAGS: "noeol" drops the final newline of the section; "hex" reads the
 // section as hexadecimal byte pairs (white space ignored). Lines before the
 // first section describe the case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +126,18 @@ std::vector<std::string> lines_of(const std::string& body) {
   return lines;
 }
 
+std::string folder_listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != ".stdin" && name != ".stdout" && name != ".stderr") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const auto& name : names) listing += name + "\n";
+  return listing;
+}
+
 class CliCase : public testing::TestWithParam<fs::path> {};
 
 TEST_P(CliCase, MatchesExpectedOutput) {
@@ -159,6 +175,8 @@ TEST_P(CliCase, MatchesExpectedOutput) {
       EXPECT_EQ(read_file(folder / section.name), section.body) << section.name;
     } else if (section.kind == "absent") {
       EXPECT_FALSE(fs::exists(folder / section.name)) << section.name;
+    } else if (section.kind == "listing") {
+      EXPECT_EQ(folder_listing(folder), section.body) << "files in the folder";
     }
   }
   fs::remove_all(folder);

@@ -1,0 +1,93 @@
+#include "document/document.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ordane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PipelineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ordane-pipeline-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    doc_ = document_create();
+    // Messages go to memory so tests can read them.
+    doc_->owned_sink = std::make_unique<OutputStream>(std::make_unique<StringSink>(), encoding_ascii, newline_lf);
+    doc_->message_sink = doc_->owned_sink.get();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string messages() { return static_cast<StringSink&>(doc_->message_sink->sink()).bytes(); }
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+  static void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder_;
+  std::unique_ptr<Document> doc_;
+};
+
+TEST_F(PipelineTest, UnopenableInputIsReportedAndLeavesTheTreeAlone) {
+  write(path("a.html"), "first");
+  ASSERT_GE(document_parse_file(*doc_, path("a.html")), 0);
+  ASSERT_NE(doc_->root.content, nullptr);
+  EXPECT_EQ(document_parse_file(*doc_, path("missing.html")), status_cannot_open);
+  EXPECT_EQ(messages(), "Error: Can't open \"" + path("missing.html") + "\"\n\n");
+  EXPECT_NE(doc_->root.content, nullptr) << "the previous tree is released only by a parse proper";
+  EXPECT_EQ(doc_->error_count, 1u);
+}
+
+TEST_F(PipelineTest, KeepTimeGivesTheWrittenFileTheInputsTimes) {
+  write(path("in.html"), "text");
+  const struct timespec old_times[2] = {{1000000000, 0}, {1100000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path("in.html").c_str(), old_times, 0), 0);
+  option_set_int(*doc_, option_keep_time, value_yes);
+  ASSERT_GE(document_parse_file(*doc_, path("in.html")), 0);
+  ASSERT_GE(document_save_file(*doc_, path("out.html")), 0);
+  struct stat status{};
+  ASSERT_EQ(stat(path("out.html").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mtim.tv_sec, 1100000000);
+  EXPECT_EQ(status.st_atim.tv_sec, 1000000000);
+  EXPECT_EQ(read(path("out.html")), "text");
+}
+
+TEST_F(PipelineTest, SaveRestoresTheSnapshotTakenAtParse) {
+  write(path("in.html"), "text");
+  ASSERT_GE(document_parse_file(*doc_, path("in.html")), 0);
+  option_set_int(*doc_, option_output_xhtml, value_yes);  // as the parse of XHTML input would
+  ASSERT_GE(document_save_file(*doc_, path("out.html")), 0);
+  EXPECT_EQ(option_get_int(*doc_, option_output_xhtml), value_no);
+}
+
+TEST_F(PipelineTest, WriteBackWithErrorsLeavesTheFileUntouched) {
+  write(path("page.html"), "original");
+  ASSERT_GE(document_parse_file(*doc_, path("page.html")), 0);
+  doc_->error_count = 1;
+  option_set_int(*doc_, option_write_back, value_yes);
+  EXPECT_EQ(document_save_file(*doc_, path("page.html")), status_errors);
+  EXPECT_EQ(read(path("page.html")), "original");
+}
+
+TEST_F(PipelineTest, UnopenableErrorFileKeepsTheOldSink) {
+  OutputStream* before = doc_->message_sink;
+  EXPECT_EQ(document_set_error_file(*doc_, path("no/such/folder.txt")), nullptr);
+  EXPECT_EQ(doc_->message_sink, before);
+  EXPECT_EQ(messages(), "Error: Can't open \"" + path("no/such/folder.txt") + "\"\n\n");
+}
+
+}  // namespace
+}  // namespace ordane
