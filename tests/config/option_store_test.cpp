@@ -184,6 +184,15 @@ TEST_F(OptionStoreTest, RestoreUndoesChangesMadeAfterTheSnapshot) {
   EXPECT_EQ(text(option_output_file), std::nullopt);
 }
 
+TEST_F(OptionStoreTest, RestoreWithoutASnapshotChangesNothing) {
+  ASSERT_TRUE(document_set_option_text(doc(), option_new_inline_tags, "t"));
+  option_set_int(doc(), option_wrap, 55);
+  options_restore_snapshot(doc());
+  EXPECT_EQ(number(option_wrap), 55);
+  EXPECT_EQ(number(option_show_errors), 6);
+  EXPECT_EQ(declared_tags(), "t:1");
+}
+
 TEST_F(OptionStoreTest, SnapshotAppliesTheRulesFirst) {
   option_set_int(doc(), option_wrap, 0);
   options_take_snapshot(doc());
