@@ -208,7 +208,13 @@ int document_print_tree(Document& doc, OutputStream& stream) {
   if (option_get_bool(doc, option_markup) && (!doc.error_count || option_get_bool(doc, option_force_output))) {
     if (should_write_bom(doc)) stream.put_bom();
     doc.current_output = &stream;
-    print_document(doc);
+    if (option_get_bool(doc, option_output_xml) && !option_get_bool(doc, option_output_xhtml))
+      print_xml_tree(doc, 0, 0, doc.root);
+    else if (option_get_bool(doc, option_show_body_only))
+      print_body_only(doc);
+    else
+      print_tree(doc, 0, 0, doc.root);
+    flush_line(doc, 0);
     doc.current_output = nullptr;
   }
   options_restore_snapshot(doc);

@@ -5,10 +5,10 @@
 
 namespace ordane {
 
-void print_document(Document& doc) {
+static void print_text_nodes(Document& doc, const Node& top) {
   if (!doc.lexer || !doc.current_output) return;
   OutputStream& out = *doc.current_output;
-  const Node* node = &doc.root;
+  const Node* node = &top;
   for (;;) {
     if (node->type == node_text) {
       std::string_view text = text_of(*doc.lexer, *node);
@@ -22,10 +22,15 @@ void print_document(Document& doc) {
       node = node->content;
       continue;
     }
-    while (node != &doc.root && !node->next) node = node->parent;
-    if (node == &doc.root) return;
+    while (node != &top && !node->next) node = node->parent;
+    if (node == &top) return;
     node = node->next;
   }
 }
+
+void print_tree(Document& doc, std::uint32_t, int, const Node& node) { print_text_nodes(doc, node); }
+void print_xml_tree(Document& doc, std::uint32_t, int, const Node& node) { print_text_nodes(doc, node); }
+void print_body_only(Document& doc) { print_text_nodes(doc, doc.root); }
+void flush_line(Document&, int) {}
 
 }  // namespace ordane
