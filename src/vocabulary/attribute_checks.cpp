@@ -15,12 +15,7 @@ namespace ordane {
 
 namespace {
 
-constexpr bool is_ascii_letter(int c) { return is_ascii_upper(c) || is_ascii_lower(c); }
-constexpr bool is_ascii_digit(int c) { return c >= '0' && c <= '9'; }
-constexpr bool is_hex_digit(int c) { return is_ascii_digit(c) || (to_lower(c) >= 'a' && to_lower(c) <= 'f'); }
-constexpr bool is_id_char(int c) {
-  return is_ascii_letter(c) || is_ascii_digit(c) || c == '-' || c == '.' || c == ':' || c == '_';
-}
+constexpr bool is_hex_digit(int c) { return is_digit(c) || (to_lower(c) >= 'a' && to_lower(c) <= 'f'); }
 
 // Bytes a URI may not hold as they stand: controls, space, DEL, angle
 // brackets and every byte of a non-ASCII character.
@@ -30,14 +25,6 @@ bool has_upper(std::string_view text) {
   for (const char c : text)
     if (is_ascii_upper(static_cast<unsigned char>(c))) return true;
   return false;
-}
-
-void lower_ascii(std::string& text) {
-  for (char& c : text) c = static_cast<char>(to_lower(static_cast<unsigned char>(c)));
-}
-
-void upper_ascii(std::string& text) {
-  for (char& c : text) c = static_cast<char>(to_upper(static_cast<unsigned char>(c)));
 }
 
 bool is_one_of(std::string_view value, std::initializer_list<std::string_view> list) {
@@ -55,7 +42,7 @@ bool is_six_hex_digits(std::string_view text) {
 
 bool is_digits(std::string_view text) {
   for (const char c : text)
-    if (!is_ascii_digit(static_cast<unsigned char>(c))) return false;
+    if (!is_digit(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
@@ -87,10 +74,10 @@ void check_lower_case(Document& doc, Node& node, Attribute& attribute) {
   if (!attribute.value || !has_upper(*attribute.value)) return;
   if (is_xhtml_input(doc)) {
     report(doc, node, attribute, msg_value_not_lower_case);
-    lower_ascii(*attribute.value);
+    lower_in_place(*attribute.value);
     return;
   }
-  if (option_get_bool(doc, option_lower_literals)) lower_ascii(*attribute.value);
+  if (option_get_bool(doc, option_lower_literals)) lower_in_place(*attribute.value);
 }
 
 void check_enum(Document& doc, Node& node, Attribute& attribute, std::initializer_list<std::string_view> list) {
@@ -166,9 +153,9 @@ void check_attribute(Document& doc, Node& node, Attribute& attribute) {
 }
 
 bool is_valid_id(std::string_view value) {
-  if (value.empty() || !is_ascii_letter(static_cast<unsigned char>(value[0]))) return false;
+  if (value.empty() || !is_letter(static_cast<unsigned char>(value[0]))) return false;
   for (const char c : value.substr(1))
-    if (!is_id_char(static_cast<unsigned char>(c))) return false;
+    if (!is_name_char(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
@@ -282,9 +269,9 @@ void check_length(Document& doc, Node& node, Attribute& attribute) {
   const TagId tag = tag_id_of(node);
   if (attribute_id_of(attribute) == attribute_width && (tag == tag_col || tag == tag_colgroup)) return;
   const std::string_view value = *attribute.value;
-  bool valid = !value.empty() && is_ascii_digit(static_cast<unsigned char>(value[0]));
+  bool valid = !value.empty() && is_digit(static_cast<unsigned char>(value[0]));
   for (std::size_t i = 1; valid && i < value.size(); ++i)
-    valid = is_ascii_digit(static_cast<unsigned char>(value[i])) || value[i] == '%';
+    valid = is_digit(static_cast<unsigned char>(value[i])) || value[i] == '%';
   if (!valid) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
@@ -318,7 +305,7 @@ void check_color(Document& doc, Node& node, Attribute& attribute) {
     return;
   }
   if (value[0] != '#') {
-    lower_ascii(value);
+    lower_in_place(value);
     return;
   }
   if (option_get_bool(doc, option_replace_color)) {
@@ -327,7 +314,7 @@ void check_color(Document& doc, Node& node, Attribute& attribute) {
       return;
     }
   }
-  upper_ascii(value);
+  upper_in_place(value);
 }
 
 void check_target(Document& doc, Node& node, Attribute& attribute) {
@@ -336,7 +323,7 @@ void check_target(Document& doc, Node& node, Attribute& attribute) {
     return;
   }
   const std::string_view value = *attribute.value;
-  if (!value.empty() && is_ascii_letter(static_cast<unsigned char>(value[0]))) return;  // a frame name
+  if (!value.empty() && is_letter(static_cast<unsigned char>(value[0]))) return;  // a frame name
   if (!is_one_of(value, {"_blank", "_self", "_parent", "_top"})) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 

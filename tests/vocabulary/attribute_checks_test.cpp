@@ -35,6 +35,15 @@ protected:
   }
   void TearDown() override {
     for (Node* node : nodes) free_node(*doc, node);
+    nodes.clear();
+  }
+
+  // A fresh document with default options, for the next case.
+  void reset() {
+    TearDown();
+    messages.clear();
+    doc = document_create();
+    SetUp();
   }
 
   Node& element(std::string_view name) {
@@ -104,7 +113,7 @@ const ValueCase value_cases[] = {
   // lengths and numbers
   { "a percentage width",                     "table", "width", "50%", {}, false, "50%", {} },
   { "a width with a unit",                    "table", "width", "5em", {}, false, "5em", { msg_invalid_attribute_value } },
-  { "an empty length",                        "table", "height", "", {}, false, "", { msg_invalid_attribute_value } },
+  { "an empty length",                        "img", "height"  , "", {}, false, "", { msg_invalid_attribute_value } },
   { "a percent sign first",                   "td", "height", "%5", {}, false, "%5", { msg_invalid_attribute_value } },
   { "a relative column width",                "col", "width", "2*", {}, false, "2*", {} },
   { "a relative font size",                   "font", "size", "+1", {}, false, "+1", {} },
@@ -162,10 +171,7 @@ const ValueCase value_cases[] = {
 TEST_F(AttributeChecks, ValueCases) {
   for (const ValueCase& c : value_cases) {
     SCOPED_TRACE(c.name);
-    doc = document_create();
-    SetUp();
-    nodes.clear();
-    messages.clear();
+    reset();
     for (const auto& [option, value] : c.options) option_set_int(*doc, option, value);
     doc->lexer->xhtml_input = c.xhtml_input;
     Node& node = element(c.element);
@@ -178,7 +184,6 @@ TEST_F(AttributeChecks, ValueCases) {
     else
       EXPECT_EQ(attribute->value, std::nullopt);
     expect_codes(c.codes, c.name);
-    TearDown();
   }
 }
 
@@ -216,8 +221,8 @@ TEST_F(AttributeChecks, AttributesNarrowTheVersions) {
     { "html", "xmlns",   "x",         0x1F00 | version_proprietary },
     { "p",    "xmlns",   "x",         0x1800 | version_proprietary },
     { "img",  "align",   "absmiddle", version_proprietary },
-    { "p",    "foo",     "x",         version_proprietary },
-    { "body", "leftmargin", "0",      0x8000 },
+    { "body", "leftmargin", "0",      version_proprietary },
+    { "p",    "foo",     "x",         version_initial },  // unknown: reported, not narrowing
   };
   for (const NarrowingCase& c : cases) {
     doc->lexer->versions_seen = version_initial;
@@ -236,9 +241,7 @@ TEST_F(AttributeChecks, XmlAttributesSwitchToXhtmlOutput) {
   EXPECT_TRUE(option_get_bool(*doc, option_output_xhtml));
   EXPECT_TRUE(option_get_bool(*doc, option_output_xml));
 
-  doc = document_create();
-  SetUp();
-  nodes.clear();
+  reset();
   option_set_int(*doc, option_output_html, 1);
   Node& other = element("html");
   add_attribute(*doc, other, "xml:lang", "en");

@@ -138,20 +138,20 @@ TEST(DeclaredTags, OddKindsAndEmptyNamesAreIgnored) {
 
 TEST(DeclaredTags, RemovalByKindLeavesTheOthers) {
   auto doc = document_create();
-  declare_tag(*doc, "e", declared_empty);
-  declare_tag(*doc, "i", declared_inline);
-  declare_tag(*doc, "bl", declared_block);
-  declare_tag(*doc, "pr", declared_pre);
-  ASSERT_NE(find_tag(*doc, "i"), nullptr);  // looked up once before it goes
+  declare_tag(*doc, "x-e", declared_empty);
+  declare_tag(*doc, "x-i", declared_inline);
+  declare_tag(*doc, "x-bl", declared_block);
+  declare_tag(*doc, "x-pr", declared_pre);
+  ASSERT_NE(find_tag(*doc, "x-i"), nullptr);  // looked up once before it goes
 
   remove_declared_tags(*doc, declared_inline);
-  EXPECT_EQ(find_tag(*doc, "i"), nullptr);
-  EXPECT_NE(find_tag(*doc, "e"), nullptr);
+  EXPECT_EQ(find_tag(*doc, "x-i"), nullptr);
+  EXPECT_NE(find_tag(*doc, "x-e"), nullptr);
 
   // Block and pre share their model; the parser tells them apart.
   remove_declared_tags(*doc, declared_block);
-  EXPECT_EQ(find_tag(*doc, "bl"), nullptr);
-  EXPECT_NE(find_tag(*doc, "pr"), nullptr);
+  EXPECT_EQ(find_tag(*doc, "x-bl"), nullptr);
+  EXPECT_NE(find_tag(*doc, "x-pr"), nullptr);
 
   remove_declared_tags(*doc, 0);
   EXPECT_TRUE(doc->tags.declared.empty());
