@@ -77,7 +77,7 @@ void remove_declared_tags(Document& doc, int kinds) {
   std::erase_if(doc.tags.declared, [kinds](const auto& tag) { return is_of_any_kind(tag->spec, kinds); });
 }
 
-std::optional<std::string_view> next_declared_tag(Document& doc, DeclaredKind kind, std::size_t& cursor) {
+std::optional<std::string_view> next_declared_tag(const Document& doc, DeclaredKind kind, std::size_t& cursor) {
   const auto& declared = doc.tags.declared;
   while (cursor < declared.size()) {
     const DeclaredTag& tag = *declared[cursor++];

@@ -439,7 +439,7 @@ void declare_tag(Document& doc, std::string_view name, DeclaredKind kind);
 // Removes the declared tags of the given kinds (0 or declared_all: all).
 void remove_declared_tags(Document& doc, int kinds = declared_all);
 // Walks the declared tags of one kind; cursor starts at 0. nullopt at the end.
-std::optional<std::string_view> next_declared_tag(Document& doc, DeclaredKind kind, std::size_t& cursor);
+std::optional<std::string_view> next_declared_tag(const Document& doc, DeclaredKind kind, std::size_t& cursor);
 
 // ---- Attributes ------------------------------------------------------------------
 
