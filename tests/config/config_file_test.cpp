@@ -105,7 +105,7 @@ TEST_F(ConfigFileTest, TagListReadsContinuationLines) {
   EXPECT_EQ(load("new-blocklevel-tags: foo, bar\n  baz\nnew-empty-tags: e\n"), 0);
   EXPECT_EQ(text(option_new_blocklevel_tags), "foo, bar, baz");
   EXPECT_EQ(text(option_new_empty_tags), "e");
-  EXPECT_EQ(declared_tags(), "foo:2 bar:2 baz:2 e:4");
+  EXPECT_EQ(declared_tags(), "bar:block baz:block foo:block e:empty");
 }
 
 TEST_F(ConfigFileTest, StringAndDoctypeValues) {
