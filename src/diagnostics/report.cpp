@@ -13,7 +13,7 @@
 
 namespace ordane {
 
-// Bodies and summary texts are formatted into 2048 bytes, NUL included.
+// A message body is limited to what 2048 bytes hold with a NUL.
 static constexpr std::size_t max_body_length = 2047;
 
 static constexpr std::string_view level_prefixes[] = {
@@ -116,9 +116,11 @@ void report_at_node(Document& doc, MessageLevel level, const Node* node, std::st
   report_message(doc, level, node->line, node->column, body);
 }
 
+// Summary texts are fixed paragraphs; they are written whole, however many
+// of them a caller joins into one text.
 void print_summary_text(Document& doc, std::string_view text) {
   if (option_get_bool(doc, option_quiet) || !doc.message_sink) return;
-  write_text(*doc.message_sink, cut_to_size(text, max_body_length));
+  write_text(*doc.message_sink, text);
 }
 
 }  // namespace ordane

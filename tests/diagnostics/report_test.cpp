@@ -414,6 +414,12 @@ TEST_F(ReportTest, SummaryTextIsWrittenAsItStandsUnlessQuiet) {
   EXPECT_EQ(doc_->error_count, 3u);
 }
 
+TEST_F(ReportTest, LongSummaryTextIsWrittenWhole) {
+  const std::string paragraphs(3000, 'p');
+  print_summary_text(*doc_, paragraphs);
+  EXPECT_EQ(messages(), paragraphs);
+}
+
 // Names and values are UTF-8 in the tree; the sink must receive characters,
 // which a latin1 sink writes as single bytes.
 TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
