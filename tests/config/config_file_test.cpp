@@ -7,24 +7,27 @@
 namespace ordane::testing_config {
 namespace {
 
-// Sets an environment variable for one scope.
+// Sets an environment variable for one scope (absent: unset).
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
+    set(value);
   }
-  ~ScopedEnvironment() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
+  ~ScopedEnvironment() { set(old_ ? old_->c_str() : nullptr); }
 
  private:
+  void set(const char* value) {
+#if defined(_WIN32)
+    _putenv_s(name_, value ? value : "");
+#else
+    if (value)
+      ::setenv(name_, value, 1);
+    else
+      ::unsetenv(name_);
+#endif
+  }
+
   const char* name_;
   std::optional<std::string> old_;
 };
@@ -102,7 +105,7 @@ TEST_F(ConfigFileTest, TagListReadsContinuationLines) {
   EXPECT_EQ(load("new-blocklevel-tags: foo, bar\n  baz\nnew-empty-tags: e\n"), 0);
   EXPECT_EQ(text(option_new_blocklevel_tags), "foo, bar, baz");
   EXPECT_EQ(text(option_new_empty_tags), "e");
-  EXPECT_EQ(declared_tags(), "foo:2 bar:2 baz:2 e:4");
+  EXPECT_EQ(declared_tags(), "bar:block baz:block foo:block e:empty");
 }
 
 TEST_F(ConfigFileTest, StringAndDoctypeValues) {
