@@ -18,9 +18,9 @@ struct DeclaredKindSpec {
 };
 
 constexpr DeclaredKindSpec declared_kind_specs[] = {
-  { declared_empty,  model_new | model_no_indent | model_empty,  parse_block_content        },
   { declared_inline, model_new | model_no_indent | model_inline, parse_inline_content       },
   { declared_block,  model_new | model_no_indent | model_block,  parse_block_content        },
+  { declared_empty,  model_new | model_no_indent | model_empty,  parse_block_content        },
   { declared_pre,    model_new | model_no_indent | model_block,  parse_preformatted_content },
 };
 
@@ -62,7 +62,8 @@ void declare_tag(Document& doc, std::string_view name, DeclaredKind kind) {
     auto tag = std::make_unique<DeclaredTag>();
     tag->name = std::string(name);
     tag->spec.name = tag->name;
-    existing = declared.insert(declared.begin(), std::move(tag));
+    declared.push_back(std::move(tag));
+    existing = declared.end() - 1;
   }
   TagSpec& row = (*existing)->spec;
   row.versions = version_proprietary;
@@ -70,6 +71,9 @@ void declare_tag(Document& doc, std::string_view name, DeclaredKind kind) {
   row.parser = spec->parser;
   row.checker = nullptr;
   row.attributes = {};
+  (*existing)->kind = 0;
+  for (const DeclaredKindSpec& each : declared_kind_specs)
+    if (is_of_kind(row, each.kind)) (*existing)->kind |= each.kind;
 }
 
 void remove_declared_tags(Document& doc, int kinds) {

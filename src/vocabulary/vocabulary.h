@@ -396,9 +396,9 @@ struct TagSpec {
 
 // The kinds of tags the new-*-tags options declare.
 enum DeclaredKind : std::uint8_t {
-  declared_empty = 1,    // new-empty-tags
-  declared_inline = 2,   // new-inline-tags
-  declared_block = 4,    // new-blocklevel-tags
+  declared_inline = 1,   // new-inline-tags
+  declared_block = 2,    // new-blocklevel-tags
+  declared_empty = 4,    // new-empty-tags
   declared_pre = 8,      // new-pre-tags
   declared_all = 15,
 };
@@ -408,12 +408,14 @@ enum DeclaredKind : std::uint8_t {
 // unique_ptr).
 struct DeclaredTag {
   std::string name;
+  // The DeclaredKind bits the row counts as, from its model and parser: a
+  // tag declared block and then pre is a pre tag only.
+  std::uint8_t kind = 0;
   TagSpec spec;
 };
 
 struct TagTableState {
-  // Newest first: a declaration goes to the front.
-  std::vector<std::unique_ptr<DeclaredTag>> declared;
+  std::vector<std::unique_ptr<DeclaredTag>> declared;   // in declaration order
 };
 
 // The 119 built-in rows, in id order (row i has id i + 1).

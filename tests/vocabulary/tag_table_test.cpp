@@ -125,7 +125,13 @@ TEST(DeclaredTags, TwoKindsAccumulateModelsAndTheLaterParserWins) {
   ASSERT_NE(tag, nullptr);
   EXPECT_EQ(tag->model, std::uint32_t{model_new | model_no_indent | model_empty | model_inline});
   EXPECT_EQ(tag->parser, parse_inline_content);
-  EXPECT_EQ(doc->tags.declared.size(), 1u);
+  ASSERT_EQ(doc->tags.declared.size(), 1u);
+  EXPECT_EQ(doc->tags.declared[0]->kind, declared_empty | declared_inline);
+
+  // Block and pre share a model: the later one decides which it is.
+  declare_tag(*doc, "y", declared_block);
+  declare_tag(*doc, "y", declared_pre);
+  EXPECT_EQ(doc->tags.declared[1]->kind, declared_pre);
 }
 
 TEST(DeclaredTags, OddKindsAndEmptyNamesAreIgnored) {
@@ -168,7 +174,7 @@ TEST(DeclaredTags, RemovedNamesCanBeDeclaredAgainFresh) {
   EXPECT_EQ(tag->parser, parse_preformatted_content);
 }
 
-TEST(DeclaredTags, ListingWalksOneKindNewestFirst) {
+TEST(DeclaredTags, ListingWalksOneKindInDeclarationOrder) {
   auto doc = document_create();
   declare_tag(*doc, "one", declared_inline);
   declare_tag(*doc, "blk", declared_block);
@@ -176,7 +182,7 @@ TEST(DeclaredTags, ListingWalksOneKindNewestFirst) {
   std::vector<std::string> names;
   std::size_t cursor = 0;
   while (const auto name = next_declared_tag(*doc, declared_inline, cursor)) names.emplace_back(*name);
-  EXPECT_EQ(names, (std::vector<std::string>{"two", "one"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"one", "two"}));
 
   cursor = 0;
   EXPECT_EQ(next_declared_tag(*doc, declared_block, cursor), "blk");
