@@ -182,3 +182,28 @@ TEST(ExpandHomeTest, OnlyALeadingTildeSlashExpands) {
 
 }  // namespace
 }  // namespace ordane::testing_config
+
+namespace ordane::testing_config {
+namespace {
+
+// Random lines built from the characters the grammar cares about: whatever
+// the text, every parser and the file reader finish and clear the reader.
+TEST_F(ConfigFileTest, ArbitraryTextIsReadToTheEnd) {
+  static constexpr std::string_view pieces[] = {
+      ":", "#", "/", " ", "\t", "\n", "\r", "\r\n", ",", "\"", "'", "\\", "0", "9", "y", "a", "x-", "\xE9", "\x93",
+      "wrap", "new-inline-tags", "doctype", "css-prefix", "alt-text", "char-encoding", "newline", "indent"};
+  std::uint32_t seed = 12345;
+  const auto next_random = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 150; ++round) {
+    std::string content;
+    const std::uint32_t length = next_random() % 40;
+    for (std::uint32_t i = 0; i < length; ++i) content += pieces[next_random() % std::size(pieces)];
+    const int result = load(content);
+    EXPECT_TRUE(result == 0 || result == 1) << content;
+    for (const OptionSpec& option : listed_options()) document_set_option_text(doc(), option.id, content);
+    EXPECT_EQ(doc().options.config_stream, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace ordane::testing_config
