@@ -121,6 +121,7 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   options_take_snapshot(doc);
   doc.lexer.reset();
   free_children(doc, doc.root);
+  free_anchors(doc);
   doc.given_doctype_id.reset();
   doc.lexer = std::make_unique<Lexer>();
   doc.root.line = doc.lexer->token_line;
