@@ -9,6 +9,7 @@
 // of input.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -233,7 +234,10 @@ class InputStream {
   static constexpr std::size_t kept_bytes = 8;  // how far back bytes can be given back
 
   int next_byte() { return position_ < limit_ || refill() ? buffer_[position_++] : -1; }
-  void unget_byte() { --position_; }  // only a byte just read, at most kept_bytes back
+  void unget_byte() {
+    assert(position_ > start_ && "only the last few bytes read can be given back");
+    --position_;
+  }
   bool refill();
   int next_char_slow();
   int read_char();
