@@ -221,7 +221,7 @@ class InputStream {
   int detect_bom();
   // True when nothing is left: no character given back or pending and no
   // byte left in the source.
-  bool at_end();
+  bool at_end() { return position_ == limit_ && at_end_of_source(); }
 
   Encoding encoding() const { return encoding_; }
   void set_encoding(Encoding encoding);
@@ -239,6 +239,7 @@ class InputStream {
     --position_;
   }
   bool refill();
+  bool at_end_of_source();
   int next_char_slow();
   int read_char();
   int decode_next();
