@@ -168,6 +168,21 @@ void options_apply_rules(Document& doc);
 void options_take_snapshot(Document& doc);
 void options_restore_snapshot(Document& doc);
 
+// Iteration over the options a user sees: ids 1..83 in table order, never
+// unknown!. The cursor starts at option_first; option_next returns the row
+// at the cursor and advances it, to 0 after the last row (then null).
+//   for (int cursor = option_first(doc); cursor;) list(*option_next(doc, cursor));
+int option_first(const Document& doc);
+const OptionSpec* option_next(const Document& doc, int& cursor);
+// The same rows as a range.
+std::span<const OptionSpec> listed_options();
+
+// Iteration over the names of a pick list in value order: pick_list_first
+// gives 1, or 0 for an option without a list; pick_list_next returns the
+// name at the cursor and advances it, to 0 after the last name.
+int pick_list_first(const OptionSpec& option);
+std::optional<std::string_view> pick_list_next(const OptionSpec& option, int& cursor);
+
 // The pick-list name of the option's current value; absent past the list.
 std::optional<std::string_view> option_pick_text(const Document& doc, OptionId id);
 // The option name of the encoding stored in an encoding option.
@@ -179,11 +194,18 @@ int document_set_char_encoding(Document& doc, std::string_view name);
 // Sets char-encoding to the encoding and derives the two others from it.
 void derive_encodings(Document& doc, Encoding encoding);
 
-// Configuration from text. The results follow the value parsers: true when
-// the value was accepted.
+// Sets an option from its value text through the option's parser; false
+// (reported) for an absent text and for the internal options, which are
+// never set from text. The text may be the option's own current text.
 bool document_set_option_text(Document& doc, OptionId id, std::optional<std::string_view> text);
+// Looks the name up first; a name the table does not know, or an internal
+// one, goes to the document's unknown_option_handler, and is reported when
+// that declines or is unset.
 bool document_set_option_from_text(Document& doc, std::string_view name, std::optional<std::string_view> text);
-// 0 read cleanly, 1 read with configuration messages, -1 unreadable.
+// Reads a configuration file ("~/" is the home folder) and then applies
+// the consistency rules: 0 read cleanly, 1 read but configuration messages
+// were reported, -1 the file could not be opened (reported).
+int load_config_file(Document& doc, std::string_view name);
 int document_load_config(Document& doc, std::string_view name);
 // "~/x" becomes $HOME + "/x"; anything else is returned unchanged.
 std::string expand_home(std::string_view name);

@@ -109,7 +109,7 @@ void options_take_snapshot(Document& doc) {
 static void declare_listed_tags(Document& doc) {
   for (OptionId id : {option_new_inline_tags, option_new_blocklevel_tags, option_new_empty_tags, option_new_pre_tags}) {
     const auto text = option_get_text(doc, id);
-    if (!text) continue;
+    if (!text || text->empty()) continue;
     const std::string copy(*text);
     document_set_option_text(doc, id, copy);
   }
@@ -119,6 +119,33 @@ void options_restore_snapshot(Document& doc) {
   doc.options.current = doc.options.snapshot;
   remove_declared_tags(doc);
   declare_listed_tags(doc);
+}
+
+int option_first(const Document&) { return 1; }
+
+const OptionSpec* option_next(const Document&, int& cursor) {
+  if (cursor < 1 || cursor >= option_count) {
+    cursor = 0;
+    return nullptr;
+  }
+  const OptionSpec* option = option_by_id(cursor);
+  cursor = cursor + 1 < option_count ? cursor + 1 : 0;
+  return option;
+}
+
+std::span<const OptionSpec> listed_options() { return option_specs().subspan(1); }
+
+int pick_list_first(const OptionSpec& option) { return option.pick_list.empty() ? 0 : 1; }
+
+std::optional<std::string_view> pick_list_next(const OptionSpec& option, int& cursor) {
+  const auto size = static_cast<int>(option.pick_list.size());
+  if (cursor < 1 || cursor > size) {
+    cursor = 0;
+    return std::nullopt;
+  }
+  const std::string_view name = option.pick_list[static_cast<std::size_t>(cursor - 1)];
+  cursor = cursor < size ? cursor + 1 : 0;
+  return name;
 }
 
 std::optional<std::string_view> option_pick_text(const Document& doc, OptionId id) {

@@ -114,6 +114,14 @@ consteval bool rows_follow_ids(std::span<const OptionSpec> rows) {
 static_assert(rows_follow_ids(option_table), "option_table: a row is out of OptionId order");
 static_assert(std::size(encoding_names) == encoding_count);
 
+// The listings walk pick lists with a cursor of at most 15.
+consteval bool pick_lists_are_short(std::span<const OptionSpec> rows) {
+  for (const OptionSpec& row : rows)
+    if (row.pick_list.size() > 15) return false;
+  return true;
+}
+static_assert(pick_lists_are_short(option_table), "option_table: a pick list has more than 15 names");
+
 }  // namespace
 
 std::span<const OptionSpec> option_specs() { return option_table; }

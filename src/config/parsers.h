@@ -1,7 +1,16 @@
 #pragma once
-// The value parsers named by the option table. Each reads from the document's
-// configuration reader (OptionStore::config_stream and config_lookahead),
-// stores through option_set_int/option_set_text and reports a rejected value.
+// The value parsers named by the option table and the configuration reader
+// they share.
+//
+// Reading convention: OptionStore::config_lookahead always holds the current
+// character of OptionStore::config_stream (-1 at the end). A parser starts
+// at that character, consumes what it accepts, and leaves the first
+// character it did not take in the lookahead, so the file reader can go on
+// from there. Every parser returns true when the value was accepted; a
+// rejected value is reported and leaves the option as it was.
+
+#include <string>
+#include <string_view>
 
 #include "config/config.h"
 
@@ -18,5 +27,49 @@ bool option_parse_string(Document& doc, const OptionSpec& option);
 bool option_parse_name(Document& doc, const OptionSpec& option);
 bool option_parse_css_prefix(Document& doc, const OptionSpec& option);
 bool option_parse_tag_list(Document& doc, const OptionSpec& option);
+
+// True for a class-name prefix CSS accepts: no digit or "-" first, letters,
+// "-", digits, bytes from 0xA1 up, and backslash escapes of up to four
+// digits.
+bool is_valid_css_prefix(std::string_view word);
+
+// ---- The configuration reader ----------------------------------------------
+
+// Space, tab, carriage return, line feed, form feed.
+constexpr bool is_config_white(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+// Carriage return, line feed, form feed.
+constexpr bool is_config_line_end(int c) { return c == '\r' || c == '\n' || c == '\f'; }
+
+// Moves to the next character; stays at -1 once the end is reached.
+int config_next(Document& doc);
+// Skips spaces and tabs; stops at a line end.
+int config_skip_blanks(Document& doc);
+// Moves to the first character of the next line that does not begin with
+// white space (blank and indented lines are passed over).
+int config_skip_line(Document& doc);
+// The rest of the line as the string parser reads it: an opening quote ends
+// the value at the same quote, a line end always ends it; leading white
+// space is dropped and each later white space character becomes a space.
+std::string config_read_line_value(Document& doc);
+// Appends one character read from a configuration text. Characters below
+// 256 are the bytes they were read from; the few a decoder maps higher are
+// kept in UTF-8.
+void append_config_char(std::string& text, int c);
+
+// Makes a stream the document's configuration reader and reads its first
+// character; the previous reader (if a value is set while another is being
+// read) comes back at the end of the scope.
+class ConfigReading {
+ public:
+  ConfigReading(Document& doc, InputStream& stream);
+  ~ConfigReading();
+  ConfigReading(const ConfigReading&) = delete;
+  ConfigReading& operator=(const ConfigReading&) = delete;
+
+ private:
+  Document& doc_;
+  InputStream* previous_stream_;
+  int previous_lookahead_;
+};
 
 }  // namespace ordane

@@ -4,7 +4,9 @@
 // Call sites say what happened (a code and the nodes involved); only this
 // folder turns that into text.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +106,131 @@ enum MessageCode : std::uint16_t {
   msg_missing_attribute = 86,
 };
 
+// Accessibility messages: the number is the code, the text starts with the
+// checkpoint it reports.
+enum AccessCode : std::uint16_t {
+  checkpoint_img_missing_alt = 1001,
+  checkpoint_alt_is_file_name = 1002,
+  checkpoint_alt_is_file_size = 1003,
+  checkpoint_alt_is_placeholder = 1004,
+  checkpoint_alt_too_long = 1005,
+  checkpoint_img_missing_longdesc_and_dlink = 1008,
+  checkpoint_img_missing_dlink = 1009,
+  checkpoint_img_missing_longdesc = 1010,
+  checkpoint_image_button_missing_alt = 1012,
+  checkpoint_applet_missing_alternate = 1013,
+  checkpoint_object_missing_alternate = 1014,
+  checkpoint_audio_transcript_wav = 1015,
+  checkpoint_audio_transcript_au = 1016,
+  checkpoint_audio_transcript_aiff = 1017,
+  checkpoint_audio_transcript_snd = 1018,
+  checkpoint_audio_transcript_ra = 1019,
+  checkpoint_audio_transcript_rm = 1020,
+  checkpoint_frame_may_need_longdesc = 1021,
+  checkpoint_area_missing_alt = 1022,
+  checkpoint_script_missing_noscript = 1023,
+  checkpoint_ascii_art_needs_description = 1024,
+  checkpoint_server_map_needs_text_links = 1025,
+  checkpoint_multimedia_needs_captions = 1026,
+  checkpoint_client_map_missing_text_links = 1027,
+  checkpoint_color_alone_image = 1028,
+  checkpoint_color_alone_applet = 1029,
+  checkpoint_color_alone_object = 1030,
+  checkpoint_color_alone_script = 1031,
+  checkpoint_color_alone_input = 1032,
+  checkpoint_contrast_text = 1033,
+  checkpoint_contrast_link = 1034,
+  checkpoint_contrast_active_link = 1035,
+  checkpoint_contrast_visited_link = 1036,
+  checkpoint_doctype_missing = 1037,
+  checkpoint_use_style_sheets = 1038,
+  checkpoint_headings_improperly_nested = 1039,
+  checkpoint_potential_heading_bold = 1040,
+  checkpoint_potential_heading_italics = 1041,
+  checkpoint_potential_heading_underline = 1042,
+  checkpoint_heading_formats_text = 1043,
+  checkpoint_list_usage_ul = 1044,
+  checkpoint_list_usage_ol = 1045,
+  checkpoint_list_usage_li = 1046,
+  checkpoint_language_missing = 1048,
+  checkpoint_language_invalid = 1049,
+  checkpoint_table_missing_headers = 1050,
+  checkpoint_table_missing_headers_column = 1051,
+  checkpoint_table_missing_headers_row = 1052,
+  checkpoint_table_column_header_markup = 1053,
+  checkpoint_table_row_header_markup = 1054,
+  checkpoint_layout_table_linearize = 1055,
+  checkpoint_layout_table_invalid_markup = 1056,
+  checkpoint_table_missing_summary = 1057,
+  checkpoint_table_summary_null = 1058,
+  checkpoint_table_summary_spaces = 1059,
+  checkpoint_table_summary_placeholder = 1060,
+  checkpoint_table_missing_caption = 1061,
+  checkpoint_header_abbreviation_needed = 1062,
+  checkpoint_header_abbreviation_null = 1063,
+  checkpoint_header_abbreviation_spaces = 1064,
+  checkpoint_style_sheet_link = 1065,
+  checkpoint_style_sheet_element = 1066,
+  checkpoint_style_sheet_attribute = 1067,
+  checkpoint_frame_source_invalid = 1068,
+  checkpoint_text_equivalent_applet = 1069,
+  checkpoint_text_equivalent_script = 1070,
+  checkpoint_text_equivalent_object = 1071,
+  checkpoint_programmatic_testing_script = 1072,
+  checkpoint_programmatic_testing_object = 1073,
+  checkpoint_programmatic_testing_embed = 1074,
+  checkpoint_programmatic_testing_applet = 1075,
+  checkpoint_frameset_missing_noframes = 1076,
+  checkpoint_noframes_empty = 1077,
+  checkpoint_noframes_content = 1078,
+  checkpoint_noframes_link = 1079,
+  checkpoint_flicker_script = 1080,
+  checkpoint_flicker_object = 1081,
+  checkpoint_flicker_embed = 1082,
+  checkpoint_flicker_applet = 1083,
+  checkpoint_flicker_animated_gif = 1084,
+  checkpoint_blink_marquee = 1085,
+  checkpoint_auto_refresh = 1086,
+  checkpoint_auto_redirect = 1087,
+  checkpoint_programmatic_access_script = 1088,
+  checkpoint_programmatic_access_object = 1089,
+  checkpoint_programmatic_access_applet = 1090,
+  checkpoint_programmatic_access_embed = 1091,
+  checkpoint_server_map_needs_conversion = 1092,
+  checkpoint_keyboard_mouse_down = 1093,
+  checkpoint_keyboard_mouse_up = 1094,
+  checkpoint_keyboard_click = 1095,
+  checkpoint_keyboard_mouse_over = 1096,
+  checkpoint_keyboard_mouse_out = 1097,
+  checkpoint_keyboard_mouse_move = 1098,
+  checkpoint_new_window_new = 1099,
+  checkpoint_new_window_blank = 1100,
+  checkpoint_deprecated_applet = 1106,
+  checkpoint_deprecated_basefont = 1107,
+  checkpoint_deprecated_center = 1108,
+  checkpoint_deprecated_dir = 1109,
+  checkpoint_deprecated_font = 1110,
+  checkpoint_deprecated_isindex = 1111,
+  checkpoint_deprecated_menu = 1112,
+  checkpoint_deprecated_s = 1113,
+  checkpoint_deprecated_strike = 1114,
+  checkpoint_deprecated_u = 1115,
+  checkpoint_frame_missing_title = 1116,
+  checkpoint_frame_title_null = 1117,
+  checkpoint_frame_title_spaces = 1118,
+  checkpoint_label_association = 1119,
+  checkpoint_label_association_for = 1120,
+  checkpoint_label_association_id = 1121,
+  checkpoint_link_text_not_meaningful = 1122,
+  checkpoint_link_text_missing = 1123,
+  checkpoint_link_text_too_long = 1124,
+  checkpoint_link_text_click_here = 1125,
+  checkpoint_metadata_missing = 1128,
+  checkpoint_metadata_missing_link = 1129,
+  checkpoint_metadata_missing_redirect = 1130,
+  checkpoint_skip_ascii_art = 1131,
+};
+
 // Bits of Document::char_flags.
 enum CharFlag : std::uint32_t {
   chars_vendor_specific = 1,
@@ -136,11 +263,30 @@ enum LayoutFlag : std::uint32_t {
 
 // The one routine that counts, applies the show-errors and show-warnings
 // limits, composes the line and writes it. line or column 0: no position.
+// The body is UTF-8; it is cut to 2047 bytes.
 void report_message(Document& doc, MessageLevel level, int line, int column, std::string_view body);
+// report_message without a position.
+void report_general(Document& doc, MessageLevel level, std::string_view body);
+// At the lexer's current token; no position without a lexer.
+void report_at_lexer(Document& doc, MessageLevel level, std::string_view body);
+// At the node; at the lexer's current token when node is null.
+void report_at_node(Document& doc, MessageLevel level, const Node* node, std::string_view body);
+
+// Replaces each "%s" of format by the next argument, in order; "%s" with no
+// argument left becomes nothing. Arguments are never read as formats, so a
+// '%' in a document's text is harmless.
+std::string format_message(std::string_view format, std::initializer_list<std::string_view> arguments);
 
 // The format text of a code; empty for a code the catalogue lacks.
 std::string_view message_format(int code);
-// "<p>", "</p>", "<!DOCTYPE>", "plain text", ... cut to limit - 1 bytes.
+// The text written before a message body at this level ("Warning: ").
+std::string_view message_level_prefix(MessageLevel level);
+
+// Buffer sizes of node descriptions: the text is cut to size - 1 bytes.
+inline constexpr std::size_t attribute_description_size = 64;
+inline constexpr std::size_t element_description_size = 256;
+// "<p>", "</p>", "<!DOCTYPE>", "plain text", ... cut to limit - 1 bytes
+// (never inside a UTF-8 sequence).
 std::string describe_node(const Node* node, std::size_t limit);
 
 // Typed reporting, one operation per family of the catalogue.

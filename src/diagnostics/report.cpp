@@ -1,6 +1,11 @@
-// Counting, limiting, composing and writing message lines.
+// Counting, limiting, composing and writing message lines and summary texts.
+//
+// Message text is UTF-8 (node names and attribute values come from the
+// lexer's buffer); it is decoded here and handed to the message sink one
+// character at a time, so the sink can encode it for its own encoding.
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/message_table.h"
 #include "document/document.h"
 #include "io/io.h"
 
@@ -8,17 +13,59 @@
 
 namespace ordane {
 
+// A message body is limited to what 2048 bytes hold with a NUL.
+static constexpr std::size_t max_body_length = 2047;
+
 static constexpr std::string_view level_prefixes[] = {
     "Info: ", "Warning: ", "Config: ", "Access: ", "Error: ", "Document: ", "panic: "};
+static_assert(std::size(level_prefixes) == level_fatal + 1, "level_prefixes: one prefix per MessageLevel");
 
-static void write_text(OutputStream& sink, std::string_view text) {
-  for (unsigned char byte : text) sink.put_char(byte);
+std::string_view message_level_prefix(MessageLevel level) {
+  if (level > level_fatal) return {};
+  return level_prefixes[level];
 }
 
-// Counts the message and tells whether it may be written: after show-errors
-// errors nothing more is shown, and warnings also obey show-warnings.
+std::string_view cut_to_size(std::string_view text, std::size_t size) {
+  if (text.size() <= size) return text;
+  // Step back over at most three continuation bytes to the lead of the
+  // sequence the cut falls into; a longer run is not UTF-8 anyway.
+  std::size_t end = size;
+  for (int step = 0; step < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++step) --end;
+  if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) end = size;
+  return text.substr(0, end);
+}
+
+std::string format_message(std::string_view format, std::initializer_list<std::string_view> arguments) {
+  std::string text;
+  text.reserve(format.size() + 32);
+  auto argument = arguments.begin();
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
+      if (argument != arguments.end()) text += *argument++;
+      ++i;
+      continue;
+    }
+    text += format[i];
+  }
+  return text;
+}
+
+// A sequence that is not UTF-8 (a file name in another encoding) becomes
+// U+FFFD rather than stray bytes the sink would misread.
+static void write_text(OutputStream& sink, std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Result result = utf8_decode(text);
+    sink.put_char(result.valid ? result.value : 0xFFFD);
+    text.remove_prefix(static_cast<std::size_t>(result.length));
+  }
+}
+
+// Counts the message and tells whether it may be written: once show-errors
+// errors have been reported nothing more is shown, and warnings also obey
+// show-warnings. The error that reaches the limit is itself still shown,
+// because the comparison is made before it is counted.
 static bool count_message(Document& doc, MessageLevel level) {
-  bool shown = doc.error_count < static_cast<std::uint32_t>(option_get_int(doc, option_show_errors));
+  bool shown = std::int64_t{doc.error_count} < std::int64_t{option_get_int(doc, option_show_errors)};
   switch (level) {
     case level_info: ++doc.info_count; break;
     case level_warning:
@@ -34,46 +81,45 @@ static bool count_message(Document& doc, MessageLevel level) {
   return shown;
 }
 
+// The whole prefix is kept, however long the file name: a cut one would
+// lose the line and column it exists to give.
+static std::string position_prefix(const Document& doc, int line, int column) {
+  const std::optional<std::string_view> file = option_get_text(doc, option_gnu_emacs_file);
+  if (option_get_bool(doc, option_gnu_emacs) && file && !file->empty())
+    return std::string(*file) + ':' + std::to_string(line) + ':' + std::to_string(column) + ": ";
+  return "line " + std::to_string(line) + " column " + std::to_string(column) + " - ";
+}
+
 void report_message(Document& doc, MessageLevel level, int line, int column, std::string_view body) {
   if (!count_message(doc, level)) return;
+  body = cut_to_size(body, max_body_length);
+  if (doc.message_filter && !doc.message_filter(doc, level, line, column, body)) return;
+  if (!doc.message_sink) return;
   OutputStream& sink = *doc.message_sink;
-  if (line > 0 && column > 0) {
-    std::string prefix = "line " + std::to_string(line) + " column " + std::to_string(column) + " - ";
-    write_text(sink, prefix);
-  }
-  write_text(sink, level_prefixes[level]);
+  if (line > 0 && column > 0) write_text(sink, position_prefix(doc, line, column));
+  write_text(sink, message_level_prefix(level));
   write_text(sink, body);
   sink.put_char('\n');
 }
 
-void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value, bool discarded) {
-  (void)code;
-  (void)value;
-  (void)discarded;
-  (void)doc;
+void report_general(Document& doc, MessageLevel level, std::string_view body) {
+  report_message(doc, level, 0, 0, body);
 }
 
-void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configured, Encoding detected) {
-  (void)doc;
-  (void)code;
-  (void)configured;
-  (void)detected;
+void report_at_lexer(Document& doc, MessageLevel level, std::string_view body) {
+  if (!doc.lexer) return report_message(doc, level, 0, 0, body);
+  report_message(doc, level, doc.lexer->token_line, doc.lexer->token_column, body);
 }
 
-void report_unknown_option(Document& doc, std::string_view name) {
-  report_message(doc, level_config, 0, 0, "unknown option: " + std::string(name));
+void report_at_node(Document& doc, MessageLevel level, const Node* node, std::string_view body) {
+  if (!node) return report_at_lexer(doc, level, body);
+  report_message(doc, level, node->line, node->column, body);
 }
 
-void report_bad_option_value(Document& doc, std::string_view name) {
-  report_message(doc, level_config, 0, 0, "missing or malformed argument for option: " + std::string(name));
-}
-
-void report_file_error(Document& doc, std::string_view path, MessageLevel level) {
-  report_message(doc, level, 0, 0, "Can't open \"" + std::string(path) + "\"\n");
-}
-
+// Summary texts are fixed paragraphs; they are written whole, however many
+// of them a caller joins into one text.
 void print_summary_text(Document& doc, std::string_view text) {
-  if (option_get_bool(doc, option_quiet)) return;
+  if (option_get_bool(doc, option_quiet) || !doc.message_sink) return;
   write_text(*doc.message_sink, text);
 }
 

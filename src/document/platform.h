@@ -19,4 +19,8 @@ inline constexpr int platform_newline = 0;  // LF
 // Release identification printed by -version and the XML listings.
 inline constexpr std::string_view release_text = "14 February 2006 (ordanedev3)";
 
+// Where the project lives and where problems with it are reported.
+inline constexpr std::string_view home_page_address = "https://ordane.example/";
+inline constexpr std::string_view bug_report_address = "https://ordane.example/bugs";
+
 }  // namespace ordane

@@ -8,9 +8,11 @@
 // iso2022 the raw byte, with bit 0x80 set inside two-byte mode. -1 is the end
 // of input.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,14 +48,70 @@ std::string_view encoding_option_name(int encoding);
 // ("iso-8859-1"); empty for raw and iso2022.
 std::string_view encoding_charset_name(int encoding);
 
+// One row of the encoding table; the table keeps the order ascii, latin0,
+// latin1, utf8, mac, win1252, ibm858, utf16le, utf16be, utf16, big5,
+// shiftjis, iso2022, raw (the rows without a charset name come last).
+struct EncodingSpec {
+  Encoding id;
+  std::string_view charset_name;  // empty for iso2022 and raw
+  std::string_view option_name;
+};
+inline constexpr EncodingSpec encoding_table[] = {
+//  id                 charset name     option name
+  { encoding_ascii,    "us-ascii",      "ascii"    },
+  { encoding_latin0,   "iso-8859-15",   "latin0"   },
+  { encoding_latin1,   "iso-8859-1",    "latin1"   },
+  { encoding_utf8,     "utf-8",         "utf8"     },
+  { encoding_mac,      "macintosh",     "mac"      },
+  { encoding_win1252,  "windows-1252",  "win1252"  },
+  { encoding_ibm858,   "ibm00858",      "ibm858"   },
+  { encoding_utf16le,  "utf-16",        "utf16le"  },
+  { encoding_utf16be,  "utf-16",        "utf16be"  },
+  { encoding_utf16,    "utf-16",        "utf16"    },
+  { encoding_big5,     "big5",          "big5"     },
+  { encoding_shiftjis, "shift_jis",     "shiftjis" },
+  { encoding_iso2022,  "",              "iso2022"  },
+  { encoding_raw,      "",              "raw"      },
+};
+static_assert(std::size(encoding_table) == encoding_count, "encoding_table: one row per Encoding");
+
 // ---- UTF-8 and UTF-16 primitives -------------------------------------------
 
 struct Utf8Result {
   std::uint32_t value;  // the code point, or what was decoded before the fault
-  int length;           // bytes consumed (at least 1)
+  int length;           // bytes consumed (at least 1 unless bytes was empty)
   bool valid;
 };
-// Decodes one sequence from the front of bytes (which must not be empty).
+
+// How many bytes the sequence a lead byte opens claims: 1 to 6; 0 for a byte
+// that cannot open one (a continuation byte, 0xFE, 0xFF). Five- and six-byte
+// sequences are still read to their end so they count as one fault.
+constexpr int utf8_sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  if ((lead & 0xFC) == 0xF8) return 5;
+  if ((lead & 0xFE) == 0xFC) return 6;
+  return 0;
+}
+// The value bits a lead byte of a sequence of that length carries.
+constexpr std::uint32_t utf8_lead_bits(unsigned char lead, int length) {
+  return length <= 1 ? lead : lead & (0x7Fu >> length);
+}
+// Whether a complete sequence of that length holds a character: in the range
+// of its length (no overlong forms), at most U+10FFFF, not U+FFFE or U+FFFF.
+// Surrogate values in three-byte form are accepted.
+constexpr bool utf8_value_is_valid(std::uint32_t value, int length) {
+  constexpr std::uint32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr std::uint32_t highest[] = {0, 0x7F, 0x7FF, 0xFFFF, 0x10FFFF};
+  if (length < 1 || length > 4) return false;
+  return value >= lowest[length] && value <= highest[length] && value != 0xFFFE && value != 0xFFFF;
+}
+
+// Decodes one sequence from the front of bytes. A byte that does not
+// continue the sequence is not consumed, so it starts the next one. Empty
+// bytes give {0, 0, false}.
 Utf8Result utf8_decode(std::string_view bytes);
 // Appends the UTF-8 form of c; false (nothing appended) for U+FFFE, U+FFFF
 // and values above U+10FFFF.
@@ -76,6 +134,13 @@ constexpr SurrogatePair split_surrogates(std::uint32_t c) {
 // undefined positions; other values unchanged.
 std::uint32_t windows_1252_to_unicode(std::uint32_t c);
 
+// The single-byte code pages: the Unicode character of a byte 128..255
+// (ISO-8859-15 differs from ISO-8859-1 in eight places); other values
+// unchanged.
+std::uint32_t latin0_to_unicode(std::uint32_t c);
+std::uint32_t mac_roman_to_unicode(std::uint32_t c);
+std::uint32_t ibm858_to_unicode(std::uint32_t c);
+
 // ---- Byte sources ----------------------------------------------------------
 
 // Where an InputStream gets its bytes: read in blocks, so the decoder's loop
@@ -88,6 +153,7 @@ class InputSource {
 };
 
 // Reads an open stdio file; the file stays open (its opener closes it).
+// Read errors look like the end of the file.
 class FileSource final : public InputSource {
  public:
   explicit FileSource(std::FILE* file) : file_(file) {}
@@ -108,42 +174,95 @@ class MemorySource final : public InputSource {
 
 // ---- Input -----------------------------------------------------------------
 
-// Decodes the bytes of a source into characters, folding line ends,
-// expanding tabs, dropping control characters, tracking line and column and
-// reporting what it repairs to its document.
+// Decodes the bytes of a source into characters, folding line ends (CR, LF
+// and CR LF become one LF), expanding tabs to the document's tab-size,
+// dropping control characters, tracking line and column and reporting what
+// it repairs to its document.
+//
+// Bytes are read a block at a time into a buffer that also keeps the last
+// few bytes of the previous block, so the decoder can give back the bytes it
+// has just read (a byte-order mark that is not one, a byte that breaks a
+// UTF-8 sequence) wherever the block boundaries fall.
 class InputStream {
  public:
   InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding);
+  InputStream(const InputStream&) = delete;
+  InputStream& operator=(const InputStream&) = delete;
 
-  int next_char();
-  void push_back(int c);  // -1 is ignored
-  int detect_bom();       // an Encoding, or -1
+  // The next character, or -1 at the end of the input. Printable ASCII and
+  // LF in an encoding that keeps ASCII as it is take the inline path.
+  int next_char() {
+    if (fast_ && position_ < limit_) {
+      const unsigned char byte = buffer_[position_];
+      if (byte >= 32 && byte < 128) {
+        ++position_;
+        previous_column_ = column_++;
+        return byte;
+      }
+      if (byte == '\n') {
+        ++position_;
+        previous_column_ = column_;
+        ++line_;
+        column_ = 1;
+        return byte;
+      }
+    }
+    return next_char_slow();
+  }
+  // Gives c back to be read again first; -1 is ignored. One push back
+  // restores the position exactly; several in a row restore the column of
+  // the last read only.
+  void push_back(int c);
+  // Reads a byte-order mark if the input starts with one and returns the
+  // encoding it shows (reporting a mismatch with the stream's encoding), or
+  // -1 with the bytes left to be read. The caller switches the encoding.
+  int detect_bom();
+  // True when nothing is left: no character given back or pending and no
+  // byte left in the source.
   bool at_end();
 
   Encoding encoding() const { return encoding_; }
-  void set_encoding(Encoding encoding) { encoding_ = encoding; }
+  void set_encoding(Encoding encoding);
   int line() const { return line_; }
   int column() const { return column_; }
   void set_column(int column) { column_ = column; }
 
  private:
-  int next_byte();
-  void unget_byte(int byte);
+  static constexpr std::size_t block_size = 32 * 1024;
+  static constexpr std::size_t kept_bytes = 8;  // how far back bytes can be given back
+
+  int next_byte() { return position_ < limit_ || refill() ? buffer_[position_++] : -1; }
+  void unget_byte() { --position_; }  // only a byte just read, at most kept_bytes back
+  bool refill();
+  int next_char_slow();
+  int read_char();
   int decode_next();
+  int decode_iso2022(int byte);
+  int decode_utf8(int lead);
+  int combine_utf16(int high);
+  int map_c1_control(int c);
+  void report_error(int code, std::uint32_t value, bool discarded);
+  void report_mismatch(Encoding detected);
+  void update_fast_path();
 
   Document& doc_;
   std::unique_ptr<InputSource> source_;
-  std::vector<unsigned char> bytes_;     // the block being decoded
-  std::size_t byte_position_ = 0;
-  std::vector<unsigned char> byte_pushback_;
-  std::vector<int> pushback_;            // characters given back by the reader
+  // buffer_[start_, position_) are the bytes read last, in order, and can be
+  // given back; buffer_[position_, limit_) are still to be read.
+  std::unique_ptr<unsigned char[]> buffer_;
+  std::size_t start_ = kept_bytes;
+  std::size_t position_ = kept_bytes;
+  std::size_t limit_ = kept_bytes;
+  bool source_done_ = false;
+  std::vector<int> pushback_;  // characters given back by the reader
+  int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   int iso2022_state_ = 0;
-  int pending_spaces_ = 0;
+  int pending_spaces_ = 0;     // spaces still to deliver for a tab
   int previous_column_ = 1;
   int line_ = 1;
   int column_ = 1;
-  bool source_done_ = false;
+  bool fast_ = false;          // nothing pending and ASCII bytes are their characters
 };
 
 // ---- Output ----------------------------------------------------------------
@@ -155,7 +274,8 @@ class OutputSink {
   virtual void write(const unsigned char* bytes, std::size_t size) = 0;
 };
 
-// Writes to an open stdio file, which the sink does not close.
+// Writes to an open stdio file, which the sink does not close. Write errors
+// are not detected.
 class FileSink final : public OutputSink {
  public:
   explicit FileSink(std::FILE* file) : file_(file) {}
@@ -176,26 +296,65 @@ class StringSink final : public OutputSink {
 
 // Encodes characters into one output encoding with one newline style
 // (0 LF, 1 CRLF, 2 CR).
+//
+// Bytes collect in a buffer inside the stream and go to the sink when it is
+// full, after every newline and on flush() and destruction. Flushing at each
+// newline keeps every complete line in order with text other code writes to
+// the same stdio file (the driver prints to standard error and to the error
+// file directly), and lets a reader of the sink see whole lines at once.
 class OutputStream {
  public:
   OutputStream(std::unique_ptr<OutputSink> sink, Encoding encoding, int newline_style);
+  ~OutputStream();
+  OutputStream(OutputStream&& other) noexcept;
+  OutputStream& operator=(OutputStream&& other) noexcept;
 
-  void put_char(std::uint32_t c);
+  void put_char(std::uint32_t c) {
+    if (c < 0x80 && c != '\n' && ascii_as_is_ && used_ < buffer_size) {
+      buffer_[used_++] = static_cast<unsigned char>(c);
+      return;
+    }
+    put_char_slow(c);
+  }
+  // U+FEFF in the Unicode encodings; nothing in the others.
   void put_bom();
+  // Hands the buffered bytes to the sink.
+  void flush();
+
   Encoding encoding() const { return encoding_; }
   int newline_style() const { return newline_style_; }
-  OutputSink& sink() { return *sink_; }
+  // The sink, with every byte written so far delivered to it.
+  OutputSink& sink() {
+    flush();
+    return *sink_;
+  }
 
  private:
-  void put_byte(unsigned char byte) { sink_->write(&byte, 1); }
+  static constexpr std::size_t buffer_size = 4096;
+
+  void put_char_slow(std::uint32_t c);
+  void encode(std::uint32_t c);
+  void encode_utf8(std::uint32_t c);
+  void encode_iso2022(std::uint32_t c);
+  void encode_utf16(std::uint32_t c);
+  void put_unit(std::uint32_t unit);
+  void put_byte(std::uint32_t byte) {
+    if (used_ == buffer_size) flush();
+    buffer_[used_++] = static_cast<unsigned char>(byte);
+  }
 
   std::unique_ptr<OutputSink> sink_;
   Encoding encoding_;
   int newline_style_;
   int iso2022_state_ = 0;
+  bool ascii_as_is_;  // characters below 0x80 are their own byte
+  std::size_t used_ = 0;
+  std::array<unsigned char, buffer_size> buffer_;
 };
 
 // The process-wide stream over standard error: ascii, the platform newline.
+// Its lines reach the stdio stream as each ends, so they interleave correctly
+// with anything else printed to standard error.
 OutputStream& standard_error_stream();
 
 }  // namespace ordane

@@ -1,5 +1,4 @@
-// UTF-8 and the Windows-1252 table shared by decoding and character
-// references.
+// UTF-8 encoding and decoding in memory.
 #include "io/io.h"
 
 namespace ordane {
@@ -29,24 +28,18 @@ void utf8_encode_in_memory(std::uint32_t c, std::string& out) {
 }
 
 Utf8Result utf8_decode(std::string_view bytes) {
+  if (bytes.empty()) return {0, 0, false};
   const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead < 0x80) return {lead, 1, true};
-  int length = 0;
-  std::uint32_t value = 0;
-  if ((lead & 0xE0) == 0xC0) { length = 2; value = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; value = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; value = lead & 0x07; }
-  else return {lead, 1, false};
-  int used = 1;
-  for (; used < length; ++used) {
+  const int length = utf8_sequence_length(lead);
+  if (length == 0) return {lead, 1, false};
+  std::uint32_t value = utf8_lead_bits(lead, length);
+  for (int used = 1; used < length; ++used) {
     if (static_cast<std::size_t>(used) >= bytes.size()) return {value, used, false};
     const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(used)]);
     if ((byte & 0xC0) != 0x80) return {value, used, false};
     value = (value << 6) | (byte & 0x3F);
   }
-  static constexpr std::uint32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = value >= lowest[length] && value <= 0x10FFFF && value != 0xFFFE && value != 0xFFFF;
-  return {value, length, valid};
+  return {value, length, utf8_value_is_valid(value, length)};
 }
 
 Utf8Result utf8_decode_in_memory(std::string_view bytes) {

@@ -9,8 +9,11 @@
 // through the node. Node text lives in the Lexer's buffer and is addressed by
 // byte offsets [start, end), so the buffer may move when it grows.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -92,12 +95,35 @@ enum CharClassBit : std::uint8_t {
   char_upper = 64,
 };
 
-bool is_white(int c);
-bool is_newline(int c);
-bool is_digit(int c);
-bool is_letter(int c);
-bool is_name_char(int c);
-bool is_upper(int c);
+// The class bits of every byte value; bytes above 127 have none. Built at
+// compile time, so there is nothing to fill at start-up.
+constexpr std::array<std::uint8_t, 256> make_char_classes() {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 128; ++c) {
+    std::uint8_t bits = 0;
+    if (c >= '0' && c <= '9') bits |= char_digit | char_name;
+    if (c >= 'a' && c <= 'z') bits |= char_letter | char_name | char_lower;
+    if (c >= 'A' && c <= 'Z') bits |= char_letter | char_name | char_upper;
+    if (c == '-' || c == '.' || c == ':' || c == '_') bits |= char_name;
+    if (c == ' ' || c == '\t') bits |= char_white;
+    if (c == '\r' || c == '\n' || c == '\f') bits |= char_white | char_newline;
+    table[static_cast<std::size_t>(c)] = bits;
+  }
+  return table;
+}
+inline constexpr std::array<std::uint8_t, 256> char_classes = make_char_classes();
+
+// The class bits of a character; none for end of input or anything non-ASCII.
+constexpr std::uint8_t char_class_of(int c) {
+  return c >= 0 && c < 128 ? char_classes[static_cast<std::size_t>(c)] : 0;
+}
+constexpr bool is_white(int c) { return char_class_of(c) & char_white; }
+constexpr bool is_newline(int c) { return char_class_of(c) & char_newline; }
+constexpr bool is_digit(int c) { return char_class_of(c) & char_digit; }
+constexpr bool is_letter(int c) { return char_class_of(c) & char_letter; }
+constexpr bool is_name_char(int c) { return char_class_of(c) & char_name; }
+constexpr bool is_upper(int c) { return char_class_of(c) & char_upper; }
+constexpr bool is_lower(int c) { return char_class_of(c) & char_lower; }
 constexpr bool is_ascii_upper(int c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool is_ascii_lower(int c) { return c >= 'a' && c <= 'z'; }
 constexpr int to_lower(int c) { return is_ascii_upper(c) ? c + 32 : c; }
@@ -110,6 +136,15 @@ constexpr bool equals_nocase(std::string_view a, std::string_view b) {
     if (to_lower(static_cast<unsigned char>(a[i])) != to_lower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
+// -1, 0 or 1 after ASCII lower-casing both sides; bytes compare unsigned.
+int compare_nocase(std::string_view a, std::string_view b);
+bool starts_with_nocase(std::string_view text, std::string_view prefix);
+// Offset of the first occurrence of needle under ASCII case folding, or
+// std::string_view::npos; an empty needle is found at 0.
+std::size_t find_nocase(std::string_view haystack, std::string_view needle);
+// ASCII letters only, in place.
+void lower_in_place(std::string& text);
+void upper_in_place(std::string& text);
 
 // ---- Lexer -----------------------------------------------------------------
 
@@ -124,52 +159,90 @@ struct Lexer {
   std::uint32_t doctype_version = 0;
   std::uint32_t chosen_version = 0;
   bool xhtml_input = false;
-  std::string text;   // the buffer; text.size() is the used length
+  // The buffer: text.size() is the used length, and std::string keeps a NUL
+  // right after the last used byte. It only grows during a parse, except
+  // where the tokenizer cuts back a tag it has just read.
+  std::string text;
 };
 
 inline std::string_view text_of(const Lexer& lexer, const Node& node) {
   return std::string_view(lexer.text).substr(node.start, node.end - node.start);
 }
+// The used length of the buffer, as node offsets hold it.
+inline std::uint32_t text_length(const Lexer& lexer) { return static_cast<std::uint32_t>(lexer.text.size()); }
 
-// Appends to the text buffer: one byte; one code point as UTF-8 (U+FFFD for
-// a value UTF-8 cannot hold); each byte of a string through add_char.
+// The first allocation of the text buffer; it then doubles as it fills.
+inline constexpr std::size_t text_initial_size = 8192;
+
+// Appends to the text buffer. add_byte stores one byte as it is. add_char
+// stores one code point as UTF-8; a value UTF-8 cannot hold (U+FFFE, U+FFFF,
+// above U+10FFFF) becomes U+FFFD, while a surrogate value is stored in its
+// three-byte form. add_string stores text that is already UTF-8 as it
+// stands; a byte that does not start a valid sequence is taken as the
+// Latin-1 character of that value, so "\xA0" and "\u00A0" both give U+00A0.
 void add_byte(Lexer& lexer, unsigned char byte);
 void add_char(Lexer& lexer, std::uint32_t c);
 void add_string(Lexer& lexer, std::string_view text);
 
 // ---- Nodes -----------------------------------------------------------------
 
-// Creators stamp the node with the lexer's token position.
+// Every creator returns a new, unlinked node of type node_text stamped with
+// the lexer's token position (line and column stay 0 without a lexer); the
+// caller owns it until it links it into the tree.
 Node* new_node(Document& doc);
 Node* new_text_node(Document& doc);             // text = the current token range
 Node* new_line_break_node(Document& doc);       // text = one newline, appended
-Node* new_literal_text_node(Document& doc, std::string_view text);
+Node* new_literal_text_node(Document& doc, std::string_view text);  // appended by add_string
+// Comments, processing instructions, sections and server-side blocks: text =
+// the current token range.
 Node* new_markup_node(Document& doc, NodeType type);
+// A start, end or empty-element tag named name, bound to its tag-table row
+// (null for an unknown name); no text, start = end = token_start.
 Node* new_tag_node(Document& doc, NodeType type, std::string_view name);
+// An element the repair inferred: node_start_tag, implicit, named and bound
+// by the built-in row of tag_id; text = the current token range.
 Node* new_inferred_node(Document& doc, int tag_id);
-Node* new_doctype(Document& doc);               // before html; null without html
-// An empty, unlinked copy of the element: its type, tag, name, flags and
-// deep-copied attributes.
+// A zeroed doctype linked as the previous sibling of the html element; null
+// (nothing created) when the root has no html child.
+Node* new_doctype(Document& doc);
+// An empty, unlinked copy of the element: its parent link, type, tag, name,
+// closed and implicit flags and deep-copied attributes; no text, children or
+// siblings. A null source gives an empty text node.
 Node* clone_node(Document& doc, const Node* source);
 
 // Frees a node, its attributes and its subtree; the node must be unlinked.
+// Freeing the root only empties it. Any depth is safe.
 void free_node(Document& doc, Node* node);
 // Frees every descendant of the root and leaves the root empty.
 void free_children(Document& doc, Node& root);
 
 // ---- Attributes ------------------------------------------------------------
+// An attribute list is singly linked through Attribute::next and owned by its
+// node. Operations that take no Document never allocate or free.
 
+Attribute* new_attribute();
+// A new unlinked attribute with copies of name and value, bound by name to
+// its attribute-table row (null for an unknown name).
 Attribute* make_attribute(Document& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
 void append_attribute(Node& node, Attribute* attribute);
 void prepend_attribute(Node& node, Attribute* attribute);
+// make_attribute with a double-quote delimiter, appended; returns it.
 Attribute* add_attribute(Document& doc, Node& node, std::string_view name, std::optional<std::string_view> value);
+// Replaces the value of the first attribute named exactly name, or adds one.
 Attribute* set_attribute(Document& doc, Node& node, std::string_view name, std::optional<std::string_view> value);
+// The first attribute whose row has the id / whose name is exactly name.
 Attribute* find_attribute(const Node& node, int attribute_id);
 Attribute* find_attribute_by_name(const Node& node, std::string_view name);
+// Takes the attribute out of the list without freeing it (nothing when it is
+// not in the list); the caller then owns it.
 void unlink_attribute(Node& node, Attribute* attribute);
 void remove_attribute(Document& doc, Node& node, Attribute* attribute);
+// Frees one unlinked attribute with its server-side code nodes.
 void free_attribute(Document& doc, Attribute* attribute);
+// Frees the node's whole list; an id or name attribute first takes the
+// node's entries out of the document's anchor list.
 void free_attributes(Document& doc, Node& node);
+// A deep copy of the list: own strings, rows bound again, cloned code nodes.
 Attribute* clone_attributes(Document& doc, const Attribute* list);
 
 // ---- Predicates and finders (null in, false or null out) ---------------------
@@ -192,5 +265,52 @@ bool is_xml_letter(std::uint32_t c);
 bool is_xml_name_char(std::uint32_t c);
 bool is_xml_name(std::string_view text);
 bool is_xml_nmtoken(std::string_view text);
+
+// ---- Character entities and references ---------------------------------------
+
+// One row of the entity table: a name, the versions (HtmlVersion bits, with
+// 0x10000 for XML) that define it, and its code point.
+struct EntitySpec {
+  std::string_view name;
+  std::uint32_t versions;
+  std::uint32_t code;
+};
+
+// The 253 rows in their fixed order: quot, amp, apos, lt, gt; the Latin-1
+// set; the symbols; the special characters.
+std::span<const EntitySpec> entity_specs();
+// The row with exactly this name (case-sensitive), or null.
+const EntitySpec* lookup_entity(std::string_view name);
+
+struct ResolvedEntity {
+  bool found;
+  std::uint32_t code;
+  std::uint32_t versions;
+};
+// Resolves reference text that starts at the ampersand ("&amp", "&#65",
+// "&#x41"), without the semicolon. Numeric forms are always found; a
+// capital X marks hex only outside XML input. An unknown name gives code 0
+// with the versions 0x10000 in XML input and 0xE000 otherwise.
+ResolvedEntity resolve_entity(std::string_view text, bool xml_input);
+
+// The name to write for a character: that of the first row with this code,
+// when its versions meet the given ones; else empty.
+std::string_view entity_name_for(std::uint32_t code, std::uint32_t versions);
+
+// Finishes a character reference for the tokenizer and the attribute
+// scanner. Call it right after appending the ampersand to doc.lexer's text
+// buffer, with the ampersand the last byte; it reads the rest of the
+// reference from doc.current_input and leaves the buffer holding either the
+// character the reference stands for or the reference as literal text, and
+// the input positioned at the first character after it (the semicolon
+// included). The character that ends a reference without a semicolon is
+// pushed back, so the caller reads it next; a lone ampersand before a number
+// sign that numeric references may not start returns at once with the
+// number sign pushed back. Problems are reported at the ampersand's
+// position, which then also becomes the lexer's token position. mode is the
+// caller's LexMode (the attribute scanner passes mode_ignore_whitespace): in
+// mode_preformatted a non-breaking space becomes a space. Needs doc.lexer
+// and doc.current_input; does nothing without them.
+void parse_char_ref(Document& doc, LexMode mode);
 
 }  // namespace ordane

@@ -1,22 +1,106 @@
-// Creating and freeing nodes.
+// Creating, copying and freeing nodes.
 #include "document/document.h"
 #include "lexer/lexer.h"
+#include "vocabulary/vocabulary.h"
 
 #include <vector>
 
 namespace ordane {
 
-static void free_attribute_list(Document& doc, Attribute* attribute) {
-  while (attribute) {
-    Attribute* next = attribute->next;
-    if (attribute->asp) free_node(doc, attribute->asp);
-    if (attribute->php) free_node(doc, attribute->php);
-    delete attribute;
-    attribute = next;
+// A zeroed text node at the lexer's token position.
+static Node* make_node(Document& doc) {
+  Node* node = new Node;
+  if (doc.lexer) {
+    node->line = doc.lexer->token_line;
+    node->column = doc.lexer->token_column;
   }
+  return node;
 }
 
-// Iterative, so a tree of any depth is freed without deep recursion.
+static void take_token_range(Document& doc, Node& node) {
+  if (!doc.lexer) return;
+  node.start = doc.lexer->token_start;
+  node.end = doc.lexer->token_end;
+}
+
+Node* new_node(Document& doc) { return make_node(doc); }
+
+Node* new_text_node(Document& doc) {
+  Node* node = make_node(doc);
+  take_token_range(doc, *node);
+  return node;
+}
+
+Node* new_line_break_node(Document& doc) { return new_literal_text_node(doc, "\n"); }
+
+Node* new_literal_text_node(Document& doc, std::string_view text) {
+  Node* node = make_node(doc);
+  if (!doc.lexer) return node;
+  node->start = text_length(*doc.lexer);
+  add_string(*doc.lexer, text);
+  node->end = text_length(*doc.lexer);
+  return node;
+}
+
+Node* new_markup_node(Document& doc, NodeType type) {
+  Node* node = make_node(doc);
+  node->type = type;
+  take_token_range(doc, *node);
+  return node;
+}
+
+Node* new_tag_node(Document& doc, NodeType type, std::string_view name) {
+  Node* node = make_node(doc);
+  node->type = type;
+  node->element = name;
+  if (doc.lexer) node->start = node->end = doc.lexer->token_start;
+  node->tag = find_tag(doc, name);
+  return node;
+}
+
+Node* new_inferred_node(Document& doc, int tag_id) {
+  Node* node = make_node(doc);
+  node->type = node_start_tag;
+  node->implicit = true;
+  node->tag = tag_by_id(tag_id);
+  if (node->tag) node->element = node->tag->name;
+  take_token_range(doc, *node);
+  return node;
+}
+
+Node* new_doctype(Document& doc) {
+  Node* html = find_html(doc);
+  if (!html) return nullptr;
+  Node* doctype = make_node(doc);
+  doctype->type = node_doctype;
+  doctype->parent = &doc.root;
+  doctype->prev = html->prev;
+  doctype->next = html;
+  if (html->prev)
+    html->prev->next = doctype;
+  else
+    doc.root.content = doctype;
+  html->prev = doctype;
+  return doctype;
+}
+
+Node* clone_node(Document& doc, const Node* source) {
+  Node* node = make_node(doc);
+  if (doc.lexer) node->start = node->end = text_length(*doc.lexer);
+  if (!source) return node;
+  node->parent = source->parent;
+  node->type = source->type;
+  node->closed = source->closed;
+  node->implicit = source->implicit;
+  node->tag = source->tag;
+  node->element = source->element;
+  node->attributes = clone_attributes(doc, source->attributes);
+  return node;
+}
+
+// Iterative, so a tree of any depth is freed without deep recursion. The
+// children of a node are taken before the node itself goes, and siblings
+// beyond the given node are never touched.
 void free_node(Document& doc, Node* node) {
   if (!node) return;
   std::vector<Node*> pending{node};
@@ -24,10 +108,9 @@ void free_node(Document& doc, Node* node) {
     Node* current = pending.back();
     pending.pop_back();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
-    free_attribute_list(doc, current->attributes);
+    free_attributes(doc, *current);
     if (current->type == node_root) {
       current->content = current->last = nullptr;
-      current->attributes = nullptr;
       continue;
     }
     delete current;
@@ -35,10 +118,13 @@ void free_node(Document& doc, Node* node) {
 }
 
 void free_children(Document& doc, Node& root) {
-  std::vector<Node*> children;
-  for (Node* child = root.content; child; child = child->next) children.push_back(child);
-  for (Node* child : children) free_node(doc, child);
+  Node* child = root.content;
   root.content = root.last = nullptr;
+  while (child) {
+    Node* next = child->next;
+    free_node(doc, child);
+    child = next;
+  }
 }
 
 }  // namespace ordane

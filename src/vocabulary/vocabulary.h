@@ -25,6 +25,12 @@ enum DeclaredKind : std::uint8_t {
 struct TagSpec {
   int id = 0;
   std::string_view name;
+  std::uint32_t model = 0;        // ContentModel bits
+};
+
+struct AttributeSpec {
+  int id = 0;
+  std::string_view name;
 };
 
 // A tag declared through the new-*-tags options; its row lives as long as
@@ -40,6 +46,11 @@ struct TagTableState {
 };
 
 struct AttributeTableState {};
+
+const TagSpec* find_tag(Document& doc, std::string_view name);
+const TagSpec* tag_by_id(int id);
+const AttributeSpec* find_attribute_spec(std::string_view name);
+void remove_anchor(Document& doc, const Node& node);
 
 // Declares name as a new tag of the kind (again if it already is one).
 void declare_tag(Document& doc, std::string_view name, DeclaredKind kind);

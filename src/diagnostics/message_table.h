@@ -1,0 +1,83 @@
+#pragma once
+// The message catalogue: one row per code, telling how a message of that
+// code is placed, what its arguments are and how it reads. Private to the
+// diagnostics folder (and its tests); other folders report by code.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "diagnostics/diagnostics.h"
+
+namespace ordane {
+
+// Whose line and column a message carries.
+enum MessagePosition : std::uint8_t {
+  position_none,             // options and files: no position at all
+  position_lexer,            // the lexer's current token
+  position_node,             // the node that caused the message
+  position_element,          // the element being parsed
+  position_element_or_node,  // the element when there is one, else the node
+  position_input,            // where the input stream has got to
+};
+
+// The reporting operation a code belongs to; it decides how long a node
+// description may be.
+enum MessageFamily : std::uint8_t {
+  family_encoding,
+  family_entity,
+  family_attribute,
+  family_element,
+  family_access,
+};
+
+// What fills each "%s" of a text, in order.
+enum MessageArgument : std::uint8_t {
+  argument_none,
+  argument_node,               // describe_node(node)
+  argument_element,            // describe_node(element)
+  argument_node_name,          // node->element
+  argument_element_name,       // element->element
+  argument_attribute,          // the attribute's name, "NULL" when absent
+  argument_value,              // the attribute's value, "NULL" when absent
+  argument_name,               // a name the caller gives (a missing attribute)
+  argument_entity,             // the entity as scanned, "NULL" when absent
+  argument_action,             // "discarding" or "replacing"
+  argument_decimal,            // the character code in decimal
+  argument_unicode,            // the character code as U+XXXX
+  argument_stream_encoding,    // the encoding the input was read with
+  argument_detected_encoding,  // the encoding a byte-order mark shows
+};
+
+inline constexpr std::size_t max_message_arguments = 3;
+// For a code whose level is set by the operation reporting it.
+inline constexpr std::nullopt_t level_by_caller = std::nullopt;
+
+struct MessageSpec {
+  int code;
+  std::optional<MessageLevel> level;
+  MessagePosition position;
+  MessageFamily family;
+  std::array<MessageArgument, max_message_arguments> arguments;
+  std::string_view text;
+};
+
+std::span<const MessageSpec> message_specs();
+// The row of a code through the index; null when the catalogue lacks it.
+const MessageSpec* find_message_spec(int code);
+// The same by walking the rows, first match; the index must agree with it.
+const MessageSpec* find_message_spec_by_search(int code);
+
+// Texts of the option and file messages, which carry no code.
+inline constexpr std::string_view text_unknown_option = "unknown option: %s";
+inline constexpr std::string_view text_bad_option_value = "missing or malformed argument for option: %s";
+// Its own newline and the one ending every message leave an empty line.
+inline constexpr std::string_view text_cannot_open = "Can't open \"%s\"\n";
+
+// The longest prefix of text that fits in size bytes and does not end inside
+// a UTF-8 sequence, so a cut never leaves half a character behind.
+std::string_view cut_to_size(std::string_view text, std::size_t size);
+
+}  // namespace ordane

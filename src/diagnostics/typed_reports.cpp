@@ -1,0 +1,250 @@
+// The typed reporting operations: each finds its code's row in the
+// catalogue, gathers the row's arguments from the nodes it was given,
+// places the message as the row says and hands the line to report_message.
+#include "diagnostics/diagnostics.h"
+#include "diagnostics/message_table.h"
+#include "document/document.h"
+#include "io/io.h"
+#include "lexer/lexer.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace ordane {
+
+namespace {
+
+// Everything a row's arguments may draw on; each operation fills its part.
+struct MessageContext {
+  const Node* element = nullptr;
+  const Node* node = nullptr;
+  const Attribute* attribute = nullptr;
+  std::string_view name;
+  std::optional<std::string_view> entity;
+  std::uint32_t character = 0;
+  bool discarded = false;
+  Encoding stream_encoding = encoding_raw;
+  Encoding detected_encoding = encoding_raw;
+};
+
+struct Position {
+  int line = 0;
+  int column = 0;
+};
+
+}  // namespace
+
+std::string describe_node(const Node* node, std::size_t limit) {
+  if (!node || limit == 0) return {};
+  std::string text;
+  switch (node->type) {
+    case node_start_tag:
+    case node_start_end_tag: text = '<' + node->element + '>'; break;
+    case node_end_tag: text = "</" + node->element + '>'; break;
+    case node_doctype: text = "<!DOCTYPE>"; break;
+    case node_text: text = "plain text"; break;
+    case node_xml_decl: text = "XML declaration"; break;
+    case node_root:
+    case node_comment:
+    case node_proc_ins:
+    case node_cdata:
+    case node_section:
+    case node_asp:
+    case node_jste:
+    case node_php: text = node->element; break;
+  }
+  text.resize(cut_to_size(text, limit - 1).size());
+  return text;
+}
+
+static std::string_view name_of(const Node* node) { return node ? std::string_view(node->element) : std::string_view(); }
+
+static std::string_view or_null(std::optional<std::string_view> text) { return text ? *text : "NULL"; }
+
+static std::string_view encoding_name(Encoding encoding) {
+  const std::string_view name = encoding_charset_name(encoding);
+  return name.empty() ? "unknown" : name;
+}
+
+static std::string unicode_code(std::uint32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+static std::string argument_text(const MessageSpec& spec, MessageArgument argument, const MessageContext& context) {
+  // Attribute messages describe their node in fewer bytes than the others.
+  const std::size_t limit = spec.family == family_attribute ? attribute_description_size : element_description_size;
+  const Attribute* attribute = context.attribute;
+  switch (argument) {
+    case argument_none: return {};
+    case argument_node: return describe_node(context.node, limit);
+    case argument_element: return describe_node(context.element, limit);
+    case argument_node_name: return std::string(name_of(context.node));
+    case argument_element_name: return std::string(name_of(context.element));
+    case argument_attribute: return std::string(attribute ? std::string_view(attribute->name) : "NULL");
+    case argument_value:
+      return std::string(or_null(attribute && attribute->value ? std::optional<std::string_view>(*attribute->value)
+                                                               : std::nullopt));
+    case argument_name: return std::string(context.name);
+    case argument_entity: return std::string(or_null(context.entity));
+    case argument_action: return context.discarded ? "discarding" : "replacing";
+    case argument_decimal: return std::to_string(context.character);
+    case argument_unicode: return unicode_code(context.character);
+    case argument_stream_encoding: return std::string(encoding_name(context.stream_encoding));
+    case argument_detected_encoding: return std::string(encoding_name(context.detected_encoding));
+  }
+  return {};
+}
+
+static Position lexer_position(const Document& doc) {
+  if (!doc.lexer) return {};
+  return {doc.lexer->token_line, doc.lexer->token_column};
+}
+
+static Position node_position(const Document& doc, const Node* node) {
+  if (!node) return lexer_position(doc);
+  return {node->line, node->column};
+}
+
+// The end of the input is where the attributes ran out, not where the tag
+// began; the lexer is moved there too, so later messages agree.
+static Position input_position(Document& doc) {
+  if (!doc.current_input) return lexer_position(doc);
+  const Position position{doc.current_input->line(), doc.current_input->column()};
+  if (doc.lexer) {
+    doc.lexer->token_line = position.line;
+    doc.lexer->token_column = position.column;
+  }
+  return position;
+}
+
+static Position message_position(Document& doc, MessagePosition position, const MessageContext& context) {
+  switch (position) {
+    case position_none: return {};
+    case position_lexer: return lexer_position(doc);
+    case position_node: return node_position(doc, context.node);
+    case position_element: return node_position(doc, context.element);
+    case position_element_or_node: return node_position(doc, context.element ? context.element : context.node);
+    case position_input: return input_position(doc);
+  }
+  return {};
+}
+
+static void report_spec(Document& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
+  std::string arguments[max_message_arguments];
+  for (std::size_t i = 0; i < max_message_arguments; ++i)
+    arguments[i] = argument_text(spec, spec.arguments[i], context);
+  const std::string body = format_message(spec.text, {arguments[0], arguments[1], arguments[2]});
+  const Position position = message_position(doc, spec.position, context);
+  report_message(doc, level, position.line, position.column, body);
+}
+
+// The char_flags bit a character or encoding message sets, 0 for others.
+static std::uint32_t char_flag_of(int code) {
+  switch (code) {
+    case msg_vendor_specific_character: return chars_vendor_specific;
+    case msg_invalid_character: return chars_invalid;
+    case msg_invalid_utf8: return chars_invalid_utf8;
+    case msg_invalid_utf16: return chars_invalid_utf16;
+    case msg_encoding_mismatch: return chars_encoding_mismatch;
+    case msg_invalid_numeric_reference: return chars_invalid_ncr;
+    default: return 0;
+  }
+}
+
+void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value, bool discarded) {
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  doc.char_flags |= char_flag_of(code);
+  MessageContext context;
+  context.character = value;
+  context.discarded = discarded;
+  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configured, Encoding detected) {
+  if (code != msg_encoding_mismatch) return;
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  doc.char_flags |= char_flag_of(code);
+  MessageContext context;
+  context.stream_encoding = configured;
+  context.detected_encoding = detected;
+  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity) {
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  MessageContext context;
+  context.entity = entity;
+  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+void report_attribute_error(Document& doc, const Node& node, const Attribute* attribute, MessageCode code) {
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  if (code == msg_server_side_image_map) doc.access_flags |= access_server_map;
+  MessageContext context;
+  context.node = &node;
+  context.attribute = attribute;
+  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+void report_missing_attribute(Document& doc, const Node& node, std::string_view name) {
+  const MessageSpec* spec = find_message_spec(msg_missing_attribute);
+  if (!spec) return;
+  MessageContext context;
+  context.node = &node;
+  context.name = name;
+  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+// Any accessibility finding switches the advice from the classic paragraphs
+// to the pointer at the checks, so the flag word becomes exactly 1.
+void report_access(Document& doc, const Node* node, int code) {
+  doc.access_flags = 1;
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  MessageContext context;
+  context.node = node;
+  report_spec(doc, *spec, spec->level.value_or(level_access), context);
+}
+
+void report_tag_warning(Document& doc, const Node* element, const Node* node, MessageCode code) {
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  MessageLevel level = spec->level.value_or(level_warning);
+  // Once a form is known to be misnested, discarded tags are likely to be
+  // its pieces, which the user has to put right.
+  if (code == msg_discarding_unexpected && doc.bad_form) level = level_error;
+  MessageContext context;
+  context.element = element;
+  context.node = node;
+  report_spec(doc, *spec, level, context);
+}
+
+void report_tag_error(Document& doc, const Node* element, const Node* node, MessageCode code) {
+  const MessageSpec* spec = find_message_spec(code);
+  if (!spec) return;
+  MessageContext context;
+  context.element = element;
+  context.node = node;
+  report_spec(doc, *spec, spec->level.value_or(level_error), context);
+}
+
+void report_unknown_option(Document& doc, std::string_view name) {
+  report_general(doc, level_config, format_message(text_unknown_option, {name}));
+}
+
+void report_bad_option_value(Document& doc, std::string_view name) {
+  report_general(doc, level_config, format_message(text_bad_option_value, {name}));
+}
+
+void report_file_error(Document& doc, std::string_view path, MessageLevel level) {
+  report_general(doc, level, format_message(text_cannot_open, {path}));
+}
+
+}  // namespace ordane

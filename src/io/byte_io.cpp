@@ -1,0 +1,25 @@
+// The byte sources and sinks under the character streams.
+#include "io/io.h"
+
+#include <algorithm>
+
+namespace ordane {
+
+std::size_t FileSource::read(unsigned char* buffer, std::size_t size) {
+  return std::fread(buffer, 1, size, file_);
+}
+
+std::size_t MemorySource::read(unsigned char* buffer, std::size_t size) {
+  const std::size_t count = std::min(size, text_.size() - position_);
+  text_.copy(reinterpret_cast<char*>(buffer), count, position_);
+  position_ += count;
+  return count;
+}
+
+void FileSink::write(const unsigned char* bytes, std::size_t size) { std::fwrite(bytes, 1, size, file_); }
+
+void StringSink::write(const unsigned char* bytes, std::size_t size) {
+  bytes_.append(reinterpret_cast<const char*>(bytes), size);
+}
+
+}  // namespace ordane

@@ -1,0 +1,252 @@
+// The encoding output stream and the process-wide standard error stream.
+//
+// Characters without a form in the output encoding write nothing: the
+// printer chooses character references for them before they get here.
+#include "io/io.h"
+
+#include "config/config.h"
+#include "document/platform.h"
+#include "io/code_pages.h"
+
+namespace ordane {
+
+// Mirrors the decoder's ISO-2022 states: the escape sequences pass through
+// and the bytes of two-byte mode lose the high bit the decoder gave them.
+enum Iso2022OutputState : std::uint8_t {
+  output_iso2022_ascii,
+  output_iso2022_escape,
+  output_iso2022_escape_dollar,
+  output_iso2022_escape_dollar_paren,
+  output_iso2022_escape_paren,
+  output_iso2022_two_byte,
+};
+
+static bool writes_ascii_as_is(Encoding encoding) {
+  switch (encoding) {
+    case encoding_iso2022:
+    case encoding_utf16le:
+    case encoding_utf16be:
+    case encoding_utf16:
+      return false;
+    case encoding_raw:
+    case encoding_ascii:
+    case encoding_latin0:
+    case encoding_latin1:
+    case encoding_utf8:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858:
+    case encoding_big5:
+    case encoding_shiftjis:
+      return true;
+  }
+  return false;
+}
+
+OutputStream::OutputStream(std::unique_ptr<OutputSink> sink, Encoding encoding, int newline_style)
+    : sink_(std::move(sink)),
+      encoding_(encoding),
+      newline_style_(newline_style),
+      ascii_as_is_(writes_ascii_as_is(encoding)) {}
+
+OutputStream::~OutputStream() {
+  if (sink_) flush();
+}
+
+OutputStream::OutputStream(OutputStream&& other) noexcept
+    : sink_(std::move(other.sink_)),
+      encoding_(other.encoding_),
+      newline_style_(other.newline_style_),
+      iso2022_state_(other.iso2022_state_),
+      ascii_as_is_(other.ascii_as_is_),
+      used_(other.used_),
+      buffer_(other.buffer_) {
+  other.used_ = 0;
+}
+
+OutputStream& OutputStream::operator=(OutputStream&& other) noexcept {
+  if (this == &other) return *this;
+  if (sink_) flush();
+  sink_ = std::move(other.sink_);
+  encoding_ = other.encoding_;
+  newline_style_ = other.newline_style_;
+  iso2022_state_ = other.iso2022_state_;
+  ascii_as_is_ = other.ascii_as_is_;
+  used_ = other.used_;
+  buffer_ = other.buffer_;
+  other.used_ = 0;
+  return *this;
+}
+
+void OutputStream::flush() {
+  if (used_ == 0 || !sink_) return;
+  sink_->write(buffer_.data(), used_);
+  used_ = 0;
+}
+
+void OutputStream::put_char_slow(std::uint32_t c) {
+  if (c != '\n') {
+    encode(c);
+    return;
+  }
+  if (newline_style_ == newline_crlf) encode('\r');
+  encode(newline_style_ == newline_cr ? '\r' : '\n');
+  flush();
+}
+
+void OutputStream::put_bom() {
+  if (encoding_ == encoding_utf8 || encoding_ == encoding_utf16le || encoding_ == encoding_utf16be ||
+      encoding_ == encoding_utf16)
+    put_char(0xFEFF);
+}
+
+// The byte ISO-8859-15 has for c, or -1. Its eight letters and the euro sign
+// displace the ISO-8859-1 characters of their positions.
+static int latin0_byte(std::uint32_t c) {
+  switch (c) {
+    case 0x20AC: return 0xA4;
+    case 0x0160: return 0xA6;
+    case 0x0161: return 0xA8;
+    case 0x017D: return 0xB4;
+    case 0x017E: return 0xB8;
+    case 0x0152: return 0xBC;
+    case 0x0153: return 0xBD;
+    case 0x0178: return 0xBE;
+    case 0xA4: case 0xA6: case 0xA8: case 0xB4: case 0xB8: case 0xBC: case 0xBD: case 0xBE:
+      return -1;
+    default:
+      return c <= 0xFF ? static_cast<int>(c) : -1;
+  }
+}
+
+static int mac_byte(std::uint32_t c) { return c < 0x80 ? static_cast<int>(c) : find_code_page_byte(mac_roman_table, c); }
+
+static int win1252_byte(std::uint32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  return find_code_page_byte(windows_1252_table, c);
+}
+
+static int ibm858_byte(std::uint32_t c) { return c < 0x80 ? static_cast<int>(c) : find_code_page_byte(ibm858_table, c); }
+
+// The single-byte code pages write nothing for a character they lack.
+static int code_page_byte(Encoding encoding, std::uint32_t c) {
+  switch (encoding) {
+    case encoding_latin0: return latin0_byte(c);
+    case encoding_mac: return mac_byte(c);
+    case encoding_win1252: return win1252_byte(c);
+    default: return ibm858_byte(c);
+  }
+}
+
+void OutputStream::encode(std::uint32_t c) {
+  switch (encoding_) {
+    case encoding_raw:
+    case encoding_ascii:
+    case encoding_latin1:
+      put_byte(c);
+      return;
+    case encoding_latin0:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858:
+      if (const int byte = code_page_byte(encoding_, c); byte >= 0) put_byte(static_cast<std::uint32_t>(byte));
+      return;
+    case encoding_utf8:
+      encode_utf8(c);
+      return;
+    case encoding_iso2022:
+      encode_iso2022(c);
+      return;
+    case encoding_utf16le:
+    case encoding_utf16be:
+    case encoding_utf16:
+      encode_utf16(c);
+      return;
+    case encoding_big5:
+    case encoding_shiftjis:
+      // One byte for ASCII, for single-byte katakana in Shift_JIS and for
+      // any other value below 0x100 (the decoder never gives those; a zero
+      // lead byte before them would only corrupt the text); else lead, trail.
+      if (c > 0xFF) put_byte(c >> 8 & 0xFF);
+      put_byte(c);
+      return;
+  }
+}
+
+void OutputStream::encode_utf8(std::uint32_t c) {
+  if (c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF) return;
+  if (c < 0x80) {
+    put_byte(c);
+  } else if (c < 0x800) {
+    put_byte(0xC0 | c >> 6);
+    put_byte(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    put_byte(0xE0 | c >> 12);
+    put_byte(0x80 | (c >> 6 & 0x3F));
+    put_byte(0x80 | (c & 0x3F));
+  } else {
+    put_byte(0xF0 | c >> 18);
+    put_byte(0x80 | (c >> 12 & 0x3F));
+    put_byte(0x80 | (c >> 6 & 0x3F));
+    put_byte(0x80 | (c & 0x3F));
+  }
+}
+
+void OutputStream::encode_iso2022(std::uint32_t c) {
+  if (c == 27) {
+    iso2022_state_ = output_iso2022_escape;
+    put_byte(c);
+    return;
+  }
+  switch (iso2022_state_) {
+    case output_iso2022_escape:
+      iso2022_state_ = c == '$'   ? output_iso2022_escape_dollar
+                       : c == '(' ? output_iso2022_escape_paren
+                                  : output_iso2022_ascii;
+      break;
+    case output_iso2022_escape_dollar:
+      iso2022_state_ = c == '(' ? output_iso2022_escape_dollar_paren : output_iso2022_two_byte;
+      break;
+    case output_iso2022_escape_dollar_paren:
+      iso2022_state_ = output_iso2022_two_byte;
+      break;
+    case output_iso2022_escape_paren:
+      iso2022_state_ = output_iso2022_ascii;
+      break;
+    case output_iso2022_two_byte:
+      c &= 0x7F;
+      break;
+    default:
+      break;
+  }
+  put_byte(c);
+}
+
+void OutputStream::encode_utf16(std::uint32_t c) {
+  if (c >= 0x110000) return;
+  if (c <= 0xFFFF) {
+    put_unit(c);
+    return;
+  }
+  if ((c & 0xFFFE) == 0xFFFE) return;
+  const SurrogatePair pair = split_surrogates(c);
+  put_unit(pair.high);
+  put_unit(pair.low);
+}
+
+void OutputStream::put_unit(std::uint32_t unit) {
+  if (encoding_ == encoding_utf16le) {
+    put_byte(unit & 0xFF);
+    put_byte(unit >> 8);
+  } else {
+    put_byte(unit >> 8);
+    put_byte(unit & 0xFF);
+  }
+}
+
+OutputStream& standard_error_stream() {
+  static OutputStream stream(std::make_unique<FileSink>(stderr), encoding_ascii, platform_newline);
+  return stream;
+}
+
+}  // namespace ordane

@@ -1,0 +1,134 @@
+// Attribute lists: creating, linking, finding, copying and freeing.
+#include "document/document.h"
+#include "lexer/lexer.h"
+#include "vocabulary/vocabulary.h"
+
+namespace ordane {
+
+// The attribute-table ids whose values enter the document's anchor list.
+static constexpr int anchor_attribute_ids[] = {62 /* id */, 79 /* name */};
+
+static bool names_an_anchor(const Attribute& attribute) {
+  if (!attribute.spec) return false;
+  for (int id : anchor_attribute_ids)
+    if (attribute.spec->id == id) return true;
+  return false;
+}
+
+Attribute* new_attribute() { return new Attribute; }
+
+Attribute* make_attribute(Document& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
+  (void)doc;
+  Attribute* attribute = new Attribute;
+  attribute->name = name;
+  if (value) attribute->value = std::string(*value);
+  attribute->delimiter = delimiter;
+  attribute->spec = find_attribute_spec(name);
+  return attribute;
+}
+
+void append_attribute(Node& node, Attribute* attribute) {
+  if (!attribute) return;
+  attribute->next = nullptr;
+  Attribute** link = &node.attributes;
+  while (*link) link = &(*link)->next;
+  *link = attribute;
+}
+
+void prepend_attribute(Node& node, Attribute* attribute) {
+  if (!attribute) return;
+  attribute->next = node.attributes;
+  node.attributes = attribute;
+}
+
+Attribute* add_attribute(Document& doc, Node& node, std::string_view name, std::optional<std::string_view> value) {
+  Attribute* attribute = make_attribute(doc, name, value, '"');
+  append_attribute(node, attribute);
+  return attribute;
+}
+
+Attribute* set_attribute(Document& doc, Node& node, std::string_view name, std::optional<std::string_view> value) {
+  Attribute* attribute = find_attribute_by_name(node, name);
+  if (!attribute) return add_attribute(doc, node, name, value);
+  if (value)
+    attribute->value = std::string(*value);
+  else
+    attribute->value.reset();
+  return attribute;
+}
+
+Attribute* find_attribute(const Node& node, int attribute_id) {
+  for (Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
+    if (attribute->spec && attribute->spec->id == attribute_id) return attribute;
+  return nullptr;
+}
+
+Attribute* find_attribute_by_name(const Node& node, std::string_view name) {
+  for (Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
+    if (attribute->name == name) return attribute;
+  return nullptr;
+}
+
+void unlink_attribute(Node& node, Attribute* attribute) {
+  if (!attribute) return;
+  for (Attribute** link = &node.attributes; *link; link = &(*link)->next) {
+    if (*link != attribute) continue;
+    *link = attribute->next;
+    attribute->next = nullptr;
+    return;
+  }
+}
+
+void remove_attribute(Document& doc, Node& node, Attribute* attribute) {
+  if (!attribute) return;
+  unlink_attribute(node, attribute);
+  free_attribute(doc, attribute);
+}
+
+void free_attribute(Document& doc, Attribute* attribute) {
+  if (!attribute) return;
+  free_node(doc, attribute->asp);
+  free_node(doc, attribute->php);
+  delete attribute;
+}
+
+// An id may give any element an anchor, so the anchor list is cleaned for
+// every element, not only those whose name attribute counts: an entry left
+// behind would point at a freed node.
+void free_attributes(Document& doc, Node& node) {
+  Attribute* attribute = node.attributes;
+  node.attributes = nullptr;
+  while (attribute) {
+    Attribute* next = attribute->next;
+    if (names_an_anchor(*attribute)) remove_anchor(doc, node);
+    free_attribute(doc, attribute);
+    attribute = next;
+  }
+}
+
+// A server-side code node written inside a tag keeps its code: unlike an
+// element clone, which starts empty, it shares the source's text range.
+static Node* clone_code_node(Document& doc, const Node* source) {
+  if (!source) return nullptr;
+  Node* copy = clone_node(doc, source);
+  copy->start = source->start;
+  copy->end = source->end;
+  return copy;
+}
+
+Attribute* clone_attributes(Document& doc, const Attribute* list) {
+  Attribute* first = nullptr;
+  Attribute** link = &first;
+  for (const Attribute* source = list; source; source = source->next) {
+    Attribute* copy = new Attribute(*source);
+    copy->next = nullptr;
+    copy->spec = find_attribute_spec(copy->name);
+    copy->asp = clone_code_node(doc, source->asp);
+    copy->php = clone_code_node(doc, source->php);
+    *link = copy;
+    link = &copy->next;
+  }
+  return first;
+}
+
+}  // namespace ordane

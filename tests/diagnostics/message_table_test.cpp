@@ -1,0 +1,106 @@
+#include "diagnostics/message_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lexer/lexer.h"
+
+namespace ordane {
+namespace {
+
+TEST(MessageTable, IndexFindsTheSameRowAsTheSearch) {
+  for (int code = -3; code <= 1200; ++code)
+    EXPECT_EQ(find_message_spec(code), find_message_spec_by_search(code)) << code;
+  EXPECT_EQ(find_message_spec(1 << 20), nullptr);
+}
+
+TEST(MessageTable, FormatTexts) {
+  EXPECT_EQ(message_format(msg_missing_end_tag_before), "missing </%s> before %s");
+  EXPECT_EQ(message_format(msg_end_tag_start_in_cdata), "'<' + '/' + letter not allowed here");
+  EXPECT_EQ(message_format(checkpoint_skip_ascii_art), "[13.10.1.1]: skip over ascii art.");
+  EXPECT_EQ(message_format(28), "");
+  EXPECT_EQ(message_format(1006), "");
+}
+
+// Every accessibility row is an access message at its node, and nothing
+// else is: the checks rely on both.
+TEST(MessageTable, AccessibilityRowsAreTheCodesFrom1001) {
+  int access_rows = 0;
+  for (const MessageSpec& spec : message_specs()) {
+    const bool is_access = spec.code >= 1001 && spec.code <= 1131;
+    EXPECT_EQ(spec.family == family_access, is_access) << spec.code;
+    if (!is_access) continue;
+    ++access_rows;
+    EXPECT_EQ(spec.level, level_access) << spec.code;
+    EXPECT_EQ(spec.position, position_node) << spec.code;
+    EXPECT_TRUE(spec.text.starts_with('[')) << spec.code;
+  }
+  EXPECT_EQ(access_rows, 120);
+}
+
+Node make_node(NodeType type, std::string element) {
+  Node node;
+  node.type = type;
+  node.element = std::move(element);
+  return node;
+}
+
+TEST(DescribeNode, ByType) {
+  const struct {
+    NodeType type;
+    const char* element;
+    const char* description;
+  } cases[] = {
+      {node_start_tag, "p", "<p>"},
+      {node_start_end_tag, "br", "<br>"},
+      {node_end_tag, "b", "</b>"},
+      {node_doctype, "", "<!DOCTYPE>"},
+      {node_text, "", "plain text"},
+      {node_xml_decl, "xml", "XML declaration"},
+      {node_comment, "", ""},
+      {node_proc_ins, "php", "php"},
+      {node_cdata, "", ""},
+      {node_root, "", ""},
+  };
+  for (const auto& c : cases) {
+    const Node node = make_node(c.type, c.element);
+    EXPECT_EQ(describe_node(&node, element_description_size), c.description) << c.type;
+  }
+  EXPECT_EQ(describe_node(nullptr, element_description_size), "");
+}
+
+TEST(DescribeNode, CutToItsBuffer) {
+  const Node long_tag = make_node(node_start_tag, std::string(300, 'x'));
+  EXPECT_EQ(describe_node(&long_tag, attribute_description_size), '<' + std::string(62, 'x'));
+  EXPECT_EQ(describe_node(&long_tag, element_description_size), '<' + std::string(254, 'x'));
+  const Node fits = make_node(node_end_tag, std::string(60, 'x'));
+  EXPECT_EQ(describe_node(&fits, attribute_description_size), "</" + std::string(60, 'x') + '>');
+  EXPECT_EQ(describe_node(&fits, 0), "");
+}
+
+TEST(DescribeNode, CutNeverSplitsACharacter) {
+  // "<" + 60 letters + a three-byte character: 64 bytes, so the character
+  // would straddle the 63-byte limit.
+  const Node node = make_node(node_start_tag, std::string(60, 'x') + "\xE4\xB8\xAD");
+  EXPECT_EQ(describe_node(&node, attribute_description_size), '<' + std::string(60, 'x'));
+}
+
+TEST(CutToSize, StopsBeforeAnUnfinishedSequence) {
+  EXPECT_EQ(cut_to_size("ab", 5), "ab");
+  EXPECT_EQ(cut_to_size("a\xC3\xA9", 2), "a");
+  EXPECT_EQ(cut_to_size("a\xC3\xA9" "b", 3), "a\xC3\xA9");
+  EXPECT_EQ(cut_to_size("\xF0\x9F\x98\x80z", 3), "");
+  // Not UTF-8: a long run of continuation bytes is cut where asked.
+  EXPECT_EQ(cut_to_size("\x80\x80\x80\x80\x80\x80", 5), "\x80\x80\x80\x80\x80");
+}
+
+TEST(FormatMessage, FillsPlaceholdersInOrder) {
+  EXPECT_EQ(format_message("%s and %s", {"a", "b"}), "a and b");
+  EXPECT_EQ(format_message("%s %s", {"only"}), "only ");
+  EXPECT_EQ(format_message("100% %s", {"%s"}), "100% %s");
+  EXPECT_EQ(format_message("trailing %", {}), "trailing %");
+}
+
+}  // namespace
+}  // namespace ordane

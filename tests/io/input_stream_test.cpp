@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "io_test_support.h"
+
+namespace ordane {
+namespace {
+
+using namespace testing_io;
+using namespace std::literals;
+
+struct DecodeCase {
+  const char* name;
+  Encoding encoding;
+  std::string_view bytes;
+  Chars chars;
+};
+
+const DecodeCase decode_cases[] = {
+  // Bytes that are characters as they stand.
+  { "raw keeps high bytes and C1 codes",        encoding_raw,      "\x80\x93\xFF",            {0x80, 0x93, 0xFF} },
+  { "raw still drops control characters",       encoding_raw,      "a\x01" "b",               {'a', 'b'} },
+  { "ascii reads 128..159 as Windows-1252",     encoding_ascii,    "\x93x\x94",               {0x201C, 'x', 0x201D} },
+  { "ascii keeps bytes from 160 as Latin-1",    encoding_ascii,    "\xE9\xFF",                {0xE9, 0xFF} },
+  { "ascii drops an undefined C1 byte",         encoding_ascii,    "a\x81" "b",               {'a', 'b'} },
+  { "latin1 0x93 becomes a left double quote",  encoding_latin1,   "\x93",                    {0x201C} },
+  { "latin1 drops 0x81",                        encoding_latin1,   "\x81",                    {} },
+  { "latin1 keeps the currency sign",           encoding_latin1,   "\xA4\xBD",                {0xA4, 0xBD} },
+  { "latin1 keeps DEL",                         encoding_latin1,   "\x7F",                    {0x7F} },
+  { "latin0 has its eight own characters",      encoding_latin0,   "\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE",
+                                                {0x20AC, 0x160, 0x161, 0x17D, 0x17E, 0x152, 0x153, 0x178} },
+  { "latin0 shares the rest with latin1",       encoding_latin0,   "\xA3\xE9\xFF",            {0xA3, 0xE9, 0xFF} },
+  { "latin0 reads C1 bytes as Windows-1252",    encoding_latin0,   "\x80\x9F",                {0x20AC, 0x178} },
+  { "win1252 maps 128..159",                    encoding_win1252,  "\x80\x93\x9F",            {0x20AC, 0x201C, 0x178} },
+  { "win1252 drops its undefined bytes",        encoding_win1252,  "\x81\x8D\x8F\x90\x9D.",   {'.'} },
+  { "win1252 upper half is Latin-1",            encoding_win1252,  "\xA0\xE9",                {0xA0, 0xE9} },
+  { "mac has the euro at 0xDB",                 encoding_mac,      "\xDB",                    {0x20AC} },
+  { "mac maps 128..159 through its own table",  encoding_mac,      "\x80\x8E\x9F",            {0xC4, 0xE9, 0xFC} },
+  { "mac has the Apple logo at 0xF0",           encoding_mac,      "\xF0\xFF",                {0xF8FF, 0x2C7} },
+  { "ibm858 has the euro at 0xD5",              encoding_ibm858,   "\xD5",                    {0x20AC} },
+  { "ibm858 box drawing and shades",            encoding_ibm858,   "\xC9\xCD\xBB\xB0\xDB",    {0x2554, 0x2550, 0x2557, 0x2591, 0x2588} },
+  { "ibm858 maps 128..159 through its table",   encoding_ibm858,   "\x80\x81\x9F",            {0xC7, 0xFC, 0x192} },
+  // UTF-8.
+  { "utf8 two, three and four bytes",           encoding_utf8,     "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {0xE9, 0x20AC, 0x1F600} },
+  { "utf8 bad continuation starts the next",    encoding_utf8,     "\xC3(",                   {0xFFFD, '('} },
+  { "utf8 lead after lead",                     encoding_utf8,     "\xC3\xC3\xA9",            {0xFFFD, 0xE9} },
+  { "utf8 overlong three bytes",                encoding_utf8,     "\xE0\x80\x80",            {0xFFFD} },
+  { "utf8 overlong two bytes",                  encoding_utf8,     "\xC0\xAF",                {0xFFFD} },
+  { "utf8 lone continuation byte",              encoding_utf8,     "\x80" "a",                {0xFFFD, 'a'} },
+  { "utf8 0xFE and 0xFF",                       encoding_utf8,     "\xFE\xFF",                {0xFFFD, 0xFFFD} },
+  { "utf8 five bytes are one fault",            encoding_utf8,     "\xF8\x88\x80\x80\x80z",   {0xFFFD, 'z'} },
+  { "utf8 six bytes are one fault",             encoding_utf8,     "\xFC\x84\x80\x80\x80\x80z", {0xFFFD, 'z'} },
+  { "utf8 above U+10FFFF",                      encoding_utf8,     "\xF4\x90\x80\x80",        {0xFFFD} },
+  { "utf8 U+FFFE and U+FFFF",                   encoding_utf8,     "\xEF\xBF\xBE\xEF\xBF\xBF", {0xFFFD, 0xFFFD} },
+  { "utf8 surrogate in three bytes passes",     encoding_utf8,     "\xED\xA0\x80",            {0xD800} },
+  { "utf8 U+10FFFF is the last valid",          encoding_utf8,     "\xF4\x8F\xBF\xBF",        {0x10FFFF} },
+  { "utf8 cut short at the end",                encoding_utf8,     "a\xE2\x82",               {'a', 0xFFFD} },
+  { "utf8 cut short by a newline",              encoding_utf8,     "\xE2\x82\n",              {0xFFFD, '\n'} },
+  { "utf8 C1 characters pass through",          encoding_utf8,     "\xC2\x93",                {0x93} },
+  { "utf8 decoded controls are dropped",        encoding_utf8,     "\xC2\x80" "a\x01",        {0x80, 'a'} },
+  // UTF-16.
+  { "utf16le ASCII and a newline",              encoding_utf16le,  "<\0\n\0"sv,            {'<', '\n'} },
+  { "utf16le surrogate pair",                   encoding_utf16le,  "\x3D\xD8\x00\xDE"sv,      {0x1F600} },
+  { "utf16le CR LF is one newline",             encoding_utf16le,  "\r\0\n\0a\0"sv,        {'\n', 'a'} },
+  { "utf16le lone low surrogate passes",        encoding_utf16le,  "\x00\xDC" "a\0"sv,     {0xDC00, 'a'} },
+  { "utf16le high then a letter keeps it",      encoding_utf16le,  "\x00\xD8" "A\0"sv,     {'A'} },
+  { "utf16le high then high then low",          encoding_utf16le,  "\x00\xD8\x00\xD8\x00\xDC"sv, {0x10000} },
+  { "utf16le pair naming U+10FFFE is dropped",  encoding_utf16le,  "\xFF\xDB\xFE\xDF" "a",    {} },
+  { "utf16le high at the end ends the input",   encoding_utf16le,  "a\0\x00\xD8"sv,        {'a'} },
+  { "utf16le odd final byte ends the input",    encoding_utf16le,  "a\0b"sv,               {'a'} },
+  { "utf16le C1 unit as Windows-1252",          encoding_utf16le,  "\x93\0"sv,             {0x201C} },
+  { "utf16be ASCII and a newline",              encoding_utf16be,  "\0<\0\n"sv,            {'<', '\n'} },
+  { "utf16be surrogate pair",                   encoding_utf16be,  "\xD8\x3D\xDE\x00"sv,      {0x1F600} },
+  { "utf16 without a mark is big-endian",       encoding_utf16,    "\0A\x20\xAC"sv,        {'A', 0x20AC} },
+  // Double-byte codes stay undecoded.
+  { "big5 lead and trail",                      encoding_big5,     "A\xA4\x40",               {'A', 0xA440} },
+  { "big5 lead at the end ends the input",      encoding_big5,     "A\xA4",                   {'A'} },
+  { "shiftjis single-byte katakana",            encoding_shiftjis, "\xB1\xA1\xDF",            {0xB1, 0xA1, 0xDF} },
+  { "shiftjis two-byte codes",                  encoding_shiftjis, "\x82\xA0\xE0\x40",        {0x82A0, 0xE040} },
+  // ISO-2022: escapes pass through, two-byte mode sets the high bit.
+  { "iso2022 two-byte mode and back",           encoding_iso2022,  "\x1B$B\x30\x21\x1B(Bx",   {27, '$', 'B', 0xB0, 0xA1, 27, '(', 'B', 'x'} },
+  { "iso2022 ESC $ ( D is two-byte",            encoding_iso2022,  "\x1B$(D\x30\x21",         {27, '$', '(', 'D', 0xB0, 0xA1} },
+  { "iso2022 other escapes stay in ASCII",      encoding_iso2022,  "\x1BNx",                  {27, 'N', 'x'} },
+  // Line ends and control characters.
+  { "lone CR",                                  encoding_latin1,   "a\rb",                    {'a', '\n', 'b'} },
+  { "CR LF",                                    encoding_latin1,   "a\r\nb",                  {'a', '\n', 'b'} },
+  { "LF",                                       encoding_latin1,   "a\nb",                    {'a', '\n', 'b'} },
+  { "CR CR LF is two newlines",                 encoding_latin1,   "a\r\r\nb",                {'a', '\n', '\n', 'b'} },
+  { "CR CR is two newlines",                    encoding_latin1,   "a\r\rb",                  {'a', '\n', '\n', 'b'} },
+  { "CR at the end",                            encoding_latin1,   "a\r",                     {'a', '\n'} },
+  { "the character after a CR is still checked", encoding_latin1,  "\r\x93\r\x01x",           {'\n', 0x201C, '\n', 'x'} },
+  { "form feed and NUL are removed",            encoding_latin1,   "a\fb\0c"sv,            {'a', 'b', 'c'} },
+  { "ESC is kept",                              encoding_latin1,   "\x1B",                    {27} },
+};
+
+TEST(InputStream, DecodesEveryEncoding) {
+  for (const DecodeCase& c : decode_cases) {
+    for (Feed feed : both_feeds) {
+      Document doc;
+      EXPECT_EQ(decode(doc, c.bytes, c.encoding, feed), c.chars) << c.name << ", " << feed_name(feed);
+    }
+  }
+}
+
+TEST(InputStream, TabsBecomeSpacesToTheNextStop) {
+  struct TabCase { const char* name; int tab_size; std::string_view bytes; std::string_view chars; };
+  const TabCase cases[] = {
+    { "tab at column 1",         8, "\tx",        "        x" },
+    { "tab at column 5",         8, "abcd\tx",    "abcd    x" },
+    { "tab at column 8",         8, "abcdefg\tx", "abcdefg x" },
+    { "tab size 4, two tabs",    4, "a\t\tx",     "a       x" },
+    { "tab size 0 is one space", 0, "a\tx",       "a x" },
+    { "tab after a newline",     4, "ab\n\tx",    "ab\n    x" },
+  };
+  for (const TabCase& c : cases) {
+    Document doc;
+    option_set_int(doc, option_tab_size, c.tab_size);
+    const Chars chars = decode(doc, c.bytes, encoding_latin1, feed_whole);
+    EXPECT_EQ(std::string(chars.begin(), chars.end()), c.chars) << c.name;
+  }
+}
+
+// The position after each character, read one at a time: the fast path for
+// ASCII, the slow path for the rest and the line-end folding must agree.
+TEST(InputStream, TracksLineAndColumn) {
+  struct Step { std::uint32_t c; int line, column; };
+  const Step steps[] = {
+    {'a', 1, 2}, {0xE9, 1, 3}, {'\n', 2, 1}, {' ', 2, 2}, {' ', 2, 3}, {' ', 2, 4}, {' ', 2, 5},
+    {'b', 2, 6}, {'\n', 3, 1}, {27, 3, 1}, {'c', 3, 2}, {'\n', 4, 1}, {'\n', 5, 1}, {'d', 5, 2},
+  };
+  for (Feed feed : both_feeds) {
+    Document doc;
+    option_set_int(doc, option_tab_size, 4);
+    InputStream stream(doc, make_source("a\xC3\xA9\n\tb\r\x1B" "c\r\n\rd", feed), encoding_utf8);
+    EXPECT_EQ(stream.line(), 1);
+    EXPECT_EQ(stream.column(), 1);
+    for (const Step& step : steps) {
+      EXPECT_EQ(static_cast<std::uint32_t>(stream.next_char()), step.c) << feed_name(feed);
+      EXPECT_EQ(stream.line(), step.line) << "after U+" << std::hex << step.c << ", " << feed_name(feed);
+      EXPECT_EQ(stream.column(), step.column) << "after U+" << std::hex << step.c << ", " << feed_name(feed);
+    }
+    EXPECT_EQ(stream.next_char(), -1);
+  }
+}
+
+TEST(InputStream, PushBackRestoresThePosition) {
+  Document doc;
+  InputStream stream(doc, std::make_unique<MemorySource>("ab\ncd"), encoding_latin1);
+  EXPECT_EQ(stream.next_char(), 'a');
+  EXPECT_EQ(stream.next_char(), 'b');
+  stream.push_back('b');
+  EXPECT_EQ(stream.column(), 2);
+  EXPECT_EQ(stream.next_char(), 'b');
+  EXPECT_EQ(stream.column(), 3);
+  EXPECT_EQ(stream.next_char(), '\n');
+  stream.push_back('\n');
+  EXPECT_EQ(stream.line(), 1);
+  EXPECT_EQ(stream.column(), 3);
+  EXPECT_EQ(stream.next_char(), '\n');
+  EXPECT_EQ(stream.line(), 2);
+  EXPECT_EQ(stream.column(), 1);
+  stream.push_back(-1);  // ignored
+  EXPECT_EQ(stream.next_char(), 'c');
+  EXPECT_EQ(stream.next_char(), 'd');
+  EXPECT_EQ(stream.next_char(), -1);
+}
+
+TEST(InputStream, PushedBackCharactersComeBackLastFirst) {
+  Document doc;
+  InputStream stream(doc, std::make_unique<MemorySource>("xy"), encoding_latin1);
+  EXPECT_EQ(stream.next_char(), 'x');
+  for (int c : {'1', '2', '3', '4', '5', '6', '7'}) stream.push_back(c);
+  for (int c : {'7', '6', '5', '4', '3', '2', '1'}) EXPECT_EQ(stream.next_char(), c);
+  EXPECT_EQ(stream.next_char(), 'y');
+  EXPECT_EQ(stream.next_char(), -1);
+  stream.push_back('z');  // even after the end
+  EXPECT_EQ(stream.next_char(), 'z');
+  EXPECT_EQ(stream.next_char(), -1);
+}
+
+TEST(InputStream, PushBackOfATabSpaceKeepsTheRestOfTheTab) {
+  Document doc;
+  option_set_int(doc, option_tab_size, 4);
+  InputStream stream(doc, std::make_unique<MemorySource>("\tx"), encoding_latin1);
+  EXPECT_EQ(stream.next_char(), ' ');
+  EXPECT_EQ(stream.next_char(), ' ');
+  stream.push_back(' ');
+  EXPECT_EQ(stream.column(), 2);
+  EXPECT_EQ(read_all(stream), (Chars{' ', ' ', ' ', 'x'}));
+}
+
+TEST(InputStream, AtEndOnlyWhenNothingIsLeft) {
+  for (Feed feed : both_feeds) {
+    Document doc;
+    InputStream empty(doc, make_source("", feed), encoding_latin1);
+    EXPECT_TRUE(empty.at_end()) << feed_name(feed);
+    EXPECT_EQ(empty.next_char(), -1);
+    EXPECT_TRUE(empty.at_end());
+
+    InputStream stream(doc, make_source("a\t", feed), encoding_latin1);
+    EXPECT_FALSE(stream.at_end());
+    EXPECT_EQ(stream.next_char(), 'a');
+    EXPECT_FALSE(stream.at_end()) << "the tab is still to come";
+    EXPECT_EQ(stream.next_char(), ' ');
+    EXPECT_FALSE(stream.at_end()) << "spaces of the tab are pending";
+    for (int i = 0; i < 6; ++i) stream.next_char();
+    EXPECT_TRUE(stream.at_end()) << feed_name(feed);
+    stream.push_back(' ');
+    EXPECT_FALSE(stream.at_end()) << "a character was given back";
+    EXPECT_EQ(stream.next_char(), ' ');
+    EXPECT_TRUE(stream.at_end());
+    EXPECT_EQ(stream.next_char(), -1);
+  }
+}
+
+TEST(InputStream, AtEndSeesTheCharacterAfterACarriageReturn) {
+  Document doc;
+  InputStream stream(doc, std::make_unique<MemorySource>("\rx"), encoding_latin1);
+  EXPECT_EQ(stream.next_char(), '\n');
+  EXPECT_FALSE(stream.at_end());
+  EXPECT_EQ(stream.next_char(), 'x');
+  EXPECT_TRUE(stream.at_end());
+}
+
+struct BomCase {
+  const char* name;
+  std::string_view bytes;
+  Encoding configured;
+  int detected;
+  Chars rest;  // what follows, read in the encoding the mark chose
+};
+
+const BomCase bom_cases[] = {
+  { "UTF-8 mark read as latin1",     "\xEF\xBB\xBF" "a",                     encoding_latin1,  encoding_utf8,    {'a'} },
+  { "UTF-8 mark in utf8",            "\xEF\xBB\xBF\xC3\xA9",                 encoding_utf8,    encoding_utf8,    {0xE9} },
+  { "FF FE in utf16",                "\xFF\xFE",                             encoding_utf16,   encoding_utf16le, {} },
+  { "FF FE in latin1",               "\xFF\xFE" "A\0"sv,  encoding_latin1,  encoding_utf16le, {'A'} },
+  { "FE FF in utf16be",              "\xFE\xFF\0A"sv,     encoding_utf16be, encoding_utf16be, {'A'} },
+  { "FE FF in utf16le",              "\xFE\xFF\0A"sv,     encoding_utf16le, encoding_utf16be, {'A'} },
+  { "no mark, empty",                "",                                     encoding_latin1,  -1,               {} },
+  { "no mark, one byte",             "a",                                    encoding_latin1,  -1,               {'a'} },
+  { "no mark, two bytes",            "ab",                                   encoding_latin1,  -1,               {'a', 'b'} },
+  { "no mark, three bytes",          "abc",                                  encoding_latin1,  -1,               {'a', 'b', 'c'} },
+  { "half a UTF-8 mark",             "\xEF\xBB",                             encoding_latin1,  -1,               {0xEF, 0xBB} },
+  { "two thirds of a mark, then x",  "\xEF\xBBx",                            encoding_latin1,  -1,               {0xEF, 0xBB, 'x'} },
+  { "UTF-8 mark cut, in utf8",       "\xEF\xBB" "a",                         encoding_utf8,    -1,               {0xFFFD, 'a'} },
+};
+
+TEST(InputStream, DetectsByteOrderMarks) {
+  for (const BomCase& c : bom_cases) {
+    for (Feed feed : both_feeds) {
+      Document doc;
+      InputStream stream(doc, make_source(c.bytes, feed), c.configured);
+      const int detected = stream.detect_bom();
+      EXPECT_EQ(detected, c.detected) << c.name << ", " << feed_name(feed);
+      if (detected >= 0) stream.set_encoding(static_cast<Encoding>(detected));
+      EXPECT_EQ(read_all(stream), c.rest) << c.name << ", " << feed_name(feed);
+      EXPECT_EQ(stream.line(), 1);
+    }
+  }
+}
+
+// Every block boundary: a long text of mixed widths read whole, one byte per
+// read, and through the file source gives the same characters.
+TEST(InputStream, BlockBoundariesDoNotSplitCharacters) {
+  std::string bytes;
+  Chars expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint32_t c = i % 5 == 0 ? 0xE9 : i % 7 == 0 ? 0x20AC : i % 11 == 0 ? 0x1F600 : 'a' + i % 26;
+    utf8_encode(c, bytes);
+    expected.push_back(c);
+    if (i % 13 == 0) {
+      bytes += "\r\n";
+      expected.push_back('\n');
+    }
+  }
+  for (Feed feed : both_feeds) {
+    Document doc;
+    EXPECT_EQ(decode(doc, bytes, encoding_utf8, feed), expected) << feed_name(feed);
+  }
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  Document doc;
+  InputStream stream(doc, std::make_unique<FileSource>(file), encoding_utf8);
+  EXPECT_EQ(read_all(stream), expected);
+  std::fclose(file);
+}
+
+}  // namespace
+}  // namespace ordane

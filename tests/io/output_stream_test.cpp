@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "config/config.h"
+#include "document/platform.h"
+#include "io_test_support.h"
+
+namespace ordane {
+namespace {
+
+using namespace testing_io;
+using namespace std::literals;
+
+struct EncodeCase {
+  const char* name;
+  Encoding encoding;
+  Chars chars;
+  std::string_view bytes;
+};
+
+const EncodeCase encode_cases[] = {
+  { "win1252 euro",                          encoding_win1252,  {0x20AC},                 "\x80" },
+  { "win1252 quotes and dashes",             encoding_win1252,  {0x201C, 0x201D, 0x2014}, "\x93\x94\x97" },
+  { "win1252 Latin-1 upper half",            encoding_win1252,  {0xA0, 0xE9, 0xFF},       "\xA0\xE9\xFF" },
+  { "win1252 lacks U+0100",                  encoding_win1252,  {'a', 0x100, 'b'},        "ab" },
+  { "win1252 writes no C1 character",        encoding_win1252,  {0x80, 0x93, 0x9F},       "" },
+  { "latin0 euro",                           encoding_latin0,   {0x20AC},                 "\xA4" },
+  { "latin0 its eight letters",              encoding_latin0,   {0x160, 0x161, 0x17D, 0x17E, 0x152, 0x153, 0x178},
+                                                                "\xA6\xA8\xB4\xB8\xBC\xBD\xBE" },
+  { "latin0 shares the rest with latin1",    encoding_latin0,   {0xA3, 0xE9, 0xFF},       "\xA3\xE9\xFF" },
+  { "latin0 lacks U+0100",                   encoding_latin0,   {'a', 0x100, 'b'},        "ab" },
+  { "latin0 lacks the characters it displaced", encoding_latin0, {0xA4, 0xA6, 0xBD},      "" },
+  { "latin1 writes the low byte",            encoding_latin1,   {0xE9, 0x100},            "\xE9\0"sv },
+  { "ascii writes the low byte",             encoding_ascii,    {'a', 0xE9},              "a\xE9" },
+  { "raw writes the low byte",               encoding_raw,      {0x1FF},                  "\xFF" },
+  { "mac euro",                              encoding_mac,      {0x20AC},                 "\xDB" },
+  { "mac letters and the Apple logo",        encoding_mac,      {0xC4, 0xE9, 0xF8FF, 0x2C7}, "\x80\x8E\xF0\xFF" },
+  { "mac lacks the currency sign",           encoding_mac,      {0xA4, 'x'},              "x" },
+  { "ibm858 euro",                           encoding_ibm858,   {0x20AC},                 "\xD5" },
+  { "ibm858 box drawing",                    encoding_ibm858,   {0x2554, 0x2550, 0x2557}, "\xC9\xCD\xBB" },
+  { "ibm858 lacks the dotless i",            encoding_ibm858,   {0x131, 'x'},             "x" },
+  { "utf8 every length",                     encoding_utf8,     {'a', 0xE9, 0x20AC, 0x1F600}, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" },
+  { "utf8 surrogate in three bytes",         encoding_utf8,     {0xD800},                 "\xED\xA0\x80" },
+  { "utf8 writes no U+FFFE, U+FFFF, U+110000", encoding_utf8,   {0xFFFE, 0xFFFF, 0x110000, 'x'}, "x" },
+  { "utf16le surrogate pair",                encoding_utf16le,  {0x1F600},                "\x3D\xD8\x00\xDE"sv },
+  { "utf16le ASCII",                         encoding_utf16le,  {'<'},                    "<\0"sv },
+  { "utf16be surrogate pair",                encoding_utf16be,  {0x1F600},                "\xD8\x3D\xDE\x00"sv },
+  { "utf16 is big-endian",                   encoding_utf16,    {'A', 0x20AC},            "\0A\x20\xAC"sv },
+  { "utf16 writes U+FFFE as a unit",         encoding_utf16,    {0xFFFE},                 "\xFF\xFE" },
+  { "utf16 writes no U+10FFFE or U+110000",  encoding_utf16le,  {0x10FFFE, 0x1FFFF, 0x110000, 'x'}, "x\0"sv },
+  { "big5 two-byte code",                    encoding_big5,     {'A', 0xA440},            "A\xA4\x40" },
+  { "big5 value below 0x100 is one byte",    encoding_big5,     {0xE9},                   "\xE9" },
+  { "shiftjis katakana and a two-byte code", encoding_shiftjis, {0xB1, 0x82A0},           "\xB1\x82\xA0" },
+  { "iso2022 two-byte mode and back",        encoding_iso2022,  {27, '$', 'B', 0xB0, 0xA1, 27, '(', 'B', 'x'}, "\x1B$B\x30\x21\x1B(Bx" },
+  { "iso2022 ESC $ ( D",                     encoding_iso2022,  {27, '$', '(', 'D', 0xB0, 0xA1}, "\x1B$(D\x30\x21" },
+  { "iso2022 ASCII as it is",                encoding_iso2022,  {27, 'N', 'x', 0xB0},     "\x1BNx\xB0" },
+};
+
+TEST(OutputStream, EncodesEveryEncoding) {
+  for (const EncodeCase& c : encode_cases) EXPECT_EQ(encode(c.chars, c.encoding), c.bytes) << c.name;
+}
+
+TEST(OutputStream, WritesEachNewlineStyle) {
+  struct NewlineCase { const char* name; Encoding encoding; int style; std::string_view bytes; };
+  const NewlineCase cases[] = {
+    { "LF",            encoding_ascii,   newline_lf,   "a\nb\n" },
+    { "CRLF",          encoding_ascii,   newline_crlf, "a\r\nb\r\n" },
+    { "CR",            encoding_ascii,   newline_cr,   "a\rb\r" },
+    { "CRLF in UTF-16", encoding_utf16le, newline_crlf, "a\0\r\0\n\0b\0\r\0\n\0"sv },
+    { "CR in UTF-16",  encoding_utf16be, newline_cr,   "\0a\0\r\0b\0\r"sv },
+  };
+  for (const NewlineCase& c : cases) EXPECT_EQ(encode({'a', '\n', 'b', '\n'}, c.encoding, c.style), c.bytes) << c.name;
+  EXPECT_EQ(encode({'\r'}, encoding_ascii, newline_crlf), "\r") << "only newlines change";
+}
+
+TEST(OutputStream, WritesByteOrderMarksInTheUnicodeEncodings) {
+  const std::pair<Encoding, std::string_view> cases[] = {
+    {encoding_utf8, "\xEF\xBB\xBF"}, {encoding_utf16le, "\xFF\xFE"}, {encoding_utf16be, "\xFE\xFF"},
+    {encoding_utf16, "\xFE\xFF"},    {encoding_latin1, ""},          {encoding_ascii, ""},
+    {encoding_win1252, ""},          {encoding_raw, ""},
+  };
+  for (const auto& [encoding, bytes] : cases) {
+    OutputStream stream(std::make_unique<StringSink>(), encoding, newline_lf);
+    stream.put_bom();
+    EXPECT_EQ(static_cast<StringSink&>(stream.sink()).bytes(), bytes) << encoding_option_name(encoding);
+  }
+}
+
+// What the decoder makes of a byte the encoder writes back unchanged.
+TEST(OutputStream, SingleByteCodePagesRoundTrip) {
+  const std::pair<Encoding, int> cases[] = {
+    {encoding_latin0, 0xA0}, {encoding_latin1, 0xA0}, {encoding_win1252, 0x80},
+    {encoding_mac, 0x80},    {encoding_ibm858, 0x80},
+  };
+  for (const auto& [encoding, first] : cases) {
+    std::string bytes;
+    for (int b = first; b <= 0xFF; ++b)
+      if (windows_1252_to_unicode(static_cast<std::uint32_t>(b)) != 0) bytes.push_back(static_cast<char>(b));
+    Document doc;
+    EXPECT_EQ(encode(decode(doc, bytes, encoding, feed_whole), encoding), bytes) << encoding_option_name(encoding);
+  }
+}
+
+TEST(OutputStream, MultiByteEncodingsRoundTrip) {
+  const std::pair<Encoding, std::string_view> cases[] = {
+    {encoding_utf8,     "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xED\xA0\x80"},
+    {encoding_utf16le,  "a\0\xE9\0\x3D\xD8\x00\xDE\x00\xDC"sv},
+    {encoding_utf16be,  "\0a\x20\xAC\xD8\x3D\xDE\x00"sv},
+    {encoding_shiftjis, "\x82\xA0\xB1"},
+    {encoding_big5,     "\xA4\x40" "a\xF9\xFE"},
+    {encoding_iso2022,  "\x1B$B\x30\x21\x46\x7E\x1B(Bx"},
+  };
+  for (const auto& [encoding, bytes] : cases) {
+    Document doc;
+    EXPECT_EQ(encode(decode(doc, bytes, encoding, feed_trickle), encoding), bytes) << encoding_option_name(encoding);
+  }
+}
+
+// The stream keeps its bytes until a newline, a full buffer, flush() or its
+// end; none may be lost or reordered on the way.
+TEST(OutputStream, DeliversEveryByteToAFile) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::string expected;
+  {
+    OutputStream stream(std::make_unique<FileSink>(file), encoding_utf8, newline_lf);
+    for (int i = 0; i < 10000; ++i) {
+      const std::uint32_t c = i % 3 ? 'a' + i % 26 : 0xE9;
+      stream.put_char(c);
+      utf8_encode(c, expected);
+    }
+    stream.put_char(0x20AC);  // no newline at the end
+    utf8_encode(0x20AC, expected);
+  }
+  std::string written(expected.size() + 1, '\0');
+  std::rewind(file);
+  written.resize(std::fread(written.data(), 1, written.size(), file));
+  std::fclose(file);
+  EXPECT_EQ(written, expected);
+}
+
+TEST(OutputStream, EachLineReachesTheFileBeforeWhatOthersPrintThere) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  {
+    OutputStream stream(std::make_unique<FileSink>(file), encoding_ascii, newline_crlf);
+    for (char c : "first\n"sv) stream.put_char(static_cast<unsigned char>(c));
+    std::fputs("printed\r\n", file);
+    for (char c : "second\n"sv) stream.put_char(static_cast<unsigned char>(c));
+  }
+  char text[64] = {};
+  std::rewind(file);
+  text[std::fread(text, 1, sizeof text - 1, file)] = '\0';
+  std::fclose(file);
+  EXPECT_STREQ(text, "first\r\nprinted\r\nsecond\r\n");
+}
+
+TEST(OutputStream, FlushesAtNewlinesOnRequestAndWhenMoved) {
+  auto owned = std::make_unique<StringSink>();
+  const StringSink& sink = *owned;
+  std::optional<OutputStream> stream(std::in_place, std::move(owned), encoding_ascii, newline_lf);
+  stream->put_char('a');
+  EXPECT_EQ(sink.bytes(), "");
+  stream->put_char('\n');
+  EXPECT_EQ(sink.bytes(), "a\n");
+  stream->put_char('b');
+  stream->flush();
+  EXPECT_EQ(sink.bytes(), "a\nb");
+  stream->put_char('c');
+  OutputStream moved(std::move(*stream));
+  stream.reset();
+  EXPECT_EQ(sink.bytes(), "a\nb") << "the moved-from stream has nothing left to write";
+  moved.put_char('d');
+  EXPECT_EQ(static_cast<StringSink&>(moved.sink()).bytes(), "a\nbcd");
+}
+
+TEST(OutputStream, StandardErrorIsAsciiWithThePlatformNewline) {
+  OutputStream& stream = standard_error_stream();
+  EXPECT_EQ(&stream, &standard_error_stream());
+  EXPECT_EQ(stream.encoding(), encoding_ascii);
+  EXPECT_EQ(stream.newline_style(), platform_newline);
+  EXPECT_EQ(static_cast<FileSink&>(stream.sink()).file(), stderr);
+}
+
+}  // namespace
+}  // namespace ordane

@@ -1,0 +1,80 @@
+// Appending bytes, code points and strings to the lexer's text buffer.
+#include <gtest/gtest.h>
+
+#include "lexer/lexer.h"
+
+namespace ordane {
+namespace {
+
+TEST(TextBuffer, FirstByteReservesTheStartingBlock) {
+  Lexer lexer;
+  add_byte(lexer, 'a');
+  EXPECT_GE(lexer.text.capacity(), text_initial_size);
+  for (std::size_t i = 1; i < text_initial_size + 1; ++i) add_byte(lexer, 'b');
+  EXPECT_EQ(lexer.text.size(), text_initial_size + 1);
+  EXPECT_EQ(lexer.text.c_str()[lexer.text.size()], '\0');  // still terminated after growth
+  EXPECT_EQ(text_length(lexer), text_initial_size + 1);
+}
+
+TEST(TextBuffer, AddByteStoresAnyByteAsItIs) {
+  Lexer lexer;
+  add_byte(lexer, 0);
+  add_byte(lexer, 0xFF);
+  EXPECT_EQ(lexer.text, std::string("\0\xFF", 2));
+}
+
+struct AddCharCase {
+  const char* name;
+  std::uint32_t code;
+  const char* bytes;
+};
+
+const AddCharCase add_char_cases[] = {
+    {"ASCII", 0x41, "A"},
+    {"two bytes", 0xE9, "\xC3\xA9"},
+    {"three bytes", 0x20AC, "\xE2\x82\xAC"},
+    {"four bytes", 0x1F600, "\xF0\x9F\x98\x80"},
+    {"last code point", 0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    {"U+FFFD itself", 0xFFFD, "\xEF\xBF\xBD"},
+    {"U+FFFE is replaced", 0xFFFE, "\xEF\xBF\xBD"},
+    {"U+FFFF is replaced", 0xFFFF, "\xEF\xBF\xBD"},
+    {"above U+10FFFF is replaced", 0x110000, "\xEF\xBF\xBD"},
+    {"largest value is replaced", 0xFFFFFFFF, "\xEF\xBF\xBD"},
+    {"lone high surrogate in three-byte form", 0xD800, "\xED\xA0\x80"},
+    {"lone low surrogate in three-byte form", 0xDFFF, "\xED\xBF\xBF"},
+};
+
+TEST(TextBuffer, AddCharEncodesUtf8) {
+  for (const auto& c : add_char_cases) {
+    Lexer lexer;
+    lexer.text = "<";
+    add_char(lexer, c.code);
+    EXPECT_EQ(lexer.text, std::string("<") + c.bytes) << c.name;
+  }
+  Lexer lexer;
+  add_char(lexer, 0);
+  EXPECT_EQ(lexer.text, std::string(1, '\0'));
+}
+
+TEST(TextBuffer, AddStringKeepsUtf8AndReadsStrayBytesAsLatin1) {
+  const struct {
+    const char* name;
+    std::string_view input;
+    const char* stored;
+  } cases[] = {
+      {"ASCII", "plain", "plain"},
+      {"UTF-8 kept", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+      {"Latin-1 byte", "a\xA0" "b", "a\xC2\xA0" "b"},
+      {"truncated sequence", "\xE2\x82", "\xC3\xA2\xC2\x82"},
+      {"encoded U+FFFE is not UTF-8 here", "\xEF\xBF\xBE", "\xC3\xAF\xC2\xBF\xC2\xBE"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    Lexer lexer;
+    add_string(lexer, c.input);
+    EXPECT_EQ(lexer.text, c.stored) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace ordane
