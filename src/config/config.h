@@ -147,6 +147,7 @@ struct OptionValue {
 struct OptionStore {
   std::array<OptionValue, option_count> current;
   std::array<OptionValue, option_count> snapshot;
+  bool has_snapshot = false;  // a restore before any snapshot changes nothing
   InputStream* config_stream = nullptr;
   int config_lookahead = -1;
 };

@@ -150,8 +150,8 @@ std::vector<std::string_view> declared_tag_names(const Document& doc, OptionId i
   if (id == option_new_empty_tags) kind = declared_empty;
   if (id == option_new_pre_tags) kind = declared_pre;
   std::vector<std::string_view> names;
-  for (const auto& tag : doc.tags.declared)
-    if (tag->kind & kind) names.push_back(tag->name);
+  std::size_t cursor = 0;
+  while (const auto name = next_declared_tag(doc, kind, cursor)) names.push_back(*name);
   return names;
 }
 

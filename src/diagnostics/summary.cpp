@@ -250,11 +250,11 @@ void print_layout_advice(Document& doc) {
 
 void report_document_info(Document& doc) {
   if (doc.given_doctype_id)
-    report_message(doc, level_info, 0, 0, "Doctype given is \"" + *doc.given_doctype_id + "\"");
+    report_general(doc, level_info, "Doctype given is \"" + *doc.given_doctype_id + "\"");
   if (option_get_bool(doc, option_input_xml) || !doc.lexer) return;
   std::string_view name = version_name(apparent_version(doc, *doc.lexer));
   if (name.empty()) name = "HTML Proprietary";
-  report_message(doc, level_info, 0, 0, "Document content looks like " + std::string(name));
+  report_general(doc, level_info, "Document content looks like " + std::string(name));
 }
 
 void report_counts(Document& doc) {

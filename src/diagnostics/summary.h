@@ -2,7 +2,7 @@
 // The fixed texts of the diagnostics: what each document declared and looks
 // like, its warning and error counts, and after the last document the
 // advice chosen by the flag words and the closing footer. All of it goes
-// through print_summary_text (or, for the two info lines, report_message),
+// through print_summary_text (or, for the two info lines, report_general),
 // so quiet silences it.
 
 namespace ordane {

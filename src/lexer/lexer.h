@@ -1,6 +1,6 @@
 #pragma once
-// The document tree model, the lexer's text buffer, ASCII character classes
-// and string helpers.
+// The document tree model, the lexer's text buffer, ASCII character classes,
+// string helpers, XML names, and character entities and references.
 //
 // Ownership: the Document owns the tree (its root is embedded in it); a node
 // owns its children (through content/next), its attributes and its element

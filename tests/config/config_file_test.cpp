@@ -7,24 +7,27 @@
 namespace ordane::testing_config {
 namespace {
 
-// Sets an environment variable for one scope.
+// Sets an environment variable for one scope (absent: unset).
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
+    set(value);
   }
-  ~ScopedEnvironment() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
+  ~ScopedEnvironment() { set(old_ ? old_->c_str() : nullptr); }
 
  private:
+  void set(const char* value) {
+#if defined(_WIN32)
+    _putenv_s(name_, value ? value : "");
+#else
+    if (value)
+      ::setenv(name_, value, 1);
+    else
+      ::unsetenv(name_);
+#endif
+  }
+
   const char* name_;
   std::optional<std::string> old_;
 };
@@ -102,7 +105,7 @@ TEST_F(ConfigFileTest, TagListReadsContinuationLines) {
   EXPECT_EQ(load("new-blocklevel-tags: foo, bar\n  baz\nnew-empty-tags: e\n"), 0);
   EXPECT_EQ(text(option_new_blocklevel_tags), "foo, bar, baz");
   EXPECT_EQ(text(option_new_empty_tags), "e");
-  EXPECT_EQ(declared_tags(), "foo:2 bar:2 baz:2 e:4");
+  EXPECT_EQ(declared_tags(), "bar:block baz:block foo:block e:empty");
 }
 
 TEST_F(ConfigFileTest, StringAndDoctypeValues) {
@@ -175,6 +178,31 @@ TEST(ExpandHomeTest, OnlyALeadingTildeSlashExpands) {
   }
   const ScopedEnvironment no_home("HOME", nullptr);
   EXPECT_EQ(expand_home("~/x"), "~/x");
+}
+
+}  // namespace
+}  // namespace ordane::testing_config
+
+namespace ordane::testing_config {
+namespace {
+
+// Random lines built from the characters the grammar cares about: whatever
+// the text, every parser and the file reader finish and clear the reader.
+TEST_F(ConfigFileTest, ArbitraryTextIsReadToTheEnd) {
+  static constexpr std::string_view pieces[] = {
+      ":", "#", "/", " ", "\t", "\n", "\r", "\r\n", ",", "\"", "'", "\\", "0", "9", "y", "a", "x-", "\xE9", "\x93",
+      "wrap", "new-inline-tags", "doctype", "css-prefix", "alt-text", "char-encoding", "newline", "indent"};
+  std::uint32_t seed = 12345;
+  const auto next_random = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 150; ++round) {
+    std::string content;
+    const std::uint32_t length = next_random() % 40;
+    for (std::uint32_t i = 0; i < length; ++i) content += pieces[next_random() % std::size(pieces)];
+    const int result = load(content);
+    EXPECT_TRUE(result == 0 || result == 1) << content;
+    for (const OptionSpec& option : listed_options()) document_set_option_text(doc(), option.id, content);
+    EXPECT_EQ(doc().options.config_stream, nullptr);
+  }
 }
 
 }  // namespace

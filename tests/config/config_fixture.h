@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/config.h"
 #include "document/document.h"
@@ -35,12 +38,18 @@ class ConfigTest : public ::testing::Test {
     return value ? std::optional<std::string>(*value) : std::nullopt;
   }
 
-  // The declared tags as "name:kind" words, in declaration order.
+  // The declared tags as "name:kind" words: inline, block, empty, then pre
+  // tags, each kind in name order.
   std::string declared_tags() {
+    static constexpr std::pair<DeclaredKind, const char*> kinds[] = {
+        {declared_inline, "inline"}, {declared_block, "block"}, {declared_empty, "empty"}, {declared_pre, "pre"}};
     std::string list;
-    for (const auto& tag : doc_->tags.declared) {
-      if (!list.empty()) list += ' ';
-      list += tag->name + ':' + std::to_string(tag->kind);
+    for (const auto& [kind, kind_name] : kinds) {
+      std::vector<std::string> names;
+      std::size_t cursor = 0;
+      while (const auto name = next_declared_tag(*doc_, kind, cursor)) names.emplace_back(*name);
+      std::sort(names.begin(), names.end());
+      for (const std::string& name : names) list += (list.empty() ? "" : " ") + name + ':' + kind_name;
     }
     return list;
   }

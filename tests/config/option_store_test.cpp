@@ -166,7 +166,7 @@ TEST_F(OptionStoreTest, EncloseAndWordRules) {
   options_apply_rules(doc());
   options_apply_rules(doc());
   EXPECT_EQ(number(option_enclose_text), value_yes);
-  EXPECT_EQ(declared_tags(), "o:p:1") << "declared once however often the rules run";
+  EXPECT_EQ(declared_tags(), "o:p:inline") << "declared once however often the rules run";
 }
 
 TEST_F(OptionStoreTest, RestoreUndoesChangesMadeAfterTheSnapshot) {
@@ -182,6 +182,15 @@ TEST_F(OptionStoreTest, RestoreUndoesChangesMadeAfterTheSnapshot) {
   EXPECT_EQ(number(option_output_xhtml), value_no);
   EXPECT_EQ(text(option_alt_text), "before");
   EXPECT_EQ(text(option_output_file), std::nullopt);
+}
+
+TEST_F(OptionStoreTest, RestoreWithoutASnapshotChangesNothing) {
+  ASSERT_TRUE(document_set_option_text(doc(), option_new_inline_tags, "t"));
+  option_set_int(doc(), option_wrap, 55);
+  options_restore_snapshot(doc());
+  EXPECT_EQ(number(option_wrap), 55);
+  EXPECT_EQ(number(option_show_errors), 6);
+  EXPECT_EQ(declared_tags(), "t:inline");
 }
 
 TEST_F(OptionStoreTest, SnapshotAppliesTheRulesFirst) {
@@ -201,12 +210,12 @@ TEST_F(OptionStoreTest, DeclaredTagsSurviveARestore) {
   options_restore_snapshot(doc());
   EXPECT_EQ(text(option_new_inline_tags), "foo, bar");
   EXPECT_EQ(text(option_new_empty_tags), std::nullopt);
-  EXPECT_EQ(declared_tags(), "foo:1 bar:1 code2:8");
+  EXPECT_EQ(declared_tags(), "bar:inline foo:inline code2:pre");
   EXPECT_EQ(messages(), "");
   // A second round gives the same tags, not doubled ones.
   options_take_snapshot(doc());
   options_restore_snapshot(doc());
-  EXPECT_EQ(declared_tags(), "foo:1 bar:1 code2:8");
+  EXPECT_EQ(declared_tags(), "bar:inline foo:inline code2:pre");
 }
 
 struct DerivationCase {

@@ -180,14 +180,14 @@ TEST_F(ValueParserTest, UnknownOptionHandlerDecides) {
 TEST_F(ValueParserTest, TagListDeclaresItsKindOnly) {
   ASSERT_TRUE(document_set_option_text(doc(), option_new_empty_tags, "e1"));
   ASSERT_TRUE(document_set_option_text(doc(), option_new_inline_tags, "i1 i2"));
-  EXPECT_EQ(declared_tags(), "e1:4 i1:1 i2:1");
+  EXPECT_EQ(declared_tags(), "i1:inline i2:inline e1:empty");
   // A new list replaces the tags of its own kind only.
   ASSERT_TRUE(document_set_option_text(doc(), option_new_inline_tags, "i3"));
-  EXPECT_EQ(declared_tags(), "e1:4 i3:1");
+  EXPECT_EQ(declared_tags(), "i3:inline e1:empty");
   EXPECT_EQ(text(option_new_inline_tags), "i3");
   // A failing list has already cleared its kind and its text.
   EXPECT_FALSE(document_set_option_text(doc(), option_new_inline_tags, ","));
-  EXPECT_EQ(declared_tags(), "e1:4");
+  EXPECT_EQ(declared_tags(), "e1:empty");
   EXPECT_EQ(text(option_new_inline_tags), std::nullopt);
 }
 
@@ -196,7 +196,7 @@ TEST_F(ValueParserTest, TagListAcceptsItsOwnText) {
   const std::optional<std::string_view> own = option_get_text(doc(), option_new_pre_tags);
   ASSERT_TRUE(document_set_option_text(doc(), option_new_pre_tags, own));
   EXPECT_EQ(text(option_new_pre_tags), "p1, p2");
-  EXPECT_EQ(declared_tags(), "p1:8 p2:8");
+  EXPECT_EQ(declared_tags(), "p1:pre p2:pre");
 }
 
 TEST_F(ValueParserTest, TagListParserOnAnotherOptionIsUnknown) {

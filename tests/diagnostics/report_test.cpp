@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -429,16 +433,7 @@ TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
   EXPECT_EQ(messages(), "line 1 column 2 - Warning: <caf\xE9> is not approved by W3C\n");
 }
 
-// True once the io folder's encoders are in: until then a utf16le stream
-// passes bytes through.
-bool encoders_are_in() {
-  OutputStream probe(std::make_unique<StringSink>(), encoding_utf16le, newline_lf);
-  probe.put_char('a');
-  return static_cast<StringSink&>(probe.sink()).bytes().size() == 2;
-}
-
 TEST_F(ReportTest, ErrorFileInUtf16Encoding) {
-  if (!encoders_are_in()) GTEST_SKIP() << "the utf16le encoder has not landed yet";
   use_sink(encoding_utf16le, newline_crlf);
   const Node node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
   report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
@@ -449,8 +444,28 @@ TEST_F(ReportTest, ErrorFileInUtf16Encoding) {
   EXPECT_EQ(messages(), expected);
 }
 
+// The same through a real error file, which takes the output encoding and
+// newline style of the moment it is opened.
+TEST_F(ReportTest, ErrorFileTakesTheOutputEncoding) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("ordane-errors-" + std::to_string(std::random_device{}()) + ".txt");
+  option_set_int(*doc_, option_output_encoding, encoding_utf16be);
+  option_set_int(*doc_, option_newline, newline_lf);
+  ASSERT_NE(document_set_error_file(*doc_, path.string()), nullptr);
+  const Node node = make_node(node_start_tag, "\xC3\xA9", 2, 1);  // U+00E9
+  report_tag_error(*doc_, nullptr, &node, msg_not_recognized);
+  doc_.reset();
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  std::string expected;
+  for (char c : std::string("line 2 column 1 - Error: <")) expected += {'\0', c};
+  expected += std::string("\0\xE9", 2);
+  for (char c : std::string("> is not recognized!\n")) expected += {'\0', c};
+  EXPECT_EQ(bytes, expected);
+}
+
 TEST_F(ReportTest, EncodingMismatchNamesCharsets) {
-  if (encoding_charset_name(encoding_latin1).empty()) GTEST_SKIP() << "the encoding table has not landed yet";
   report_encoding_mismatch(*doc_, msg_encoding_mismatch, encoding_latin1, encoding_utf8);
   report_encoding_mismatch(*doc_, msg_encoding_mismatch, encoding_raw, encoding_utf16le);
   EXPECT_EQ(messages(),

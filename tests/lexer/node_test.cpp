@@ -2,6 +2,7 @@
 // finders over small hand-built trees.
 #include <gtest/gtest.h>
 
+#include "config/config.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
@@ -10,16 +11,16 @@ namespace ordane {
 namespace {
 
 // Rows standing in for the tag table: only ids and models matter here.
-const TagSpec html_row{48, "html", 0x2};
-const TagSpec head_row{46, "head", 0x2};
-const TagSpec title_row{111, "title", 0x4};
-const TagSpec body_row{16, "body", 0x2};
-const TagSpec frameset_row{39, "frameset", 0x2};
-const TagSpec noframes_row{71, "noframes", 0x8};
-const TagSpec p_row{79, "p", 0x8};
-const TagSpec b_row{8, "b", 0x10};
-const TagSpec i_row{49, "i", 0x10};
-const TagSpec h3_row{42, "h3", 0x4008};
+const TagSpec html_row{tag_html, "html", 0, {}, 0x2, nullptr, nullptr};
+const TagSpec head_row{tag_head, "head", 0, {}, 0x2, nullptr, nullptr};
+const TagSpec title_row{tag_title, "title", 0, {}, 0x4, nullptr, nullptr};
+const TagSpec body_row{tag_body, "body", 0, {}, 0x2, nullptr, nullptr};
+const TagSpec frameset_row{tag_frameset, "frameset", 0, {}, 0x2, nullptr, nullptr};
+const TagSpec noframes_row{tag_noframes, "noframes", 0, {}, 0x8, nullptr, nullptr};
+const TagSpec p_row{tag_p, "p", 0, {}, 0x8, nullptr, nullptr};
+const TagSpec b_row{tag_b, "b", 0, {}, 0x10, nullptr, nullptr};
+const TagSpec i_row{tag_i, "i", 0, {}, 0x10, nullptr, nullptr};
+const TagSpec h3_row{tag_h3, "h3", 0, {}, 0x4008, nullptr, nullptr};
 
 class NodeTest : public ::testing::Test {
  protected:
@@ -227,9 +228,10 @@ TEST_F(NodeTest, AttributeListOperations) {
 
 TEST_F(NodeTest, FindAttributeMatchesTheRowId) {
   Node* node = element(doc.root, p_row);
-  const AttributeSpec class_row{25, "class"};
-  const AttributeSpec id_row{62, "id"};
-  Attribute* unknown = add_attribute(doc, *node, "class", "x");  // no row bound
+  const AttributeSpec class_row{attribute_class, "class", 0, nullptr};
+  const AttributeSpec id_row{attribute_id, "id", 0, nullptr};
+  Attribute* unknown = add_attribute(doc, *node, "class", "x");
+  unknown->spec = nullptr;  // as if no row were bound
   Attribute* first = add_attribute(doc, *node, "class", "y");
   Attribute* second = add_attribute(doc, *node, "class", "z");
   first->spec = second->spec = &class_row;
