@@ -280,10 +280,6 @@ std::string generator_text() {
   return text;
 }
 
-static bool starts_with_nocase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && equals_nocase(text.substr(0, prefix.size()), prefix);
-}
-
 // A meta element this program wrote on an earlier run.
 static Attribute* our_generator_content(Node& node) {
   if (!node.tag || node.tag->id != tag_meta) return nullptr;

@@ -63,7 +63,9 @@ TEST_F(StyleRulesTest, DeclarationsMergeIntoTheStyleAttribute) {
     if (c.existing) add_attribute(doc, *p, "style", c.valueless ? std::nullopt : std::optional<std::string_view>(*c.existing));
     add_style_property(doc, *p, c.declaration);
     EXPECT_EQ(value_of(*p, "style"), c.result) << c.name;
-    if (!c.existing) EXPECT_EQ(p->attributes->name, "style") << "a new style attribute goes first";
+    if (!c.existing) {
+      EXPECT_EQ(p->attributes->name, "style") << "a new style attribute goes first";
+    }
     free_node(doc, p);
   }
 }

@@ -81,7 +81,15 @@ void parse_nested(Document& doc, Node& element, LexMode mode) {
   }
 }
 
-const TagSpec nesting_row{.id = tag_unknown, .name = "nest", .model = model_block, .parser = parse_nested};
+constexpr TagSpec test_row(std::string_view name, std::uint32_t model, ContentParser parser) {
+  TagSpec row;
+  row.name = name;
+  row.model = model;
+  row.parser = parser;
+  return row;
+}
+
+constexpr TagSpec nesting_row = test_row("nest", model_block, parse_nested);
 
 TEST_F(DeepTreeTest, ContentParsersStopNestingAtTheLimit) {
   for (int parse = 0; parse < 2; ++parse) {
@@ -104,8 +112,8 @@ TEST_F(DeepTreeTest, ContentParsersStopNestingAtTheLimit) {
 }
 
 TEST_F(DeepTreeTest, HandingOverFollowsTheContentModel) {
-  const TagSpec empty_row{.id = tag_unknown, .name = "e", .model = model_empty};
-  const TagSpec inline_row{.id = tag_unknown, .name = "i", .model = model_inline, .parser = parse_nested};
+  constexpr TagSpec empty_row = test_row("e", model_empty, nullptr);
+  constexpr TagSpec inline_row = test_row("i", model_inline, parse_nested);
   struct HandCase {
     const char* name;
     const TagSpec* row;

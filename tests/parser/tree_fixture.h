@@ -20,7 +20,7 @@
 namespace ordane::tree_testing {
 
 class TreeTest : public ::testing::Test {
- protected:
+ public:
   TreeTest() : owner(document_create()), doc(*owner) {
     doc.lexer = std::make_unique<Lexer>();
     doc.message_filter = [this](Document&, MessageLevel, int, int, std::string_view body) {
