@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/parser.h"
@@ -452,14 +453,13 @@ struct AttributeSpec {
   ValueChecker checker = nullptr;
 };
 
-// An id or name value and the element carrying it; name is lower-cased.
-struct Anchor {
-  const Node* node;
-  std::string name;
-};
-
+// The document's anchors: id values, and name values on elements that can
+// be link targets, lower-cased. Both ways are indexed, since a large document
+// has thousands and every freed element with an id or name removes its own.
 struct AttributeTableState {
-  std::vector<Anchor> anchors;   // in insertion order; cleared per parse
+  // Each name with the elements that hold it, the first holder first.
+  std::unordered_map<std::string, std::vector<const Node*>> anchors_by_name;
+  std::unordered_multimap<const Node*, std::string> anchor_names_by_node;
 };
 
 // The 161 rows, in id order (row i has id i + 1).
@@ -529,6 +529,7 @@ const Node* find_anchor(Document& doc, std::string_view name);
 // Removes every anchor of the node, so none outlives it.
 void remove_anchor(Document& doc, const Node& node);
 void free_anchors(Document& doc);
+std::size_t anchor_count(const Document& doc);
 
 // ---- Element checks ------------------------------------------------------------
 

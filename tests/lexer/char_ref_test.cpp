@@ -119,7 +119,23 @@ void apply(Document& doc, CharRefSetting setting) {
   }
 }
 
-CharRefResult run_char_ref(std::string_view after_ampersand, CharRefSetting setting, LexMode mode) {
+// Hands its text over one byte per read, so no reference arrives in one block.
+class OneByteSource final : public InputSource {
+ public:
+  explicit OneByteSource(std::string_view text) : text_(text) {}
+  std::size_t read(unsigned char* buffer, std::size_t size) override {
+    if (text_.empty() || size == 0) return 0;
+    buffer[0] = static_cast<unsigned char>(text_.front());
+    text_.remove_prefix(1);
+    return 1;
+  }
+
+ private:
+  std::string_view text_;
+};
+
+CharRefResult run_char_ref(std::string_view after_ampersand, CharRefSetting setting, LexMode mode,
+                           bool one_byte_reads = false) {
   Document doc;
   doc.lexer = std::make_unique<Lexer>();
   doc.lexer->token_line = doc.lexer->token_column = 5;
@@ -130,7 +146,12 @@ CharRefResult run_char_ref(std::string_view after_ampersand, CharRefSetting sett
     return false;
   };
   const std::string input_text = "x&" + std::string(after_ampersand);
-  InputStream input(doc, std::make_unique<MemorySource>(input_text), encoding_utf8);
+  std::unique_ptr<InputSource> source;
+  if (one_byte_reads)
+    source = std::make_unique<OneByteSource>(input_text);
+  else
+    source = std::make_unique<MemorySource>(input_text);
+  InputStream input(doc, std::move(source), encoding_utf8);
   doc.current_input = &input;
   for (int i = 0; i < 2; ++i) add_char(*doc.lexer, static_cast<std::uint32_t>(input.next_char()));
   parse_char_ref(doc, mode);
@@ -141,11 +162,14 @@ CharRefResult run_char_ref(std::string_view after_ampersand, CharRefSetting sett
 }
 
 TEST(CharRef, CasesByInput) {
-  for (const auto& c : char_ref_cases) {
-    const CharRefResult result = run_char_ref(c.after_ampersand, c.setting, c.mode);
-    EXPECT_EQ(result.stored, c.stored) << c.name;
-    EXPECT_EQ(result.rest, c.rest) << c.name;
-    EXPECT_EQ(result.messages, c.messages) << c.name;
+  for (bool one_byte_reads : {false, true}) {
+    for (const auto& c : char_ref_cases) {
+      const CharRefResult result = run_char_ref(c.after_ampersand, c.setting, c.mode, one_byte_reads);
+      const std::string name = std::string(c.name) + (one_byte_reads ? " (one byte per read)" : "");
+      EXPECT_EQ(result.stored, c.stored) << name;
+      EXPECT_EQ(result.rest, c.rest) << name;
+      EXPECT_EQ(result.messages, c.messages) << name;
+    }
   }
 }
 

@@ -291,7 +291,7 @@ TEST_F(AttributeChecks, IdsDifferingInCaseCollide) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "<div> anchor \"top\" already defined");
   EXPECT_EQ(find_anchor(*doc, "TOP"), &first);
-  EXPECT_EQ(doc->attributes.anchors.size(), 1u);
+  EXPECT_EQ(anchor_count(*doc), 1u);
 }
 
 TEST_F(AttributeChecks, NameAndIdOfOneElementAreOneAnchor) {
@@ -300,7 +300,7 @@ TEST_F(AttributeChecks, NameAndIdOfOneElementAreOneAnchor) {
   add_attribute(*doc, a, "id", "x");
   check_attributes(*doc, a);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(doc->attributes.anchors.size(), 1u);
+  EXPECT_EQ(anchor_count(*doc), 1u);
 
   Node& img = element("img");
   add_attribute(*doc, img, "name", "X");
@@ -328,8 +328,32 @@ TEST_F(AttributeChecks, RemovingAnElementTakesAllItsAnchors) {
   EXPECT_EQ(find_anchor(*doc, "one"), nullptr);
   EXPECT_EQ(find_anchor(*doc, "three"), nullptr);
   EXPECT_EQ(find_anchor(*doc, "two"), &b);
+  // A name added for a second element shows once the first one goes.
+  add_anchor(*doc, "Two", a);
+  remove_anchor(*doc, b);
+  EXPECT_EQ(find_anchor(*doc, "two"), &a);
   free_anchors(*doc);
   EXPECT_EQ(find_anchor(*doc, "two"), nullptr);
+  EXPECT_EQ(anchor_count(*doc), 0u);
+}
+
+// Freeing elements takes their anchors out one element at a time; with many
+// ids that must not take time quadratic in their number.
+TEST_F(AttributeChecks, FreeingManyElementsWithIdsClearsTheirAnchors) {
+  constexpr int count = 50000;
+  std::vector<Node*> many;
+  many.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    Node* node = new_tag_node(*doc, node_start_tag, "p");
+    add_attribute(*doc, *node, "id", "a" + std::to_string(i));
+    check_attributes(*doc, *node);
+    many.push_back(node);
+  }
+  EXPECT_EQ(anchor_count(*doc), std::size_t{count});
+  EXPECT_TRUE(messages.empty());
+  for (Node* node : many) free_node(*doc, node);
+  EXPECT_EQ(anchor_count(*doc), 0u);
+  EXPECT_EQ(find_anchor(*doc, "a0"), nullptr);
 }
 
 }  // namespace
