@@ -8,26 +8,17 @@
 // goes on: nothing here stops a parse.
 #include "io/io.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
 #include "io/code_pages.h"
+#include "io/iso2022.h"
 #include "lexer/lexer.h"
 
 namespace ordane {
-
-// Where an ISO-2022 stream is within an escape sequence. The bytes of a
-// sequence pass through unchanged; only the two-byte state marks them.
-enum Iso2022State : std::uint8_t {
-  iso2022_ascii,
-  iso2022_escape,         // after ESC
-  iso2022_escape_dollar,  // after ESC "$"
-  iso2022_escape_dollar_paren,  // after ESC "$" "("
-  iso2022_escape_paren,   // after ESC "("
-  iso2022_two_byte,
-};
 
 // Encodings whose bytes 0x20..0x7F and LF are, alone, those very characters.
 static bool keeps_ascii(Encoding encoding) {
@@ -250,28 +241,9 @@ int InputStream::decode_next() {
 }
 
 int InputStream::decode_iso2022(int byte) {
-  if (byte == 27) {
-    iso2022_state_ = iso2022_escape;
-    return byte;
-  }
-  switch (iso2022_state_) {
-    case iso2022_escape:
-      iso2022_state_ = byte == '$' ? iso2022_escape_dollar : byte == '(' ? iso2022_escape_paren : iso2022_ascii;
-      return byte;
-    case iso2022_escape_dollar:
-      iso2022_state_ = byte == '(' ? iso2022_escape_dollar_paren : iso2022_two_byte;
-      return byte;
-    case iso2022_escape_dollar_paren:
-      iso2022_state_ = iso2022_two_byte;
-      return byte;
-    case iso2022_escape_paren:
-      iso2022_state_ = iso2022_ascii;
-      return byte;
-    case iso2022_two_byte:
-      return byte | 0x80;
-    default:
-      return byte;
-  }
+  const bool code_byte = is_iso2022_code_byte(iso2022_state_, static_cast<std::uint32_t>(byte));
+  iso2022_state_ = iso2022_state_after(iso2022_state_, static_cast<std::uint32_t>(byte));
+  return code_byte ? byte | 0x80 : byte;
 }
 
 // A byte that cannot continue the sequence is given back to start the next

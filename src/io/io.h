@@ -21,6 +21,7 @@
 namespace ordane {
 
 struct Document;
+enum Iso2022State : std::uint8_t;
 
 enum Encoding : std::uint8_t {
   encoding_raw,
@@ -257,7 +258,7 @@ class InputStream {
   std::vector<int> pushback_;  // characters given back by the reader
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
-  int iso2022_state_ = 0;
+  Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
   int previous_column_ = 1;
   int line_ = 1;
@@ -346,7 +347,7 @@ class OutputStream {
   std::unique_ptr<OutputSink> sink_;
   Encoding encoding_;
   int newline_style_;
-  int iso2022_state_ = 0;
+  Iso2022State iso2022_state_{};
   bool ascii_as_is_;  // characters below 0x80 are their own byte
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;

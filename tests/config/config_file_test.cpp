@@ -124,6 +124,15 @@ TEST_F(ConfigFileTest, StringAndDoctypeValues) {
   EXPECT_EQ(text(option_css_prefix), "x9-");
 }
 
+TEST_F(ConfigFileTest, ValuesKeepTheBytesOfTheFile) {
+  // UTF-8 for a euro sign (its middle byte is 0x82) and an e acute, then
+  // the Windows-1252 quotes 0x93 and 0x94: the decoder reads each byte as a
+  // character, and the value gets the same bytes back.
+  EXPECT_GE(load("alt-text: \xE2\x82\xAC caf\xC3\xA9 \x93q\x94\nlanguage: \xE9t\xE9\n"), 0);
+  EXPECT_EQ(text(option_alt_text), "\xE2\x82\xAC caf\xC3\xA9 \x93q\x94");
+  EXPECT_EQ(text(option_language), "\xE9t\xE9");
+}
+
 TEST_F(ConfigFileTest, NamesLongerThanTheLimitAreIgnored) {
   const std::string longest(63, 'n');
   EXPECT_EQ(load(longest + ": 1\n" + longest + "x: 1\nwrap: 44\n"), 1);

@@ -195,6 +195,24 @@ TEST_F(AttributeChecks, MessagesShowTheValueAsWritten) {
   EXPECT_EQ(messages[0], "<body> attribute \"bgcolor\" had invalid value \"ff0000\" and has been replaced");
 }
 
+// Every byte value against a second statement of which bytes a URI may
+// not hold as they stand.
+TEST_F(AttributeChecks, UriEscapingOfEveryByte) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte == '\\') continue;  // a backslash has its own repair
+    messages.clear();
+    Node& a = element("a");
+    const std::string value(1, static_cast<char>(byte));
+    Attribute* href = add_attribute(*doc, a, "href", value);
+    check_attributes(*doc, a);
+    const bool bad = byte <= 0x20 || byte >= 0x7F || byte == '<' || byte == '>';
+    const std::string escaped = bad ? std::string{'%', hex[byte >> 4], hex[byte & 15]} : value;
+    EXPECT_EQ(href->value, escaped) << "byte " << byte;
+    EXPECT_EQ(messages.size(), bad ? 1u : 0u) << "byte " << byte;
+  }
+}
+
 TEST_F(AttributeChecks, UriProblemsRaiseTheAdvisoryFlag) {
   Node& a = element("a");
   add_attribute(*doc, a, "href", "ok/path");
@@ -261,6 +279,16 @@ TEST_F(AttributeChecks, DropProprietaryAttributesRemovesOnlyThem) {
   EXPECT_EQ(p.attributes->name, "class");
   EXPECT_EQ(p.attributes->next, nullptr);
   expect_codes({ msg_proprietary_attribute, msg_proprietary_attribute }, "two dropped");
+}
+
+TEST_F(AttributeChecks, ADroppedIdTakesItsAnchorWithIt) {
+  option_set_int(*doc, option_drop_proprietary_attributes, 1);
+  Node& listing = element("listing");  // allows no id
+  add_attribute(*doc, listing, "id", "gone");
+  check_attributes(*doc, listing);
+  EXPECT_EQ(listing.attributes, nullptr);
+  EXPECT_EQ(find_anchor(*doc, "gone"), nullptr);
+  expect_codes({ msg_proprietary_attribute }, "id on listing");
 }
 
 // Server-side code written inside a tag is the author's text, not an
