@@ -147,7 +147,10 @@ bool document_set_option_text(Document& doc, OptionId id, std::optional<std::str
   // The parser may replace the option's own text while it reads; the caller
   // may well have passed exactly that text, so read from a copy.
   const std::string copy(*text);
-  InputStream stream(doc, std::make_unique<MemorySource>(copy), encoding_ascii);
+  // Raw: every byte of a value is kept as it is. Decoding bytes 128..159 as
+  // Windows-1252 would drop five of them and report document warnings for a
+  // command-line word, or for tag names read again after each save.
+  InputStream stream(doc, std::make_unique<MemorySource>(copy), encoding_raw);
   ConfigReading reading(doc, stream);
   return option->value_parser(doc, *option);
 }
