@@ -44,18 +44,19 @@ static bool keeps_ascii(Encoding encoding) {
 }
 
 InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
-    : doc_(doc), source_(std::move(source)), encoding_(encoding) {
+    : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(keeps_ascii(encoding)) {
   pushback_.reserve(5);
   update_fast_path();
 }
 
 void InputStream::set_encoding(Encoding encoding) {
   encoding_ = encoding;
+  keeps_ascii_ = keeps_ascii(encoding);
   update_fast_path();
 }
 
 void InputStream::update_fast_path() {
-  fast_ = pushback_.empty() && pending_char_ < 0 && pending_spaces_ == 0 && keeps_ascii(encoding_);
+  set_fast(pushback_.empty() && pending_char_ < 0 && pending_spaces_ == 0 && keeps_ascii_);
 }
 
 // Moves the last bytes read to the front, ahead of the new block, so they can
@@ -69,6 +70,7 @@ bool InputStream::refill() {
   position_ = limit_ = kept_bytes;
   limit_ += source_->read(&buffer_[kept_bytes], block_size);
   if (limit_ == position_) source_done_ = true;
+  set_fast(fast_);
   return !source_done_;
 }
 
@@ -82,7 +84,7 @@ void InputStream::push_back(int c) {
   pushback_.push_back(c);
   if (c == '\n') --line_;
   column_ = previous_column_;
-  fast_ = false;
+  set_fast(false);
 }
 
 int InputStream::next_char_slow() {
