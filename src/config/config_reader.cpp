@@ -72,10 +72,22 @@ int config_skip_line(Document& doc) {
   return c;
 }
 
+// The byte 128..159 the decoder read for a Windows-1252 character; 0 if
+// the character is none of them.
+static int windows_1252_byte(int c) {
+  for (int byte = 0x80; byte < 0xA0; ++byte)
+    if (windows_1252_to_unicode(static_cast<std::uint32_t>(byte)) == static_cast<std::uint32_t>(c)) return byte;
+  return 0;
+}
+
 void append_config_char(std::string& text, int c) {
   if (c < 0) return;
   if (c < 0x100) {
     text.push_back(static_cast<char>(c));
+    return;
+  }
+  if (const int byte = windows_1252_byte(c)) {
+    text.push_back(static_cast<char>(byte));
     return;
   }
   utf8_encode_in_memory(static_cast<std::uint32_t>(c), text);
@@ -135,7 +147,10 @@ bool document_set_option_text(Document& doc, OptionId id, std::optional<std::str
   // The parser may replace the option's own text while it reads; the caller
   // may well have passed exactly that text, so read from a copy.
   const std::string copy(*text);
-  InputStream stream(doc, std::make_unique<MemorySource>(copy), encoding_ascii);
+  // Raw: every byte of a value is kept as it is. Decoding bytes 128..159 as
+  // Windows-1252 would drop five of them and report document warnings for a
+  // command-line word, or for tag names read again after each save.
+  InputStream stream(doc, std::make_unique<MemorySource>(copy), encoding_raw);
   ConfigReading reading(doc, stream);
   return option->value_parser(doc, *option);
 }

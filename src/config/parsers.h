@@ -51,9 +51,11 @@ int config_skip_line(Document& doc);
 // the value at the same quote, a line end always ends it; leading white
 // space is dropped and each later white space character becomes a space.
 std::string config_read_line_value(Document& doc);
-// Appends one character read from a configuration text. Characters below
-// 256 are the bytes they were read from; the few a decoder maps higher are
-// kept in UTF-8.
+// Appends one character read from a configuration text as the byte it was
+// read from: configuration texts are read byte by byte, and the decoder's
+// Windows-1252 characters for bytes 128..159 go back to those bytes, so a
+// value keeps the bytes of the file (a UTF-8 file gives UTF-8 values).
+// Any other character above 255 is appended in UTF-8.
 void append_config_char(std::string& text, int c);
 
 // Makes a stream the document's configuration reader and reads its first

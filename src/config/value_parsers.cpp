@@ -1,6 +1,5 @@
 // The value parsers: each reads one option's value from the configuration
 // reader, starting with the first character after blanks, and stores it.
-#include <array>
 
 #include "config/parsers.h"
 #include "diagnostics/diagnostics.h"

@@ -9,6 +9,7 @@
 #include "config/config.h"
 #include "console/console.h"
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/summary.h"
 #include "document/document.h"
 
 namespace ordane {
@@ -227,7 +228,8 @@ void finish_run(Run& run) {
   Document& doc = *run.doc;
   const bool quiet = option_get_bool(doc, option_quiet);
   if (!quiet && run.error_stream == stderr && run.total_errors == 0) std::fputc('\n', run.error_stream);
-  (void)quiet;
+  if (!quiet && run.total_errors + run.total_warnings) print_advisories(doc);
+  if (!quiet) print_footer(doc);
 }
 
 int exit_status(const Run& run) {

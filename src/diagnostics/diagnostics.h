@@ -104,6 +104,7 @@ enum MessageCode : std::uint16_t {
   msg_replacing_unexpected = 84,
   msg_probably_end_tag_warning = 85,
   msg_missing_attribute = 86,
+  msg_nested_too_deeply = 87,
 };
 
 // Accessibility messages: the number is the code, the text starts with the
@@ -289,12 +290,16 @@ inline constexpr std::size_t element_description_size = 256;
 // (never inside a UTF-8 sequence).
 std::string describe_node(const Node* node, std::size_t limit);
 
-// Typed reporting, one operation per family of the catalogue.
+// Typed reporting, one operation per family of the catalogue. Each places
+// its message as the code's row says (the lexer's token when the node it
+// names is null) and sets the flag bits its code stands for.
 void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value, bool discarded);
+// Only code 80 acts; both encodings are named by their charset names.
 void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configured, Encoding detected);
 void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity);
 void report_attribute_error(Document& doc, const Node& node, const Attribute* attribute, MessageCode code);
 void report_missing_attribute(Document& doc, const Node& node, std::string_view name);
+// An AccessCode; leaves access_flags at exactly 1.
 void report_access(Document& doc, const Node* node, int code);
 void report_tag_warning(Document& doc, const Node* element, const Node* node, MessageCode code);
 void report_tag_error(Document& doc, const Node* element, const Node* node, MessageCode code);

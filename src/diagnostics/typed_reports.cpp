@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 namespace ordane {
 
@@ -60,8 +59,6 @@ std::string describe_node(const Node* node, std::size_t limit) {
 
 static std::string_view name_of(const Node* node) { return node ? std::string_view(node->element) : std::string_view(); }
 
-static std::string_view or_null(std::optional<std::string_view> text) { return text ? *text : "NULL"; }
-
 static std::string_view encoding_name(Encoding encoding) {
   const std::string_view name = encoding_charset_name(encoding);
   return name.empty() ? "unknown" : name;
@@ -83,12 +80,10 @@ static std::string argument_text(const MessageSpec& spec, MessageArgument argume
     case argument_element: return describe_node(context.element, limit);
     case argument_node_name: return std::string(name_of(context.node));
     case argument_element_name: return std::string(name_of(context.element));
-    case argument_attribute: return std::string(attribute ? std::string_view(attribute->name) : "NULL");
-    case argument_value:
-      return std::string(or_null(attribute && attribute->value ? std::optional<std::string_view>(*attribute->value)
-                                                               : std::nullopt));
+    case argument_attribute: return attribute ? attribute->name : "NULL";
+    case argument_value: return attribute && attribute->value ? *attribute->value : "NULL";
     case argument_name: return std::string(context.name);
-    case argument_entity: return std::string(or_null(context.entity));
+    case argument_entity: return std::string(context.entity.value_or("NULL"));
     case argument_action: return context.discarded ? "discarding" : "replacing";
     case argument_decimal: return std::to_string(context.character);
     case argument_unicode: return unicode_code(context.character);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/summary.h"
 #include "document/memory.h"
 #include "document/output_file.h"
 #include "parser/parser.h"
@@ -149,7 +150,11 @@ int document_clean_and_repair(Document& doc) {
   return document_status(doc);
 }
 
-int document_run_diagnostics(Document& doc) { return document_status(doc); }
+int document_run_diagnostics(Document& doc) {
+  report_document_summary(doc);
+  if (doc.error_count && !option_get_bool(doc, option_force_output)) print_errors_block_output(doc);
+  return document_status(doc);
+}
 
 // ---- Save ------------------------------------------------------------------
 

@@ -8,26 +8,17 @@
 // goes on: nothing here stops a parse.
 #include "io/io.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
 #include "io/code_pages.h"
+#include "io/iso2022.h"
 #include "lexer/lexer.h"
 
 namespace ordane {
-
-// Where an ISO-2022 stream is within an escape sequence. The bytes of a
-// sequence pass through unchanged; only the two-byte state marks them.
-enum Iso2022State : std::uint8_t {
-  iso2022_ascii,
-  iso2022_escape,         // after ESC
-  iso2022_escape_dollar,  // after ESC "$"
-  iso2022_escape_dollar_paren,  // after ESC "$" "("
-  iso2022_escape_paren,   // after ESC "("
-  iso2022_two_byte,
-};
 
 // Encodings whose bytes 0x20..0x7F and LF are, alone, those very characters.
 static bool keeps_ascii(Encoding encoding) {
@@ -53,18 +44,19 @@ static bool keeps_ascii(Encoding encoding) {
 }
 
 InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
-    : doc_(doc), source_(std::move(source)), encoding_(encoding) {
+    : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(keeps_ascii(encoding)) {
   pushback_.reserve(5);
   update_fast_path();
 }
 
 void InputStream::set_encoding(Encoding encoding) {
   encoding_ = encoding;
+  keeps_ascii_ = keeps_ascii(encoding);
   update_fast_path();
 }
 
 void InputStream::update_fast_path() {
-  fast_ = pushback_.empty() && pending_char_ < 0 && pending_spaces_ == 0 && keeps_ascii(encoding_);
+  set_fast(pushback_.empty() && pending_char_ < 0 && pending_spaces_ == 0 && keeps_ascii_);
 }
 
 // Moves the last bytes read to the front, ahead of the new block, so they can
@@ -78,6 +70,7 @@ bool InputStream::refill() {
   position_ = limit_ = kept_bytes;
   limit_ += source_->read(&buffer_[kept_bytes], block_size);
   if (limit_ == position_) source_done_ = true;
+  set_fast(fast_);
   return !source_done_;
 }
 
@@ -91,7 +84,7 @@ void InputStream::push_back(int c) {
   pushback_.push_back(c);
   if (c == '\n') --line_;
   column_ = previous_column_;
-  fast_ = false;
+  set_fast(false);
 }
 
 int InputStream::next_char_slow() {
@@ -250,28 +243,9 @@ int InputStream::decode_next() {
 }
 
 int InputStream::decode_iso2022(int byte) {
-  if (byte == 27) {
-    iso2022_state_ = iso2022_escape;
-    return byte;
-  }
-  switch (iso2022_state_) {
-    case iso2022_escape:
-      iso2022_state_ = byte == '$' ? iso2022_escape_dollar : byte == '(' ? iso2022_escape_paren : iso2022_ascii;
-      return byte;
-    case iso2022_escape_dollar:
-      iso2022_state_ = byte == '(' ? iso2022_escape_dollar_paren : iso2022_two_byte;
-      return byte;
-    case iso2022_escape_dollar_paren:
-      iso2022_state_ = iso2022_two_byte;
-      return byte;
-    case iso2022_escape_paren:
-      iso2022_state_ = iso2022_ascii;
-      return byte;
-    case iso2022_two_byte:
-      return byte | 0x80;
-    default:
-      return byte;
-  }
+  const bool code_byte = is_iso2022_code_byte(iso2022_state_, static_cast<std::uint32_t>(byte));
+  iso2022_state_ = iso2022_state_after(iso2022_state_, static_cast<std::uint32_t>(byte));
+  return code_byte ? byte | 0x80 : byte;
 }
 
 // A byte that cannot continue the sequence is given back to start the next

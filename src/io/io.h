@@ -21,6 +21,7 @@
 namespace ordane {
 
 struct Document;
+enum Iso2022State : std::uint8_t;
 
 enum Encoding : std::uint8_t {
   encoding_raw,
@@ -192,7 +193,7 @@ class InputStream {
   // The next character, or -1 at the end of the input. Printable ASCII and
   // LF in an encoding that keeps ASCII as it is take the inline path.
   int next_char() {
-    if (fast_ && position_ < limit_) {
+    if (position_ < fast_limit_) {
       const unsigned char byte = buffer_[position_];
       if (byte >= 32 && byte < 128) {
         ++position_;
@@ -244,6 +245,10 @@ class InputStream {
   void report_error(int code, std::uint32_t value, bool discarded);
   void report_mismatch(Encoding detected);
   void update_fast_path();
+  void set_fast(bool fast) {
+    fast_ = fast;
+    fast_limit_ = fast ? limit_ : 0;
+  }
 
   Document& doc_;
   std::unique_ptr<InputSource> source_;
@@ -257,12 +262,14 @@ class InputStream {
   std::vector<int> pushback_;  // characters given back by the reader
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
-  int iso2022_state_ = 0;
+  bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters
+  Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
   int previous_column_ = 1;
   int line_ = 1;
   int column_ = 1;
   bool fast_ = false;          // nothing pending and ASCII bytes are their characters
+  std::size_t fast_limit_ = 0; // limit_ when fast_, else 0: the inline path's one test
 };
 
 // ---- Output ----------------------------------------------------------------
@@ -346,7 +353,7 @@ class OutputStream {
   std::unique_ptr<OutputSink> sink_;
   Encoding encoding_;
   int newline_style_;
-  int iso2022_state_ = 0;
+  Iso2022State iso2022_state_{};
   bool ascii_as_is_;  // characters below 0x80 are their own byte
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;

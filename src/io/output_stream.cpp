@@ -7,19 +7,9 @@
 #include "config/config.h"
 #include "document/platform.h"
 #include "io/code_pages.h"
+#include "io/iso2022.h"
 
 namespace ordane {
-
-// Mirrors the decoder's ISO-2022 states: the escape sequences pass through
-// and the bytes of two-byte mode lose the high bit the decoder gave them.
-enum Iso2022OutputState : std::uint8_t {
-  output_iso2022_ascii,
-  output_iso2022_escape,
-  output_iso2022_escape_dollar,
-  output_iso2022_escape_dollar_paren,
-  output_iso2022_escape_paren,
-  output_iso2022_two_byte,
-};
 
 static bool writes_ascii_as_is(Encoding encoding) {
   switch (encoding) {
@@ -205,33 +195,9 @@ void OutputStream::encode_utf8(std::uint32_t c) {
 }
 
 void OutputStream::encode_iso2022(std::uint32_t c) {
-  if (c == 27) {
-    iso2022_state_ = output_iso2022_escape;
-    put_byte(c);
-    return;
-  }
-  switch (iso2022_state_) {
-    case output_iso2022_escape:
-      iso2022_state_ = c == '$'   ? output_iso2022_escape_dollar
-                       : c == '(' ? output_iso2022_escape_paren
-                                  : output_iso2022_ascii;
-      break;
-    case output_iso2022_escape_dollar:
-      iso2022_state_ = c == '(' ? output_iso2022_escape_dollar_paren : output_iso2022_two_byte;
-      break;
-    case output_iso2022_escape_dollar_paren:
-      iso2022_state_ = output_iso2022_two_byte;
-      break;
-    case output_iso2022_escape_paren:
-      iso2022_state_ = output_iso2022_ascii;
-      break;
-    case output_iso2022_two_byte:
-      c &= 0x7F;
-      break;
-    default:
-      break;
-  }
-  put_byte(c);
+  const bool code_byte = is_iso2022_code_byte(iso2022_state_, c);
+  iso2022_state_ = iso2022_state_after(iso2022_state_, c);
+  put_byte(code_byte ? c & 0x7F : c);
 }
 
 void OutputStream::encode_utf16(std::uint32_t c) {

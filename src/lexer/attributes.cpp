@@ -5,14 +5,9 @@
 
 namespace ordane {
 
-// The attribute-table ids whose values enter the document's anchor list.
-static constexpr int anchor_attribute_ids[] = {62 /* id */, 79 /* name */};
-
+// Whether the attribute's value may be in the document's anchor list.
 static bool names_an_anchor(const Attribute& attribute) {
-  if (!attribute.spec) return false;
-  for (int id : anchor_attribute_ids)
-    if (attribute.spec->id == id) return true;
-  return false;
+  return attribute.spec && (attribute.spec->id == attribute_id || attribute.spec->id == attribute_name);
 }
 
 Attribute* new_attribute() { return new Attribute; }
@@ -92,18 +87,20 @@ void free_attribute(Document& doc, Attribute* attribute) {
   delete attribute;
 }
 
-// An id may give any element an anchor, so the anchor list is cleaned for
-// every element, not only those whose name attribute counts: an entry left
-// behind would point at a freed node.
+// An id gives any element an anchor, so the anchor list is cleaned for every
+// element with an id or name, not only those where a name counts: an entry
+// left behind would point at a freed node.
 void free_attributes(Document& doc, Node& node) {
   Attribute* attribute = node.attributes;
   node.attributes = nullptr;
+  bool anchored = false;
   while (attribute) {
     Attribute* next = attribute->next;
-    if (names_an_anchor(*attribute)) remove_anchor(doc, node);
+    anchored = anchored || names_an_anchor(*attribute);
     free_attribute(doc, attribute);
     attribute = next;
   }
+  if (anchored) remove_anchor(doc, node);
 }
 
 // A server-side code node written inside a tag keeps its code: unlike an

@@ -10,11 +10,9 @@
 #include "document/document.h"
 #include "io/io.h"
 #include "lexer/lexer.h"
+#include "vocabulary/vocabulary.h"
 
 namespace ordane {
-
-// The bits a reference never takes from the document's versions.
-static constexpr std::uint32_t versions_proprietary = 0xE000;
 
 // What parse_char_ref found after the ampersand.
 struct ScannedReference {
@@ -80,7 +78,7 @@ static void store_reference(Document& doc, Lexer& lexer, std::uint32_t amp, cons
   // so the buffer keeps a whole "&amp;".
   if (code == '&' && !option_get_bool(doc, option_quote_ampersand))
     for (char c : std::string_view("amp;")) add_byte(lexer, static_cast<unsigned char>(c));
-  lexer.versions_seen &= resolved.versions | versions_proprietary;
+  constrain_versions(doc, resolved.versions);
 }
 
 static void reject_reference(Document& doc, Lexer& lexer, std::uint32_t amp, const std::string& stored,

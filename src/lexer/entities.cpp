@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "lexer/entity_table.h"
+#include "vocabulary/vocabulary.h"
 #include "lexer/lexer.h"
 
 namespace ordane {
 
-static constexpr std::uint32_t versions_of_numeric_reference = 0x1FFF;
-static constexpr std::uint32_t versions_unknown_in_xml = 0x10000;
-static constexpr std::uint32_t versions_unknown = 0xE000;
+// A numeric reference is valid in every standard version; an unknown name
+// belongs to XML, or to vendor markup.
+static constexpr std::uint32_t versions_of_numeric_reference = version_all;
+static constexpr std::uint32_t versions_unknown_in_xml = version_xml;
+static constexpr std::uint32_t versions_unknown = version_proprietary;
 
 const EntitySpec* lookup_entity(std::string_view name) {
   if (name.empty()) return nullptr;

@@ -6,13 +6,14 @@
 #include <array>
 
 #include "lexer/entity_table.h"
+#include "vocabulary/vocabulary.h"
 
 namespace ordane {
 
-static constexpr std::uint32_t versions_core = 0x11FFF;    // every HTML and XHTML version, and XML
-static constexpr std::uint32_t versions_apos = 0x11FFC;    // HTML 4.0 onward, XHTML and XML
-static constexpr std::uint32_t versions_latin1 = 0x1FFF;   // every HTML and XHTML version
-static constexpr std::uint32_t versions_html40 = 0x1FFC;   // HTML 4.0 onward and XHTML
+static constexpr std::uint32_t versions_core = version_all | version_xml;
+static constexpr std::uint32_t versions_apos = version_html40_on | version_xml;
+static constexpr std::uint32_t versions_latin1 = version_all;       // not XML
+static constexpr std::uint32_t versions_html40 = version_html40_on; // not XML
 
 constexpr EntitySpec entity_rows[] = {
 //  name         versions           code

@@ -54,7 +54,7 @@ Node* new_tag_node(Document& doc, NodeType type, std::string_view name) {
   node->type = type;
   node->element = name;
   if (doc.lexer) node->start = node->end = doc.lexer->token_start;
-  node->tag = find_tag(doc, name);
+  bind_tag(doc, *node);
   return node;
 }
 
@@ -98,17 +98,32 @@ Node* clone_node(Document& doc, const Node* source) {
   return node;
 }
 
+// Frees the node's attributes. Once the whole tree is going, the anchor list
+// has already been emptied in one step, so no entry is looked for.
+static void release_attributes(Document& doc, Node& node, bool anchors_cleared) {
+  if (!anchors_cleared) {
+    free_attributes(doc, node);
+    return;
+  }
+  Attribute* attribute = node.attributes;
+  node.attributes = nullptr;
+  while (attribute) {
+    Attribute* next = attribute->next;
+    free_attribute(doc, attribute);
+    attribute = next;
+  }
+}
+
 // Iterative, so a tree of any depth is freed without deep recursion. The
 // children of a node are taken before the node itself goes, and siblings
 // beyond the given node are never touched.
-void free_node(Document& doc, Node* node) {
-  if (!node) return;
+static void free_subtree(Document& doc, Node* node, bool anchors_cleared) {
   std::vector<Node*> pending{node};
   while (!pending.empty()) {
     Node* current = pending.back();
     pending.pop_back();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
-    free_attributes(doc, *current);
+    release_attributes(doc, *current, anchors_cleared);
     if (current->type == node_root) {
       current->content = current->last = nullptr;
       continue;
@@ -117,12 +132,21 @@ void free_node(Document& doc, Node* node) {
   }
 }
 
+void free_node(Document& doc, Node* node) {
+  if (!node) return;
+  const bool whole_tree = node == &doc.root;
+  if (whole_tree) free_anchors(doc);
+  free_subtree(doc, node, whole_tree);
+}
+
 void free_children(Document& doc, Node& root) {
+  const bool whole_tree = &root == &doc.root;
+  if (whole_tree) free_anchors(doc);
   Node* child = root.content;
   root.content = root.last = nullptr;
   while (child) {
     Node* next = child->next;
-    free_node(doc, child);
+    free_subtree(doc, child, whole_tree);
     child = next;
   }
 }

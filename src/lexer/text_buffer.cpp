@@ -17,6 +17,10 @@ void add_byte(Lexer& lexer, unsigned char byte) {
 
 void add_char(Lexer& lexer, std::uint32_t c) {
   reserve_first_block(lexer);
+  if (c < 0x80) {
+    lexer.text.push_back(static_cast<char>(c));  // most text is ASCII
+    return;
+  }
   utf8_encode_in_memory(c, lexer.text);
 }
 

@@ -5,20 +5,9 @@
 
 namespace ordane {
 
-// Built-in tag-table ids of the landmarks.
-static constexpr int id_body = 16;
-static constexpr int id_frameset = 39;
-static constexpr int id_h1 = 40;
-static constexpr int id_h6 = 45;
-static constexpr int id_head = 46;
-static constexpr int id_html = 48;
-static constexpr int id_noframes = 71;
-static constexpr int id_title = 111;
-static constexpr std::uint32_t inline_model = 0x10;
+static bool has_tag_id(const Node* node, TagId id) { return node && node->tag && node->tag->id == id; }
 
-static bool has_tag_id(const Node* node, int id) { return node && node->tag && node->tag->id == id; }
-
-static Node* first_child_with_tag(Node* parent, int id) {
+static Node* first_child_with_tag(Node* parent, TagId id) {
   if (!parent) return nullptr;
   for (Node* child = parent->content; child; child = child->next)
     if (has_tag_id(child, id)) return child;
@@ -44,24 +33,24 @@ bool has_model(const Node* node, std::uint32_t model_bits) {
 int heading_level(const Node* node) {
   if (!node || !node->tag) return 0;
   const int id = node->tag->id;
-  return id >= id_h1 && id <= id_h6 ? id - id_h1 + 1 : 0;
+  return id >= tag_h1 && id <= tag_h6 ? id - tag_h1 + 1 : 0;
 }
 
 bool is_heading(const Node* node) { return heading_level(node) != 0; }
 
 Node* find_doctype(Document& doc) { return first_child_of_type(doc.root, node_doctype); }
 Node* find_xml_decl(Document& doc) { return first_child_of_type(doc.root, node_xml_decl); }
-Node* find_html(Document& doc) { return first_child_with_tag(&doc.root, id_html); }
-Node* find_head(Document& doc) { return first_child_with_tag(find_html(doc), id_head); }
-Node* find_title(Document& doc) { return first_child_with_tag(find_head(doc), id_title); }
+Node* find_html(Document& doc) { return first_child_with_tag(&doc.root, tag_html); }
+Node* find_head(Document& doc) { return first_child_with_tag(find_html(doc), tag_head); }
+Node* find_title(Document& doc) { return first_child_with_tag(find_head(doc), tag_title); }
 
 Node* find_body(Document& doc) {
   Node* html = find_html(doc);
   if (!html) return nullptr;
   for (Node* child = html->content; child; child = child->next) {
-    if (has_tag_id(child, id_body)) return child;
-    if (has_tag_id(child, id_frameset))
-      return first_child_with_tag(first_child_with_tag(child, id_noframes), id_body);
+    if (has_tag_id(child, tag_body)) return child;
+    if (has_tag_id(child, tag_frameset))
+      return first_child_with_tag(first_child_with_tag(child, tag_noframes), tag_body);
   }
   return nullptr;
 }
@@ -69,7 +58,7 @@ Node* find_body(Document& doc) {
 Node* containing_block(Node* node) {
   if (!node) return nullptr;
   Node* ancestor = node->parent;
-  while (ancestor && ancestor->tag && (ancestor->tag->model & inline_model)) ancestor = ancestor->parent;
+  while (ancestor && ancestor->tag && (ancestor->tag->model & model_inline)) ancestor = ancestor->parent;
   return ancestor;
 }
 

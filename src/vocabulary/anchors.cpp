@@ -11,7 +11,7 @@ namespace {
 
 std::string lower_copy(std::string_view text) {
   std::string lowered(text);
-  for (char& c : lowered) c = static_cast<char>(to_lower(static_cast<unsigned char>(c)));
+  lower_in_place(lowered);
   return lowered;
 }
 
@@ -28,22 +28,36 @@ bool can_have_anchor(const Node& node) {
 }
 
 void add_anchor(Document& doc, std::string_view name, const Node& node) {
-  doc.attributes.anchors.push_back(Anchor{&node, lower_copy(name)});
+  std::string key = lower_copy(name);
+  doc.attributes.anchors_by_name[key].push_back(&node);
+  doc.attributes.anchor_names_by_node.emplace(&node, std::move(key));
 }
 
 const Node* find_anchor(Document& doc, std::string_view name) {
-  const std::string probe = lower_copy(name);
-  for (const Anchor& anchor : doc.attributes.anchors)
-    if (anchor.name == probe) return anchor.node;
-  return nullptr;
+  const auto found = doc.attributes.anchors_by_name.find(lower_copy(name));
+  if (found == doc.attributes.anchors_by_name.end()) return nullptr;
+  return found->second.front();
 }
 
 // An element may hold two anchors (an id and a name); both must go with it,
 // or a later element could be matched against a freed one.
 void remove_anchor(Document& doc, const Node& node) {
-  std::erase_if(doc.attributes.anchors, [&node](const Anchor& anchor) { return anchor.node == &node; });
+  auto& by_name = doc.attributes.anchors_by_name;
+  const auto [first, last] = doc.attributes.anchor_names_by_node.equal_range(&node);
+  for (auto entry = first; entry != last; ++entry) {
+    const auto holders = by_name.find(entry->second);
+    if (holders == by_name.end()) continue;
+    std::erase(holders->second, &node);
+    if (holders->second.empty()) by_name.erase(holders);
+  }
+  doc.attributes.anchor_names_by_node.erase(first, last);
 }
 
-void free_anchors(Document& doc) { doc.attributes.anchors.clear(); }
+void free_anchors(Document& doc) {
+  doc.attributes.anchors_by_name.clear();
+  doc.attributes.anchor_names_by_node.clear();
+}
+
+std::size_t anchor_count(const Document& doc) { return doc.attributes.anchor_names_by_node.size(); }
 
 }  // namespace ordane

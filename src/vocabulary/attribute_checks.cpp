@@ -116,12 +116,29 @@ std::string escape_uri(std::string_view value) {
   return escaped;
 }
 
+bool is_anchor_attribute(const Attribute& attribute) {
+  const AttributeId id = attribute_id_of(attribute);
+  return id == attribute_id || id == attribute_name;
+}
+
+// A dropped id or name must not leave its anchor behind: the element's
+// anchors are rebuilt from the id and name it still has.
+void drop_attribute(Document& doc, Node& node, Attribute& attribute) {
+  const bool anchored = is_anchor_attribute(attribute);
+  remove_attribute(doc, node, &attribute);
+  if (!anchored) return;
+  remove_anchor(doc, node);
+  for (const Attribute* other = node.attributes; other; other = other->next)
+    if (is_anchor_attribute(*other) && other->value && !find_anchor(doc, *other->value))
+      add_anchor(doc, *other->value, node);
+}
+
 // The attribute may be deleted here; the caller must not touch it after.
 void check_proprietary(Document& doc, Node& node, Attribute& attribute) {
   if (!node.tag || !(node.tag->versions & version_all)) return;
   if (attribute_versions(attribute, &node) & version_all) return;
   report(doc, node, attribute, msg_proprietary_attribute);
-  if (option_get_bool(doc, option_drop_proprietary_attributes)) remove_attribute(doc, node, &attribute);
+  if (option_get_bool(doc, option_drop_proprietary_attributes)) drop_attribute(doc, node, attribute);
 }
 
 }  // namespace

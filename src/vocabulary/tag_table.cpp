@@ -11,7 +11,7 @@ namespace {
 constexpr std::span<const AllowedAttribute> no_attributes;
 
 constexpr TagSpec tag_specs[] = {
-//  id              name          versions attributes             model                                                               parser                      checker
+//  id              name          versions attributes            model                                                               parser                      checker
   { tag_a,          "a",          0x1FFF, a_attributes,          model_inline,                                                       parse_inline_content,       nullptr                  },
   { tag_abbr,       "abbr",       0x1FFC, abbr_attributes,       model_inline,                                                       parse_inline_content,       nullptr                  },
   { tag_acronym,    "acronym",    0x1FFC, acronym_attributes,    model_inline,                                                       parse_inline_content,       nullptr                  },

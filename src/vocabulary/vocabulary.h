@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/parser.h"
@@ -452,14 +453,13 @@ struct AttributeSpec {
   ValueChecker checker = nullptr;
 };
 
-// An id or name value and the element carrying it; name is lower-cased.
-struct Anchor {
-  const Node* node;
-  std::string name;
-};
-
+// The document's anchors: id values, and name values on elements that can
+// be link targets, lower-cased. Both ways are indexed, since a large document
+// has thousands and every freed element with an id or name removes its own.
 struct AttributeTableState {
-  std::vector<Anchor> anchors;   // in insertion order; cleared per parse
+  // Each name with the elements that hold it, the first holder first.
+  std::unordered_map<std::string, std::vector<const Node*>> anchors_by_name;
+  std::unordered_multimap<const Node*, std::string> anchor_names_by_node;
 };
 
 // The 161 rows, in id order (row i has id i + 1).
@@ -470,7 +470,11 @@ const AttributeSpec* attribute_by_id(int id);
 // Sets attribute.spec from its name and returns it.
 const AttributeSpec* bind_attribute(Attribute& attribute);
 
-// The versions that allow the attribute on the node (see the .cpp).
+// The versions that allow the attribute on the node: the listed ones when
+// the node's tag lists it; its row's own when the node has no tag or the tag
+// no list. An attribute the list leaves out gets 0 when its row has standard
+// versions and its row's bits otherwise (proprietary or XML-only). 0 for an
+// unknown name.
 std::uint32_t attribute_versions(const Attribute& attribute, const Node* node);
 // The versions that allow the attribute id on the tag; 0 when the tag has no
 // list or does not list it.
@@ -529,6 +533,7 @@ const Node* find_anchor(Document& doc, std::string_view name);
 // Removes every anchor of the node, so none outlives it.
 void remove_anchor(Document& doc, const Node& node);
 void free_anchors(Document& doc);
+std::size_t anchor_count(const Document& doc);
 
 // ---- Element checks ------------------------------------------------------------
 

@@ -124,6 +124,15 @@ TEST_F(ConfigFileTest, StringAndDoctypeValues) {
   EXPECT_EQ(text(option_css_prefix), "x9-");
 }
 
+TEST_F(ConfigFileTest, ValuesKeepTheBytesOfTheFile) {
+  // UTF-8 for a euro sign (its middle byte is 0x82) and an e acute, then
+  // the Windows-1252 quotes 0x93 and 0x94: the decoder reads each byte as a
+  // character, and the value gets the same bytes back.
+  EXPECT_GE(load("alt-text: \xE2\x82\xAC caf\xC3\xA9 \x93q\x94\nlanguage: \xE9t\xE9\n"), 0);
+  EXPECT_EQ(text(option_alt_text), "\xE2\x82\xAC caf\xC3\xA9 \x93q\x94");
+  EXPECT_EQ(text(option_language), "\xE9t\xE9");
+}
+
 TEST_F(ConfigFileTest, NamesLongerThanTheLimitAreIgnored) {
   const std::string longest(63, 'n');
   EXPECT_EQ(load(longest + ": 1\n" + longest + "x: 1\nwrap: 44\n"), 1);
@@ -178,6 +187,31 @@ TEST(ExpandHomeTest, OnlyALeadingTildeSlashExpands) {
   }
   const ScopedEnvironment no_home("HOME", nullptr);
   EXPECT_EQ(expand_home("~/x"), "~/x");
+}
+
+}  // namespace
+}  // namespace ordane::testing_config
+
+namespace ordane::testing_config {
+namespace {
+
+// Random lines built from the characters the grammar cares about: whatever
+// the text, every parser and the file reader finish and clear the reader.
+TEST_F(ConfigFileTest, ArbitraryTextIsReadToTheEnd) {
+  static constexpr std::string_view pieces[] = {
+      ":", "#", "/", " ", "\t", "\n", "\r", "\r\n", ",", "\"", "'", "\\", "0", "9", "y", "a", "x-", "\xE9", "\x93",
+      "wrap", "new-inline-tags", "doctype", "css-prefix", "alt-text", "char-encoding", "newline", "indent"};
+  std::uint32_t seed = 12345;
+  const auto next_random = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 150; ++round) {
+    std::string content;
+    const std::uint32_t length = next_random() % 40;
+    for (std::uint32_t i = 0; i < length; ++i) content += pieces[next_random() % std::size(pieces)];
+    const int result = load(content);
+    EXPECT_TRUE(result == 0 || result == 1) << content;
+    for (const OptionSpec& option : listed_options()) document_set_option_text(doc(), option.id, content);
+    EXPECT_EQ(doc().options.config_stream, nullptr);
+  }
 }
 
 }  // namespace

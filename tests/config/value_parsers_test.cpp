@@ -199,6 +199,19 @@ TEST_F(ValueParserTest, TagListAcceptsItsOwnText) {
   EXPECT_EQ(declared_tags(), "p1:pre p2:pre");
 }
 
+TEST_F(ValueParserTest, ValueTextKeepsEveryByte) {
+  // U+0101 is C4 81, and 0x81 has no Windows-1252 character.
+  const std::string bytes = "out-\xC4\x81-\x93\x9D-\xE9.html";
+  ASSERT_TRUE(document_set_option_text(doc(), option_output_file, bytes));
+  EXPECT_EQ(text(option_output_file), bytes);
+  ASSERT_TRUE(document_set_option_text(doc(), option_new_inline_tags, "t\x81"));
+  options_take_snapshot(doc());
+  options_restore_snapshot(doc());
+  EXPECT_EQ(text(option_new_inline_tags), "t\x81");
+  EXPECT_EQ(messages(), "");
+  EXPECT_EQ(doc().warning_count, 0u);
+}
+
 TEST_F(ValueParserTest, TagListParserOnAnotherOptionIsUnknown) {
   const OptionSpec& wrap = *option_by_id(option_wrap);
   InputStream stream(doc(), std::make_unique<MemorySource>("a"), encoding_ascii);

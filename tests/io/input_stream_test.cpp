@@ -289,3 +289,43 @@ TEST(InputStream, BlockBoundariesDoNotSplitCharacters) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// Random bytes rich in the values the decoders treat specially: whatever
+// they decode to, it must not depend on where the blocks end, and the
+// position must agree too.
+TEST(InputStream, RandomBytesDecodeTheSameInBlocksAndOneByOne) {
+  static constexpr unsigned char interesting[] = {
+      0x00, 0x09, 0x0A, 0x0D, 0x1B, '$', '(', 'B', 'a', 0x7F, 0x80, 0x81, 0x93, 0x9F, 0xA1, 0xBF,
+      0xC3, 0xDF, 0xE0, 0xE2, 0xED, 0xEF, 0xBB, 0xF0, 0xF4, 0xF8, 0xFC, 0xFE, 0xFF, 0xD8, 0xDC, 0xDB};
+  std::uint32_t seed = 1;
+  const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 16; };
+  for (int encoding = 0; encoding < encoding_count; ++encoding) {
+    for (int round = 0; round < 300; ++round) {
+      std::string bytes(next() % 40, '\0');
+      for (char& b : bytes) b = static_cast<char>(interesting[next() % std::size(interesting)]);
+      struct Result { int bom; Chars chars; int line, column; };
+      Result results[2];
+      for (Feed feed : both_feeds) {
+        Document doc;
+        InputStream stream(doc, make_source(bytes, feed), static_cast<Encoding>(encoding));
+        Result& result = results[feed];
+        result.bom = stream.detect_bom();
+        if (result.bom >= 0) stream.set_encoding(static_cast<Encoding>(result.bom));
+        result.chars = read_all(stream);
+        result.line = stream.line();
+        result.column = stream.column();
+        EXPECT_TRUE(stream.at_end());
+      }
+      EXPECT_EQ(results[0].bom, results[1].bom) << encoding_option_name(encoding) << " round " << round;
+      EXPECT_EQ(results[0].chars, results[1].chars) << encoding_option_name(encoding) << " round " << round;
+      EXPECT_EQ(results[0].line, results[1].line) << encoding_option_name(encoding) << " round " << round;
+      EXPECT_EQ(results[0].column, results[1].column) << encoding_option_name(encoding) << " round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordane

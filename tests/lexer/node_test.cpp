@@ -2,6 +2,7 @@
 // finders over small hand-built trees.
 #include <gtest/gtest.h>
 
+#include "config/config.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"

@@ -195,6 +195,24 @@ TEST_F(AttributeChecks, MessagesShowTheValueAsWritten) {
   EXPECT_EQ(messages[0], "<body> attribute \"bgcolor\" had invalid value \"ff0000\" and has been replaced");
 }
 
+// Every byte value against a second statement of which bytes a URI may
+// not hold as they stand.
+TEST_F(AttributeChecks, UriEscapingOfEveryByte) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte == '\\') continue;  // a backslash has its own repair
+    messages.clear();
+    Node& a = element("a");
+    const std::string value(1, static_cast<char>(byte));
+    Attribute* href = add_attribute(*doc, a, "href", value);
+    check_attributes(*doc, a);
+    const bool bad = byte <= 0x20 || byte >= 0x7F || byte == '<' || byte == '>';
+    const std::string escaped = bad ? std::string{'%', hex[byte >> 4], hex[byte & 15]} : value;
+    EXPECT_EQ(href->value, escaped) << "byte " << byte;
+    EXPECT_EQ(messages.size(), bad ? 1u : 0u) << "byte " << byte;
+  }
+}
+
 TEST_F(AttributeChecks, UriProblemsRaiseTheAdvisoryFlag) {
   Node& a = element("a");
   add_attribute(*doc, a, "href", "ok/path");
@@ -263,6 +281,16 @@ TEST_F(AttributeChecks, DropProprietaryAttributesRemovesOnlyThem) {
   expect_codes({ msg_proprietary_attribute, msg_proprietary_attribute }, "two dropped");
 }
 
+TEST_F(AttributeChecks, ADroppedIdTakesItsAnchorWithIt) {
+  option_set_int(*doc, option_drop_proprietary_attributes, 1);
+  Node& listing = element("listing");  // allows no id
+  add_attribute(*doc, listing, "id", "gone");
+  check_attributes(*doc, listing);
+  EXPECT_EQ(listing.attributes, nullptr);
+  EXPECT_EQ(find_anchor(*doc, "gone"), nullptr);
+  expect_codes({ msg_proprietary_attribute }, "id on listing");
+}
+
 // Server-side code written inside a tag is the author's text, not an
 // attribute: it has no name to report and must never be dropped.
 TEST_F(AttributeChecks, ServerSideCodeInATagIsLeftAlone) {
@@ -291,7 +319,7 @@ TEST_F(AttributeChecks, IdsDifferingInCaseCollide) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "<div> anchor \"top\" already defined");
   EXPECT_EQ(find_anchor(*doc, "TOP"), &first);
-  EXPECT_EQ(doc->attributes.anchors.size(), 1u);
+  EXPECT_EQ(anchor_count(*doc), 1u);
 }
 
 TEST_F(AttributeChecks, NameAndIdOfOneElementAreOneAnchor) {
@@ -300,7 +328,7 @@ TEST_F(AttributeChecks, NameAndIdOfOneElementAreOneAnchor) {
   add_attribute(*doc, a, "id", "x");
   check_attributes(*doc, a);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(doc->attributes.anchors.size(), 1u);
+  EXPECT_EQ(anchor_count(*doc), 1u);
 
   Node& img = element("img");
   add_attribute(*doc, img, "name", "X");
@@ -328,8 +356,32 @@ TEST_F(AttributeChecks, RemovingAnElementTakesAllItsAnchors) {
   EXPECT_EQ(find_anchor(*doc, "one"), nullptr);
   EXPECT_EQ(find_anchor(*doc, "three"), nullptr);
   EXPECT_EQ(find_anchor(*doc, "two"), &b);
+  // A name added for a second element shows once the first one goes.
+  add_anchor(*doc, "Two", a);
+  remove_anchor(*doc, b);
+  EXPECT_EQ(find_anchor(*doc, "two"), &a);
   free_anchors(*doc);
   EXPECT_EQ(find_anchor(*doc, "two"), nullptr);
+  EXPECT_EQ(anchor_count(*doc), 0u);
+}
+
+// Freeing elements takes their anchors out one element at a time; with many
+// ids that must not take time quadratic in their number.
+TEST_F(AttributeChecks, FreeingManyElementsWithIdsClearsTheirAnchors) {
+  constexpr int count = 50000;
+  std::vector<Node*> many;
+  many.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    Node* node = new_tag_node(*doc, node_start_tag, "p");
+    add_attribute(*doc, *node, "id", "a" + std::to_string(i));
+    check_attributes(*doc, *node);
+    many.push_back(node);
+  }
+  EXPECT_EQ(anchor_count(*doc), std::size_t{count});
+  EXPECT_TRUE(messages.empty());
+  for (Node* node : many) free_node(*doc, node);
+  EXPECT_EQ(anchor_count(*doc), 0u);
+  EXPECT_EQ(find_anchor(*doc, "a0"), nullptr);
 }
 
 }  // namespace
