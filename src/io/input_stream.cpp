@@ -74,9 +74,9 @@ bool InputStream::refill() {
   return !source_done_;
 }
 
-bool InputStream::at_end() {
+bool InputStream::at_end_of_source() {
   if (!pushback_.empty() || pending_char_ >= 0 || pending_spaces_ > 0) return false;
-  return position_ == limit_ && !refill();
+  return !refill();
 }
 
 void InputStream::push_back(int c) {

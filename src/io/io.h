@@ -9,6 +9,7 @@
 // of input.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -220,7 +221,7 @@ class InputStream {
   int detect_bom();
   // True when nothing is left: no character given back or pending and no
   // byte left in the source.
-  bool at_end();
+  bool at_end() { return position_ == limit_ && at_end_of_source(); }
 
   Encoding encoding() const { return encoding_; }
   void set_encoding(Encoding encoding);
@@ -233,8 +234,12 @@ class InputStream {
   static constexpr std::size_t kept_bytes = 8;  // how far back bytes can be given back
 
   int next_byte() { return position_ < limit_ || refill() ? buffer_[position_++] : -1; }
-  void unget_byte() { --position_; }  // only a byte just read, at most kept_bytes back
+  void unget_byte() {
+    assert(position_ > start_ && "only the last few bytes read can be given back");
+    --position_;
+  }
   bool refill();
+  bool at_end_of_source();
   int next_char_slow();
   int read_char();
   int decode_next();
