@@ -366,6 +366,12 @@ class OutputStream {
   std::array<unsigned char, buffer_size> buffer_;
 };
 
+// Whether an OutputStream in the encoding writes c as that character: ascii
+// holds 0-127, latin1 0-255, the four single-byte code pages what their
+// tables hold; the Unicode encodings and the raw and legacy multi-byte
+// encodings (whose characters are codes already) hold everything.
+bool encoding_can_represent(Encoding encoding, std::uint32_t c);
+
 // The process-wide stream over standard error: ascii, the platform newline.
 // Its lines reach the stdio stream as each ends, so they interleave correctly
 // with anything else printed to standard error.
