@@ -241,6 +241,7 @@ class InputStream {
   bool refill();
   bool at_end_of_source();
   int next_char_slow();
+  int next_utf16_ascii();
   int read_char();
   int decode_next();
   int decode_iso2022(int byte);
@@ -268,6 +269,7 @@ class InputStream {
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters
+  bool is_utf16_ = false;
   Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
   int previous_column_ = 1;
@@ -363,6 +365,12 @@ class OutputStream {
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;
 };
+
+// Whether an OutputStream in the encoding writes c as that character: ascii
+// holds 0-127, latin1 0-255, the four single-byte code pages what their
+// tables hold; the Unicode encodings and the raw and legacy multi-byte
+// encodings (whose characters are codes already) hold everything.
+bool encoding_can_represent(Encoding encoding, std::uint32_t c);
 
 // The process-wide stream over standard error: ascii, the platform newline.
 // Its lines reach the stdio stream as each ends, so they interleave correctly
