@@ -207,3 +207,30 @@ TEST(OutputStream, WhatCanBeRepresentedIsWhatGetsWritten) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// Any character the Unicode encodings can carry comes back as it went out,
+// read whole or a byte at a time.
+TEST(OutputStream, RandomCharactersRoundTripThroughTheUnicodeEncodings) {
+  std::uint32_t seed = 7;
+  const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
+  testing_io::Chars chars;
+  while (chars.size() < 5000) {
+    const std::uint32_t c = next() % 4 == 0 ? next() % 0x110000 : next() % 0x800;
+    const bool unpaired = c >= 0xD800 && c <= 0xDFFF;  // UTF-16 cannot carry these alone
+    if (c < 32 || (c >= 0x80 && c <= 0x9F) || (c & 0xFFFE) == 0xFFFE || unpaired) continue;
+    chars.push_back(c);
+  }
+  for (Encoding encoding : {encoding_utf8, encoding_utf16le, encoding_utf16be, encoding_utf16}) {
+    const std::string bytes = testing_io::encode(chars, encoding);
+    for (testing_io::Feed feed : testing_io::both_feeds) {
+      Document doc;
+      EXPECT_EQ(testing_io::decode(doc, bytes, encoding, feed), chars) << encoding_option_name(encoding);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordane
