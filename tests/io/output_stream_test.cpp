@@ -186,3 +186,24 @@ TEST(OutputStream, StandardErrorIsAsciiWithThePlatformNewline) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// The printer asks before it writes a character as itself; the answer must
+// be what the stream then does.
+TEST(OutputStream, WhatCanBeRepresentedIsWhatGetsWritten) {
+  for (Encoding encoding : {encoding_latin0, encoding_mac, encoding_win1252, encoding_ibm858, encoding_ascii,
+                            encoding_latin1}) {
+    for (std::uint32_t c = 0; c < 0x2700; ++c) {
+      if (c == '\n') continue;
+      const bool written = !testing_io::encode({c}, encoding).empty();
+      const bool exact = encoding == encoding_ascii ? c < 0x80 : encoding == encoding_latin1 ? c < 0x100 : written;
+      ASSERT_EQ(encoding_can_represent(encoding, c), exact) << encoding_option_name(encoding) << " U+" << std::hex << c;
+    }
+    EXPECT_EQ(encoding_can_represent(encoding, 0xF8FF), encoding == encoding_mac);
+  }
+}
+
+}  // namespace
+}  // namespace ordane
