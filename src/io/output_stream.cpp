@@ -128,6 +128,18 @@ static int code_page_byte(Encoding encoding, std::uint32_t c) {
   }
 }
 
+bool encoding_can_represent(Encoding encoding, std::uint32_t c) {
+  switch (encoding) {
+    case encoding_ascii: return c < 0x80;
+    case encoding_latin1: return c < 0x100;
+    case encoding_latin0:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858: return code_page_byte(encoding, c) >= 0;
+    default: return true;
+  }
+}
+
 void OutputStream::encode(std::uint32_t c) {
   switch (encoding_) {
     case encoding_raw:
