@@ -104,6 +104,7 @@ enum MessageCode : std::uint16_t {
   msg_replacing_unexpected = 84,
   msg_probably_end_tag_warning = 85,
   msg_missing_attribute = 86,
+  msg_nested_too_deeply = 87,
 };
 
 // Accessibility messages: the number is the code, the text starts with the

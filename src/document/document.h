@@ -67,6 +67,7 @@ struct Document {
   std::uint32_t layout_flags = 0;
   std::uint32_t char_flags = 0;
   bool bad_form = false;
+  std::uint32_t style_class_counter = 0;  // numbers generated classes; never reset, so they grow across inputs
 
   bool input_had_bom = false;
   std::optional<std::timespec> saved_access_time;

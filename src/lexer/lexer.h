@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ordane {
 
@@ -148,6 +149,13 @@ void upper_in_place(std::string& text);
 
 // ---- Lexer -----------------------------------------------------------------
 
+// A class generated for the declarations of one element name.
+struct StyleRule {
+  std::string tag_name;
+  std::string class_name;
+  std::string properties;   // the declarations, as text
+};
+
 // Tokenizer state of one parse; owns the UTF-8 text buffer every node's text
 // lives in.
 struct Lexer {
@@ -159,6 +167,11 @@ struct Lexer {
   std::uint32_t doctype_version = 0;
   std::uint32_t chosen_version = 0;
   bool xhtml_input = false;
+  bool last_was_white = false;   // the last character kept in text was white space
+  bool pending_space = false;    // a space trimmed from an inline element's end is owed to the next text
+  unsigned content_depth = 0;    // content parsers running, one inside the other
+  bool reported_nesting_limit = false;
+  std::vector<StyleRule> style_rules;  // classes generated for this parse, oldest first
   // The buffer: text.size() is the used length, and std::string keeps a NUL
   // right after the last used byte. It only grows during a parse, except
   // where the tokenizer cuts back a tag it has just read.

@@ -470,7 +470,11 @@ const AttributeSpec* attribute_by_id(int id);
 // Sets attribute.spec from its name and returns it.
 const AttributeSpec* bind_attribute(Attribute& attribute);
 
-// The versions that allow the attribute on the node (see the .cpp).
+// The versions that allow the attribute on the node: the listed ones when
+// the node's tag lists it; its row's own when the node has no tag or the tag
+// no list. An attribute the list leaves out gets 0 when its row has standard
+// versions and its row's bits otherwise (proprietary or XML-only). 0 for an
+// unknown name.
 std::uint32_t attribute_versions(const Attribute& attribute, const Node* node);
 // The versions that allow the attribute id on the tag; 0 when the tag has no
 // list or does not list it.

@@ -1,0 +1,44 @@
+#pragma once
+// Cleaning and repair: the passes run over a parsed tree before printing,
+// and the CSS declaration lists and generated class rules they share.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ordane {
+
+struct Document;
+struct Node;
+
+// ---- Style property lists and class rules ------------------------------------
+
+// One CSS declaration: the name as written (leading white space removed),
+// and the value as written up to its semicolon.
+struct StyleProperty {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+// Sorted by name in byte order, each name at most once: adding a name that
+// is already there changes nothing, so the first value wins.
+using StylePropertyList = std::vector<StyleProperty>;
+
+// Adds the declarations of a text such as "color: red; margin: 0" to the
+// list.
+void parse_style_properties(std::string_view text, StylePropertyList& list);
+// "name: value" for each property (a property without value as its name
+// alone), joined by "; ".
+std::string style_properties_to_text(const StylePropertyList& list);
+
+// Merges a declaration into node's style attribute; properties already in
+// the attribute keep their values, and the result comes out sorted.
+void add_style_property(Document& doc, Node& node, std::string_view declaration);
+// The class of the rule for this element name and declaration text, made
+// on first use with the next number after the css-prefix ("c1", "c2", ...).
+std::string find_style_class(Document& doc, std::string_view tag_name, std::string_view properties);
+// Gives node the class of the rule for its name and the declaration.
+void add_class_style(Document& doc, Node& node, std::string_view declaration);
+
+}  // namespace ordane
