@@ -13,7 +13,7 @@ struct BlockParse {
   Document& doc;
   Node& element;
   bool object = false;          // a frame for the inline stack is held
-  unsigned saved_frame_base = 0;
+  std::size_t saved_frame_base = 0;
   LexMode mode = mode_ignore_whitespace;
   bool check_stack = true;       // no text or inline child linked yet
 
@@ -72,6 +72,8 @@ Step cell_block_token(BlockParse& parse, Node*& token) {
     relocate_to_head(doc, parse.element, token);
     return step_next;
   }
+  if (has_model(token, model_list | model_deflist) && link_flat_at_limit(doc, parse.element, token))
+    return step_next;
   if (has_model(token, model_list)) {
     unget_token(doc);
     token = inferred_list(doc);
@@ -103,8 +105,12 @@ Step misplaced_part(BlockParse& parse, Node*& token) {
   }
   if (!(parse.model() & model_opt_end) && !element.implicit)
     report_tag_warning(doc, &element, token, msg_missing_end_tag_before);
-  unget_token(doc);
   const std::uint32_t model = model_of(token);
+  const bool infers_container = ((model & model_list) && !parent_parses_list_items(element)) ||
+                                ((model & model_deflist) && !tag_is(element.parent, tag_dl)) ||
+                                (model & (model_table | model_row));
+  if (infers_container && link_flat_at_limit(doc, element, token)) return step_next;
+  unget_token(doc);
   if (model & model_list) {
     if (parent_parses_list_items(element)) {
       trim_edge_spaces(doc, element);

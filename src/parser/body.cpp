@@ -82,8 +82,9 @@ void flow_tag(BodyParse& parse, Node* token) {
   link_element(parse, token);
 }
 
-void infer_container(BodyParse& parse, TagId id) {
+void infer_container(BodyParse& parse, Node* token, TagId id) {
   Document& doc = parse.doc;
+  if (link_flat_at_limit(doc, parse.body, token)) return;
   unget_token(doc);
   Node* container = new_inferred_node(doc, id);
   if (id == tag_ul) decorate_inferred_list(doc, *container);
@@ -110,13 +111,13 @@ bool misplaced_tag(BodyParse& parse, Node* token) {
   } else if (model & model_head) {
     relocate_to_head(doc, parse.body, token);
   } else if (model & model_list) {
-    infer_container(parse, tag_ul);
+    infer_container(parse, token, tag_ul);
   } else if (model & model_deflist) {
-    infer_container(parse, tag_dl);
+    infer_container(parse, token, tag_dl);
   } else if (model & (model_table | model_rowgroup | model_row)) {
-    infer_container(parse, tag_table);
+    infer_container(parse, token, tag_table);
   } else if (tag_is(token, tag_input)) {
-    infer_container(parse, tag_form);
+    infer_container(parse, token, tag_form);
   } else if (model & model_field) {
     free_node(doc, token);
   } else if (parse.in_noframes()) {

@@ -26,6 +26,7 @@ bool frameset_token(Document& doc, Node& frameset, Node* token) {
     return true;
   }
   if (tag_is(token, tag_body)) {
+    if (link_flat_at_limit(doc, frameset, token)) return true;
     unget_token(doc);
     token = new_inferred_node(doc, tag_noframes);
     report_tag_warning(doc, &frameset, token, msg_inserting_implicit);
@@ -64,6 +65,7 @@ void loose_content(Document& doc, Node& noframes, Node* token) {
       discard_token(doc, noframes, token);
       return;
     }
+    if (link_flat_at_limit(doc, noframes, token)) return;
     unget_token(doc);
     Node* inferred = new_inferred_node(doc, tag_body);
     append_child(noframes, inferred);
@@ -72,6 +74,7 @@ void loose_content(Document& doc, Node& noframes, Node* token) {
     return;
   }
   if (is_text(token)) {
+    if (link_flat_at_limit(doc, *body, token)) return;
     unget_token(doc);
     token = new_inferred_node(doc, tag_p);
     report_tag_warning(doc, &noframes, token, msg_content_after_body);

@@ -80,9 +80,9 @@ Step nesting_checks(InlineParse& parse, Node* token) {
   Node& element = *parse.element;
   if (!is_start(token)) return step_general;
   if (token->tag == element.tag && !token->implicit && !element.implicit && (parse.model() & model_inline) &&
-      !may_nest_in_itself(token) && inline_contains(parse.doc, token))
+      !may_nest_in_itself(token) && inline_contains(parse.doc, *token))
     return repeated_start_tag(parse, token);
-  if (tag_is(token, tag_q) && inline_contains(parse.doc, token))
+  if (tag_is(token, tag_q) && inline_contains(parse.doc, *token))
     report_tag_warning(parse.doc, &element, token, msg_nested_q);
   return step_general;
 }
@@ -259,7 +259,7 @@ Step general_rules(InlineParse& parse, Node* token) {
   if (is_end(token) && has_ancestor(&element, token->tag->id)) {
     if (!(parse.model() & model_opt_end) && !element.implicit)
       report_tag_warning(doc, &element, token, msg_missing_end_tag_before);
-    if (inline_top_matches(doc, &element, token)) inline_pop(doc, &element);
+    if (inline_top_matches(doc, &element, *token)) inline_pop(doc, &element);
     unget_token(doc);
     return step_leave;
   }

@@ -60,11 +60,13 @@ bool list_token(Document& doc, Node& list, Node* token) {
   }
   if (is_end(token)) return list_end_tag(doc, list, token);
   if (!tag_is(token, tag_li)) {
-    unget_token(doc);
     if (has_model(token, model_block) && lexer_of(doc).exclude_blocks) {
+      unget_token(doc);
       report_tag_warning(doc, &list, token, msg_missing_end_tag_before);
       return false;
     }
+    if (link_flat_at_limit(doc, list, token)) return true;
+    unget_token(doc);
     token = inferred_item(doc, list);
   }
   append_and_parse(doc, list, token, mode_ignore_whitespace);
@@ -111,12 +113,17 @@ Node* center_beside_list(Document& doc, Node& list, Node* center, LexMode mode) 
 enum Step : std::uint8_t { step_next, step_return, step_item };
 
 Step other_definition_tag(Document& doc, Node& list, Node*& token) {
-  unget_token(doc);
   if (!has_model(token, model_block | model_inline)) {
+    unget_token(doc);
     report_tag_warning(doc, &list, token, msg_not_allowed_in);
     return step_return;
   }
-  if (!has_model(token, model_inline) && lexer_of(doc).exclude_blocks) return step_return;
+  if (!has_model(token, model_inline) && lexer_of(doc).exclude_blocks) {
+    unget_token(doc);
+    return step_return;
+  }
+  if (link_flat_at_limit(doc, list, token)) return step_next;
+  unget_token(doc);
   token = infer_missing(doc, list, tag_dd);
   return step_item;
 }
@@ -133,6 +140,7 @@ Step definition_token(Document& doc, Node*& list, Node* token, LexMode mode) {
   }
   if (place_misc_node(*list, token)) return step_next;
   if (is_text(token)) {
+    if (link_flat_at_limit(doc, *list, token)) return step_next;
     unget_token(doc);
     token = infer_missing(doc, *list, tag_dt);
   } else if (!token->tag) {

@@ -8,15 +8,15 @@ std::string_view token_text(Document& doc, const Node* node) {
   return text_of(*doc.lexer, *node);
 }
 
-unsigned inline_count(Document& doc) { return lexer_of(doc).inline_stack.count; }
+std::size_t inline_count(Document& doc) { return lexer_of(doc).inline_stack.entries.size(); }
 
-unsigned& inline_frame_base(Document& doc) { return lexer_of(doc).inline_stack.frame_base; }
+std::size_t& inline_frame_base(Document& doc) { return lexer_of(doc).inline_stack.frame_base; }
 
-void clear_reopen_cursor(Document& doc) { lexer_of(doc).inline_stack.reopen_cursor = inline_reopen_none; }
+void clear_reopen_cursor(Document& doc) { lexer_of(doc).inline_stack.reopen_cursor.reset(); }
 
 void pop_to_frame(Document& doc) {
   InlineStack& stack = lexer_of(doc).inline_stack;
-  while (stack.count > stack.frame_base) inline_pop(doc, nullptr);
+  while (stack.entries.size() > stack.frame_base) inline_pop(doc, nullptr);
 }
 
 }  // namespace ordane

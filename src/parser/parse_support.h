@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "clean/clean.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
@@ -73,13 +74,27 @@ inline Node* infer_missing(Document& doc, Node& element, TagId id) {
   return node;
 }
 
+// A child handed to its parser now would be parsed (the nesting limit is
+// not reached).
+inline bool can_nest(Document& doc) { return lexer_of(doc).content_depth < content_nesting_limit; }
+
+// Where a parser would push the token back and infer a container for it,
+// the container's parser must run to consume the token, or the token would
+// come back for ever. At the nesting limit the token is linked where it
+// stands instead; true when that happened. Call before pushing back.
+inline bool link_flat_at_limit(Document& doc, Node& element, Node* token) {
+  if (can_nest(doc)) return false;
+  append_child(element, token);
+  return true;
+}
+
 // The text of a text node; empty for anything else.
 std::string_view token_text(Document& doc, const Node* node);
 
 // ---- Inline stack access -------------------------------------------------
 
-unsigned inline_count(Document& doc);
-unsigned& inline_frame_base(Document& doc);
+std::size_t inline_count(Document& doc);
+std::size_t& inline_frame_base(Document& doc);
 // Forgets where a pending re-opening would resume, keeping its deferred
 // token.
 void clear_reopen_cursor(Document& doc);

@@ -45,7 +45,7 @@ bool is_flow_content(const Node* token) { return is_text(token) || has_model(tok
 
 struct TableFrame {
   Document& doc;
-  unsigned saved;
+  std::size_t saved;
   explicit TableFrame(Document& d) : doc(d), saved(inline_frame_base(d)) {
     inline_frame_base(doc) = inline_count(doc);
   }
@@ -58,6 +58,7 @@ enum Step : std::uint8_t { step_next, step_return, step_structure };
 
 Step table_opening_tag(Document& doc, Node& table, Node*& token) {
   if (is_cell(token) || tag_is(token, tag_table)) {
+    if (link_flat_at_limit(doc, table, token)) return step_next;
     unget_token(doc);
     token = infer_missing(doc, table, tag_tr);
     return step_structure;
@@ -125,6 +126,7 @@ bool table_token(Document& doc, Node& table, Node* token) {
 
 Step group_opening_tag(Document& doc, Node& group, Node*& token) {
   if (is_cell(token)) {
+    if (link_flat_at_limit(doc, group, token)) return step_next;
     unget_token(doc);
     token = infer_missing(doc, group, tag_tr);
     return step_structure;
@@ -184,6 +186,7 @@ bool group_token(Document& doc, Node& group, Node* token) {
     return false;
   }
   if (!tag_is(token, tag_tr)) {
+    if (link_flat_at_limit(doc, group, token)) return true;
     unget_token(doc);
     token = infer_missing(doc, group, tag_tr);
   }
@@ -273,6 +276,7 @@ bool row_token(Document& doc, Node& row, Node* token) {
     return true;
   }
   if (is_start(token) && tag_is(token, tag_form)) {
+    if (link_flat_at_limit(doc, row, token)) return true;
     unget_token(doc);
     token = infer_missing(doc, row, tag_td);
   } else if (is_flow_content(token)) {

@@ -167,10 +167,24 @@ bool title_token(Document& doc, Node& title, Node* token) {
   return true;
 }
 
+// Counts the preformatted parsers running, so trimming knows when no element
+// being parsed can be inside preformatted content.
+class PreformattedLevel {
+ public:
+  explicit PreformattedLevel(Lexer& lexer) : lexer_(lexer) { ++lexer_.preformatted_depth; }
+  ~PreformattedLevel() { --lexer_.preformatted_depth; }
+  PreformattedLevel(const PreformattedLevel&) = delete;
+  PreformattedLevel& operator=(const PreformattedLevel&) = delete;
+
+ private:
+  Lexer& lexer_;
+};
+
 }  // namespace
 
 void parse_preformatted_content(Document& doc, Node& element, LexMode) {
   if (model_of(&element) & model_empty) return;
+  const PreformattedLevel level(lexer_of(doc));
   inline_schedule_reopen(doc, nullptr);
   Node* pre = &element;
   while (pre_token(doc, pre, read_token(doc, mode_preformatted))) {
