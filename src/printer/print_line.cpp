@@ -269,7 +269,13 @@ void flush_line(Document& doc, int indent) {
 }
 
 void flush_pending_line(Document& doc, int indent) {
-  if (doc.printer.line_length == 0) return;
+  if (doc.printer.line_length == 0) {
+    // Nothing to write, but the next line still starts where the caller
+    // says: a CDATA section that ended its own line must not hand its
+    // indentation on to the end tag after it.
+    doc.printer.indent[0].spaces = indent;
+    return;
+  }
   flush_line(doc, indent);
 }
 
