@@ -58,32 +58,72 @@ bool content_indented(const Document& doc, const Node& node) {
   return !(model & model_inline) && node.content;
 }
 
+// The frame of the node's parent, when the walk is inside it.
+static const PrintFrame* parent_frame(const Document& doc, const Node& node) {
+  const auto& frames = doc.printer.frames;
+  if (frames.empty() || !node.parent || frames.back().node != node.parent) return nullptr;
+  return &frames.back();
+}
+
 int attribute_indent(const Document& doc, const Node& node) {
   const int spaces = doc.printer.options.indent_spaces;
   if (node.element.empty()) return spaces;
+  if (!is_inline_node(&node)) return static_cast<int>(node.element.size()) + 2;
+  const PrintFrame* frame = parent_frame(doc, node);
   const Node& holder = node.parent ? *node.parent : node;
-  if (is_inline_node(&node) && content_indented(doc, holder)) {
-    const Node* block = containing_block(const_cast<Node*>(&node));
-    if (!block || block->element.empty()) return spaces;
-    return static_cast<int>(block->element.size()) + 2;
+  const bool holder_indented = frame ? frame->content_indented : content_indented(doc, holder);
+  if (!holder_indented) return static_cast<int>(node.element.size()) + 2;
+  const Node* block = frame ? frame->inner_block : containing_block(const_cast<Node*>(&node));
+  if (!block || block->element.empty()) return spaces;
+  return static_cast<int>(block->element.size()) + 2;
+}
+
+enum SpaceBefore : std::int8_t {
+  space_unknown,    // no inline ancestor up to the block has a previous sibling
+  space_found,
+  space_not_found,
+};
+
+// The answer a previous sibling gives: text ending in white space, or a br.
+static bool sibling_gives_space(const Document& doc, const Node& previous) {
+  if (previous.type == node_text && previous.end > previous.start) {
+    const char last = doc.lexer->text[previous.end - 1];
+    return last == ' ' || last == '\n';
   }
-  return static_cast<int>(node.element.size()) + 2;
+  return has_tag_id(&previous, tag_br);
+}
+
+// Walks up the inline ancestors to the first with a previous sibling.
+static SpaceBefore space_before_walk(const Document& doc, const Node* node) {
+  for (; is_inline_node(node); node = node->parent)
+    if (node->prev) return sibling_gives_space(doc, *node->prev) ? space_found : space_not_found;
+  return space_unknown;
+}
+
+static SpaceBefore space_before_node(const Document& doc, const Node& node, const PrintFrame* frame) {
+  if (!is_inline_node(&node)) return space_unknown;
+  if (node.prev) return sibling_gives_space(doc, *node.prev) ? space_found : space_not_found;
+  if (frame) return static_cast<SpaceBefore>(frame->space_before);
+  return space_before_walk(doc, node.parent);
+}
+
+void fill_frame_context(const Document& doc, PrintFrame& frame) {
+  const Node& node = *frame.node;
+  const PrintFrame* parent = parent_frame(doc, node);
+  frame.content_indented = content_indented(doc, node);
+  frame.space_before = doc.lexer ? space_before_node(doc, node, parent) : space_unknown;
+  if (!is_inline_node(&node)) {
+    frame.inner_block = &node;
+  } else {
+    frame.inner_block = parent ? parent->inner_block : containing_block(const_cast<Node*>(&node));
+  }
 }
 
 bool preceded_by_space(const Document& doc, const Node* node, bool empty) {
-  if (!doc.lexer) return true;
-  while (is_inline_node(node)) {
-    if (const Node* previous = node->prev) {
-      if (previous->type == node_text && previous->end > previous->start) {
-        const char last = doc.lexer->text[previous->end - 1];
-        return last == ' ' || last == '\n';
-      }
-      return has_tag_id(previous, tag_br);
-    }
-    if (empty && !is_inline_node(node->parent)) return false;
-    node = node->parent;
-  }
-  return true;
+  if (!doc.lexer || !is_inline_node(node)) return true;
+  const SpaceBefore found = space_before_node(doc, *node, parent_frame(doc, *node));
+  if (found == space_unknown) return !empty;
+  return found == space_found;
 }
 
 // ---- Start and end tags ----------------------------------------------------------

@@ -84,6 +84,11 @@ struct PrintFrame {
   std::uint8_t kind = 0;
   bool indented = false;            // its content goes on indented lines
   bool cdata_found = false;         // script or style text already holds a CDATA section
+  // What the children ask of their ancestors, found once per element so
+  // that no child walks up the whole tree (see fill_frame_context).
+  bool content_indented = false;    // content_indented() of the node
+  std::int8_t space_before = 0;     // preceded_by_space of a child without previous sibling
+  const Node* inner_block = nullptr;  // containing_block() of a child
 };
 
 // The printer's line buffer and indentation state; lives as long as the
