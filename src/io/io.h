@@ -241,6 +241,7 @@ class InputStream {
   bool refill();
   bool at_end_of_source();
   int next_char_slow();
+  int next_utf16_ascii();
   int read_char();
   int decode_next();
   int decode_iso2022(int byte);
@@ -268,6 +269,7 @@ class InputStream {
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters
+  bool is_utf16_ = false;
   Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
   int previous_column_ = 1;

@@ -25,7 +25,6 @@ constexpr std::uint32_t versions_transitional = 0x6DB;
 
 constexpr std::string_view proprietary_version_name = "HTML Proprietary";
 constexpr std::string_view generator_product = "HTML Ordane";
-constexpr std::string_view project_address = "https://ordane.org/";
 constexpr std::size_t generator_text_limit = 255;
 
 // ---- The table ---------------------------------------------------------------
@@ -275,7 +274,7 @@ void fix_xml_decl(Document& doc) {
 std::string generator_text() {
   std::string text;
   text.append(generator_product).append(" for ").append(platform_name);
-  text.append(" (vers ").append(release_text).append("), see ").append(project_address);
+  text.append(" (vers ").append(release_text).append("), see ").append(home_page_address);
   if (text.size() > generator_text_limit) text.resize(generator_text_limit);
   return text;
 }

@@ -49,7 +49,7 @@ void insert_before(Node& element, Node* node) {
   node->next = &element;
   if (element.prev)
     element.prev->next = node;
-  else
+  else if (element.parent)
     element.parent->content = node;
   element.prev = node;
 }
