@@ -12,6 +12,7 @@
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
 #include "document/platform.h"
+#include "lexer/doctype.h"
 #include "io/io.h"
 
 namespace ordane {
@@ -27,80 +28,6 @@ constexpr std::string_view standards_home_page = "https://www.w3.org/";
 constexpr std::string_view standards_membership_page = "https://www.w3.org/Consortium/membership";
 // This project's page on its own accessibility checks.
 constexpr std::string_view access_checks_page = "https://ordane.example/accessibility";
-
-// ---- Versions ----------------------------------------------------------------
-// A stand-in for the document-type lookups of the lexer (the apparent version
-// and its name) until they are available; the rows carry the same scores,
-// so the guess is the same.
-
-constexpr std::uint32_t versions_xhtml = 0x1F00;
-constexpr std::uint32_t versions_html40_and_later = 0x1FFC;
-constexpr std::uint32_t version_xhtml11 = 0x800;
-constexpr std::uint32_t version_xhtml_basic = 0x1000;
-
-struct VersionName {
-  int score;  // lower is preferred when the content fits several
-  std::uint32_t versions;
-  std::string_view name;
-};
-
-constexpr VersionName version_names[] = {
-//  score  versions  name
-  { 2,     0x1,      "HTML 2.0"               },
-  { 1,     0x2,      "HTML 3.2"               },
-  { 6,     0x4,      "HTML 4.0 Strict"        },
-  { 8,     0x8,      "HTML 4.0 Transitional"  },
-  { 7,     0x10,     "HTML 4.0 Frameset"      },
-  { 3,     0x20,     "HTML 4.01 Strict"       },
-  { 5,     0x40,     "HTML 4.01 Transitional" },
-  { 4,     0x80,     "HTML 4.01 Frameset"     },
-  { 9,     0x100,    "XHTML 1.0 Strict"       },
-  { 11,    0x200,    "XHTML 1.0 Transitional" },
-  { 10,    0x400,    "XHTML 1.0 Frameset"     },
-  { 12,    0x800,    "XHTML 1.1"              },
-  { 13,    0x1000,   "XHTML Basic 1.0"        },
-};
-
-consteval bool one_bit_per_row_in_order(std::span<const VersionName> rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].versions != (1u << i)) return false;
-  return true;
-}
-static_assert(one_bit_per_row_in_order(version_names), "version_names: rows must follow the version bits");
-
-std::string_view version_name(std::uint32_t versions) {
-  for (const VersionName& row : version_names)
-    if (row.versions == versions) return row.name;
-  return {};
-}
-
-bool output_is_xhtml(const Document& doc) {
-  const bool xml = option_get_bool(doc, option_output_xml) || (doc.lexer && doc.lexer->xhtml_input);
-  return xml && !option_get_bool(doc, option_output_html);
-}
-
-std::uint32_t guess_version(const Document& doc, const Lexer& lexer) {
-  const int mode = option_get_int(doc, option_doctype_mode);
-  const bool html4_only =
-      mode == doctype_strict || mode == doctype_loose || (lexer.doctype_version & versions_html40_and_later);
-  const VersionName* best = nullptr;
-  for (const VersionName& row : version_names) {
-    if (!(row.versions & lexer.versions_seen)) continue;
-    if (output_is_xhtml(doc) && !(row.versions & versions_xhtml)) continue;
-    if (html4_only && !(row.versions & versions_html40_and_later)) continue;
-    if (!best || row.score < best->score) best = &row;
-  }
-  return best ? best->versions : 0;
-}
-
-// A declared XHTML 1.1 or Basic document keeps its declaration as long as the
-// content still allows it; any other document gets the best guess.
-std::uint32_t apparent_version(const Document& doc, const Lexer& lexer) {
-  const std::uint32_t declared = lexer.doctype_version;
-  if ((declared == version_xhtml11 || declared == version_xhtml_basic) && (declared & lexer.versions_seen))
-    return declared;
-  return guess_version(doc, lexer);
-}
 
 // ---- Texts --------------------------------------------------------------------
 
@@ -252,9 +179,7 @@ void report_document_info(Document& doc) {
   if (doc.given_doctype_id)
     report_general(doc, level_info, "Doctype given is \"" + *doc.given_doctype_id + "\"");
   if (option_get_bool(doc, option_input_xml) || !doc.lexer) return;
-  std::string_view name = version_name(apparent_version(doc, *doc.lexer));
-  if (name.empty()) name = "HTML Proprietary";
-  report_general(doc, level_info, "Document content looks like " + std::string(name));
+  report_general(doc, level_info, "Document content looks like " + std::string(content_version_name(doc)));
 }
 
 void report_counts(Document& doc) {

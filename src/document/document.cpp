@@ -8,7 +8,9 @@
 #include "diagnostics/summary.h"
 #include "document/memory.h"
 #include "document/output_file.h"
+#include "lexer/doctype.h"
 #include "parser/parser.h"
+#include "parser/tree_edit.h"
 #include "printer/printer.h"
 
 #if defined(_WIN32)
@@ -121,6 +123,7 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   options_take_snapshot(doc);
   doc.lexer.reset();
   free_children(doc, doc.root);
+  free_anchors(doc);
   doc.given_doctype_id.reset();
   doc.lexer = std::make_unique<Lexer>();
   doc.root.line = doc.lexer->token_line;
@@ -144,9 +147,33 @@ int document_parse_stream(Document& doc, InputStream& stream) {
 
 // ---- Clean and repair, diagnostics -----------------------------------------
 
+// The public identifier the input declared, named by the summary.
+static void remember_given_doctype(Document& doc) {
+  const Node* doctype = find_doctype(doc);
+  if (!doctype) return;
+  const Attribute* public_id = find_attribute_by_name(*doctype, "PUBLIC");
+  if (public_id && public_id->value) doc.given_doctype_id = *public_id->value;
+}
+
+// The document type, generator and XML declaration the output form asks for.
+static void fix_output_form(Document& doc) {
+  if (doc.root.content) {
+    if (option_get_bool(doc, option_output_html) && doc.lexer && doc.lexer->xhtml_input)
+      discard_node(doc, find_doctype(doc));
+    if (option_get_bool(doc, option_output_xhtml) && !option_get_bool(doc, option_output_html))
+      fix_doctype_for_xhtml(doc);
+    else
+      fix_doctype_for_html(doc);
+    if (option_get_bool(doc, option_ordane_mark)) add_generator_meta(doc);
+  }
+  if (option_get_bool(doc, option_output_xml) && option_get_bool(doc, option_add_xml_decl)) fix_xml_decl(doc);
+}
+
 int document_clean_and_repair(Document& doc) {
   if (option_get_bool(doc, option_input_xml)) return document_status(doc);
   if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+  remember_given_doctype(doc);
+  fix_output_form(doc);
   return document_status(doc);
 }
 

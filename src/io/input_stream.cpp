@@ -46,12 +46,13 @@ static bool keeps_ascii(Encoding encoding) {
 InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
     : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(keeps_ascii(encoding)) {
   pushback_.reserve(5);
-  update_fast_path();
+  set_encoding(encoding);
 }
 
 void InputStream::set_encoding(Encoding encoding) {
   encoding_ = encoding;
   keeps_ascii_ = keeps_ascii(encoding);
+  is_utf16_ = encoding == encoding_utf16le || encoding == encoding_utf16be || encoding == encoding_utf16;
   update_fast_path();
 }
 
@@ -74,9 +75,9 @@ bool InputStream::refill() {
   return !source_done_;
 }
 
-bool InputStream::at_end() {
+bool InputStream::at_end_of_source() {
   if (!pushback_.empty() || pending_char_ >= 0 || pending_spaces_ > 0) return false;
-  return position_ == limit_ && !refill();
+  return !refill();
 }
 
 void InputStream::push_back(int c) {
@@ -87,7 +88,22 @@ void InputStream::push_back(int c) {
   set_fast(false);
 }
 
+// UTF-16 units of printable ASCII come straight from the buffer.
+int InputStream::next_utf16_ascii() {
+  if (limit_ - position_ < 2 || !pushback_.empty() || pending_char_ >= 0 || pending_spaces_ > 0) return -1;
+  const unsigned first = buffer_[position_];
+  const unsigned second = buffer_[position_ + 1];
+  const unsigned unit = encoding_ == encoding_utf16le ? first | second << 8 : first << 8 | second;
+  if (unit < 32 || unit >= 128) return -1;
+  position_ += 2;
+  previous_column_ = column_++;
+  return static_cast<int>(unit);
+}
+
 int InputStream::next_char_slow() {
+  if (is_utf16_) {
+    if (const int c = next_utf16_ascii(); c >= 0) return c;
+  }
   const int c = read_char();
   update_fast_path();
   return c;

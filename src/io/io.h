@@ -9,6 +9,7 @@
 // of input.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -220,7 +221,7 @@ class InputStream {
   int detect_bom();
   // True when nothing is left: no character given back or pending and no
   // byte left in the source.
-  bool at_end();
+  bool at_end() { return position_ == limit_ && at_end_of_source(); }
 
   Encoding encoding() const { return encoding_; }
   void set_encoding(Encoding encoding);
@@ -233,9 +234,14 @@ class InputStream {
   static constexpr std::size_t kept_bytes = 8;  // how far back bytes can be given back
 
   int next_byte() { return position_ < limit_ || refill() ? buffer_[position_++] : -1; }
-  void unget_byte() { --position_; }  // only a byte just read, at most kept_bytes back
+  void unget_byte() {
+    assert(position_ > start_ && "only the last few bytes read can be given back");
+    --position_;
+  }
   bool refill();
+  bool at_end_of_source();
   int next_char_slow();
+  int next_utf16_ascii();
   int read_char();
   int decode_next();
   int decode_iso2022(int byte);
@@ -263,6 +269,7 @@ class InputStream {
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters
+  bool is_utf16_ = false;
   Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
   int previous_column_ = 1;
@@ -358,6 +365,12 @@ class OutputStream {
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;
 };
+
+// Whether an OutputStream in the encoding writes c as that character: ascii
+// holds 0-127, latin1 0-255, the four single-byte code pages what their
+// tables hold; the Unicode encodings and the raw and legacy multi-byte
+// encodings (whose characters are codes already) hold everything.
+bool encoding_can_represent(Encoding encoding, std::uint32_t c);
 
 // The process-wide stream over standard error: ascii, the platform newline.
 // Its lines reach the stdio stream as each ends, so they interleave correctly

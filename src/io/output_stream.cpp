@@ -4,6 +4,11 @@
 // printer chooses character references for them before they get here.
 #include "io/io.h"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "config/config.h"
 #include "document/platform.h"
 #include "io/code_pages.h"
@@ -128,6 +133,18 @@ static int code_page_byte(Encoding encoding, std::uint32_t c) {
   }
 }
 
+bool encoding_can_represent(Encoding encoding, std::uint32_t c) {
+  switch (encoding) {
+    case encoding_ascii: return c < 0x80;
+    case encoding_latin1: return c < 0x100;
+    case encoding_latin0:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858: return code_page_byte(encoding, c) >= 0;
+    default: return true;
+  }
+}
+
 void OutputStream::encode(std::uint32_t c) {
   switch (encoding_) {
     case encoding_raw:
@@ -210,8 +227,18 @@ void OutputStream::put_unit(std::uint32_t unit) {
   }
 }
 
+// The stream writes its own line ends, so on Windows standard error is put in
+// binary mode first: in text mode the C library would turn the CR LF of each
+// message into CR CR LF.
+static OutputStream make_standard_error_stream() {
+#if defined(_WIN32)
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  return OutputStream(std::make_unique<FileSink>(stderr), encoding_ascii, platform_newline);
+}
+
 OutputStream& standard_error_stream() {
-  static OutputStream stream(std::make_unique<FileSink>(stderr), encoding_ascii, platform_newline);
+  static OutputStream stream = make_standard_error_stream();
   return stream;
 }
 

@@ -17,16 +17,15 @@ namespace ordane {
 
 // Versions that rule out XHTML 1.1 when the content still allows them: the
 // HTML 4.x versions and XHTML 1.0.
-inline constexpr std::uint32_t versions_before_xhtml11 = 0x7FC;
-inline constexpr std::uint32_t versions_strict = version_html40_strict | version_html401_strict | version_xhtml10_strict;
-inline constexpr std::uint32_t versions_frameset =
+constexpr std::uint32_t versions_before_xhtml11 = 0x7FC;
+constexpr std::uint32_t versions_strict = version_html40_strict | version_html401_strict | version_xhtml10_strict;
+constexpr std::uint32_t versions_frameset =
     version_html40_frameset | version_html401_frameset | version_xhtml10_frameset;
-inline constexpr std::uint32_t versions_transitional = 0x6DB;
+constexpr std::uint32_t versions_transitional = 0x6DB;
 
-inline constexpr std::string_view proprietary_version_name = "HTML Proprietary";
-inline constexpr std::string_view generator_product = "HTML Ordane";
-inline constexpr std::string_view project_address = "https://ordane.org/";
-inline constexpr std::size_t generator_text_limit = 255;
+constexpr std::string_view proprietary_version_name = "HTML Proprietary";
+constexpr std::string_view generator_product = "HTML Ordane";
+constexpr std::size_t generator_text_limit = 255;
 
 // ---- The table ---------------------------------------------------------------
 
@@ -275,7 +274,7 @@ void fix_xml_decl(Document& doc) {
 std::string generator_text() {
   std::string text;
   text.append(generator_product).append(" for ").append(platform_name);
-  text.append(" (vers ").append(release_text).append("), see ").append(project_address);
+  text.append(" (vers ").append(release_text).append("), see ").append(home_page_address);
   if (text.size() > generator_text_limit) text.resize(generator_text_limit);
   return text;
 }

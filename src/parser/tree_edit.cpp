@@ -49,7 +49,7 @@ void insert_before(Node& element, Node* node) {
   node->next = &element;
   if (element.prev)
     element.prev->next = node;
-  else
+  else if (element.parent)
     element.parent->content = node;
   element.prev = node;
 }
@@ -318,17 +318,21 @@ bool place_misc_node(Node& element, Node* node) {
 
 // ---- Handing a child to its parser -----------------------------------------
 
-// Counts one level of content parsing for as long as it lives.
-class NestingLevel {
-public:
-  explicit NestingLevel(Lexer& lexer) : lexer_(lexer) { ++lexer_.content_depth; }
-  ~NestingLevel() { --lexer_.content_depth; }
-  NestingLevel(const NestingLevel&) = delete;
-  NestingLevel& operator=(const NestingLevel&) = delete;
+ContentNestingLevel::ContentNestingLevel(Document& doc, const Node& element) : lexer_(doc.lexer.get()) {
+  if (!lexer_) return;
+  if (lexer_->content_depth < content_nesting_limit) {
+    ++lexer_->content_depth;
+    counted_ = true;
+    return;
+  }
+  if (lexer_->reported_nesting_limit) return;
+  lexer_->reported_nesting_limit = true;
+  report_tag_warning(doc, &element, nullptr, msg_nested_too_deeply);
+}
 
-private:
-  Lexer& lexer_;
-};
+ContentNestingLevel::~ContentNestingLevel() {
+  if (counted_) --lexer_->content_depth;
+}
 
 void parse_element_content(Document& doc, Node& node, LexMode mode) {
   const TagSpec* tag = node.tag;
@@ -345,18 +349,9 @@ void parse_element_content(Document& doc, Node& node, LexMode mode) {
     tag->parser(doc, node, mode);
     return;
   }
-  // The content parsers call each other through here for nested elements;
-  // past the limit the element stays empty and the tokens that follow go
-  // to the enclosing parser, so no input can exhaust the stack.
-  if (doc.lexer->content_depth >= content_nesting_limit) {
-    if (!doc.lexer->reported_nesting_limit) {
-      doc.lexer->reported_nesting_limit = true;
-      report_tag_warning(doc, &node, nullptr, msg_nested_too_deeply);
-    }
-    return;
-  }
-  NestingLevel level(*doc.lexer);
-  tag->parser(doc, node, mode);
+  // The content parsers call each other through here for nested elements.
+  const ContentNestingLevel level(doc, node);
+  if (level.allowed()) tag->parser(doc, node, mode);
 }
 
 // ---- Moving misplaced nodes ------------------------------------------------
@@ -409,7 +404,7 @@ void relocate_to_body_end(Document& doc, Node* node) {
   append_child(*body, node);
 }
 
-inline constexpr std::string_view inferred_list_style =
+constexpr std::string_view inferred_list_style =
     "padding-left: 2ex; margin-left: 0ex; margin-top: 0ex; margin-bottom: 0ex";
 
 void decorate_inferred_list(Document& doc, Node& node) {

@@ -75,10 +75,30 @@ void trim_edge_spaces(Document& doc, Node& element);
 // node is none of those and the caller must place it.
 bool place_misc_node(Node& element, Node* node);
 
-// Hands a linked element to its tag's content parser. Past
-// content_nesting_limit open elements the parser is not called: the element
-// stays empty and what follows is placed by the enclosing parser.
+// How many content parsers may run one inside the other. Deeper elements
+// stay empty and what would have been their content is placed by the
+// enclosing parser, so no input can exhaust the stack.
 inline constexpr unsigned content_nesting_limit = 5000;
+
+// One level of nested content parsing, counted in the lexer while it lives.
+// allowed() is false past content_nesting_limit; the first refusal of a
+// parse is reported for the element. A parser that recurses on its own
+// (rather than through parse_element_content) guards itself with one.
+class ContentNestingLevel {
+ public:
+  ContentNestingLevel(Document& doc, const Node& element);
+  ~ContentNestingLevel();
+  ContentNestingLevel(const ContentNestingLevel&) = delete;
+  ContentNestingLevel& operator=(const ContentNestingLevel&) = delete;
+  bool allowed() const { return counted_; }
+
+ private:
+  Lexer* lexer_;
+  bool counted_ = false;
+};
+
+// Hands a linked element to its tag's content parser, within the nesting
+// limit.
 void parse_element_content(Document& doc, Node& node, LexMode mode);
 
 // A doctype token met after elements: discarded when the document has one,

@@ -2,25 +2,154 @@
 // The pretty printer: the line buffer with indentation and wrapping, and the
 // markup and XML tree printers. Everything is written to the document's
 // current output stream (Document::current_output) through the line buffer.
+//
+// The tree printers append characters to one line buffer, mark where the
+// line may be broken, and end lines through flush_line and its relatives;
+// the output stream only ever receives whole lines. Column arithmetic counts
+// code points in the buffer; the indentation blanks in front of a line are
+// not stored there.
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "io/io.h"
 
 namespace ordane {
 
 struct Document;
 struct Node;
+struct Attribute;
+
+// The character modes passed with every character and text range.
+enum PrintMode : std::uint32_t {
+  mode_pre = 1,         // preformatted: blanks and punctuation are never wrap points
+  mode_verbatim = 2,    // comments and the like: no escaping, blanks do not wrap
+  mode_attribute = 4,   // attribute value: escaped, blanks do not wrap here
+  mode_nbsp = 8,        // a blank is written as a no-break-space reference
+  mode_embedded = 16,   // script, style, server code: no escaping, blanks do not wrap
+};
+
+// The indentation of one line and the markers of an attribute value or a
+// string literal inside it; -1 means unset.
+struct IndentSlot {
+  int spaces = -1;
+  int value_start = -1;    // where the attribute value being printed begins
+  int literal_start = -1;  // where a quoted string literal inside a script value begins
+};
+
+// The option values the printers read, taken once when printing starts.
+// Suspending wrapping sets wrap here only, never in the option store.
+struct PrintOptions {
+  std::uint32_t wrap = 68;          // right margin; the largest value: no wrapping
+  int indent = 0;                   // value_no, value_yes or value_auto
+  int indent_spaces = 2;
+  Encoding output_encoding = encoding_ascii;
+  std::uint32_t entity_versions = 0x1FFF;  // versions whose entity names may be written
+  bool indent_attributes = false;
+  bool quote_marks = false;
+  bool quote_ampersand = true;
+  bool quote_nbsp = true;
+  bool numeric_entities = false;
+  bool input_xml = false;
+  bool punctuation_wrap = false;
+  bool wrap_attributes = false;
+  bool wrap_script_literals = false;
+  bool wrap_asp = true;
+  bool wrap_jste = true;
+  bool wrap_php = true;
+  bool wrap_sections = true;
+  bool indent_cdata = false;
+  bool uppercase_tags = false;
+  bool uppercase_attributes = false;
+  bool output_xml = false;
+  bool output_xhtml = false;
+  bool add_xml_space = false;
+  bool hide_endtags = false;
+  bool vertical_space = false;
+  bool break_before_br = false;
+  bool clean = false;
+};
+
+// One element whose children the tree printers are walking (they keep an
+// explicit stack, so any depth of tree prints without deep recursion).
+struct PrintFrame {
+  Node* node = nullptr;
+  Node* child = nullptr;            // the next child to print
+  std::uint32_t mode = 0;           // the element's own mode
+  std::uint32_t child_mode = 0;
+  int indent = 0;
+  int child_indent = 0;
+  std::uint8_t kind = 0;
+  bool indented = false;            // its content goes on indented lines
+  bool cdata_found = false;         // script or style text already holds a CDATA section
+  // What the children ask of their ancestors, found once per element so
+  // that no child walks up the whole tree (see fill_frame_context).
+  bool content_indented = false;    // content_indented() of the node
+  std::int8_t space_before = 0;     // preceded_by_space of a child without previous sibling
+  const Node* inner_block = nullptr;  // containing_block() of a child
+};
 
 // The printer's line buffer and indentation state; lives as long as the
-// Document and is reused for every document printed.
-struct PrintState {};
+// Document and is reused for every document printed, so printing allocates
+// only when a line or the tree depth exceeds anything seen before.
+struct PrintState {
+  std::vector<std::uint32_t> line_chars;   // size() is the capacity; new entries are zero
+  std::uint32_t line_length = 0;
+  std::uint32_t wrap_point = 0;            // the line may be broken before it; 0 means none
+  int slot = 0;                            // 1 once a continuation indentation is recorded
+  std::array<IndentSlot, 2> indent{};      // the current line and its continuation
+  PrintOptions options;
+  std::vector<PrintFrame> frames;          // the tree walkers' stack
+};
+
+// Empties the buffer and unsets both slots, keeping the allocation.
+void print_state_init(PrintState& state);
+// Releases the buffer and the stack as well.
+void print_state_free(PrintState& state);
+// Copies the option values the printers use into doc.printer.options. The
+// tree printers call it when they start.
+void load_print_options(Document& doc);
+
+// ---- Line buffer -----------------------------------------------------------
+
+void line_put(Document& doc, std::uint32_t c);
+// Each byte of the text as one character (fixed ASCII markup such as "<!--").
+void line_put_string(Document& doc, std::string_view text);
+// True when the line still fits with the indent; records the wrap point, or
+// the continuation indentation once it no longer fits.
+bool mark_wrap_point(Document& doc, int indent);
+// As mark_wrap_point, moving the value and literal markers to the
+// continuation slot when it switches, then setting them in the current slot.
+bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int literal_start);
+// Starts a string literal at the current position, or ends the open one;
+// returns the new literal_start.
+int toggle_literal_start(Document& doc);
+// Breaks the line at the wrap point once it has reached the margin.
+bool wrap_if_too_long(Document& doc, int indent);
+// Writes the line up to the wrap point and keeps the rest.
+void break_at_wrap_point(Document& doc);
+// The same inside an attribute value: the broken line ends with a blank, or
+// a backslash inside a string literal.
+void break_attribute_at_wrap_point(Document& doc);
+// Writes the pending line and a newline; the next line gets the indent.
+void flush_line(Document& doc, int indent);
+// As flush_line, but nothing at all when the line is empty.
+void flush_pending_line(Document& doc, int indent);
+// Appends one character with the escaping and wrap-point rules of the mode.
+void print_char(Document& doc, std::uint32_t c, std::uint32_t mode);
+// Prints the node's text range (UTF-8 in the lexer's buffer); a newline in
+// it ends the output line.
+void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent);
+
+// ---- Tree printers ---------------------------------------------------------
 
 // The markup printer (HTML and XHTML): a node and its subtree.
-void print_tree(Document& doc, std::uint32_t mode, int indent, const Node& node);
+void print_tree(Document& doc, std::uint32_t mode, int indent, Node& node);
 // The children of body only; nothing when the document has no body.
 void print_body_only(Document& doc);
 // The XML printer.
-void print_xml_tree(Document& doc, std::uint32_t mode, int indent, const Node& node);
-// Writes the pending line and a newline; the next line gets the indent.
-void flush_line(Document& doc, int indent);
+void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node);
 
 }  // namespace ordane

@@ -62,7 +62,7 @@ TEST_F(PipelineTest, KeepTimeGivesTheWrittenFileTheInputsTimes) {
   ASSERT_EQ(stat(path("out.html").c_str(), &status), 0);
   EXPECT_EQ(status.st_mtim.tv_sec, 1100000000);
   EXPECT_EQ(status.st_atim.tv_sec, 1000000000);
-  EXPECT_EQ(read(path("out.html")), "text");
+  EXPECT_EQ(read(path("out.html")), "text\n");
 }
 
 TEST_F(PipelineTest, SaveRestoresTheSnapshotTakenAtParse) {

@@ -234,6 +234,7 @@ const BomCase bom_cases[] = {
   { "UTF-8 mark in utf8",            "\xEF\xBB\xBF\xC3\xA9",                 encoding_utf8,    encoding_utf8,    {0xE9} },
   { "FF FE in utf16",                "\xFF\xFE",                             encoding_utf16,   encoding_utf16le, {} },
   { "FF FE in latin1",               "\xFF\xFE" "A\0"sv,  encoding_latin1,  encoding_utf16le, {'A'} },
+  { "FF FE then two letters",        "\xFF\xFE" "AB",                       encoding_latin1,  encoding_utf16le, {0x4241} },
   { "FE FF in utf16be",              "\xFE\xFF\0A"sv,     encoding_utf16be, encoding_utf16be, {'A'} },
   { "FE FF in utf16le",              "\xFE\xFF\0A"sv,     encoding_utf16le, encoding_utf16be, {'A'} },
   { "no mark, empty",                "",                                     encoding_latin1,  -1,               {} },

@@ -186,3 +186,51 @@ TEST(OutputStream, StandardErrorIsAsciiWithThePlatformNewline) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// The printer asks before it writes a character as itself; the answer must
+// be what the stream then does.
+TEST(OutputStream, WhatCanBeRepresentedIsWhatGetsWritten) {
+  for (Encoding encoding : {encoding_latin0, encoding_mac, encoding_win1252, encoding_ibm858, encoding_ascii,
+                            encoding_latin1}) {
+    for (std::uint32_t c = 0; c < 0x2700; ++c) {
+      if (c == '\n') continue;
+      const bool written = !testing_io::encode({c}, encoding).empty();
+      const bool exact = encoding == encoding_ascii ? c < 0x80 : encoding == encoding_latin1 ? c < 0x100 : written;
+      ASSERT_EQ(encoding_can_represent(encoding, c), exact) << encoding_option_name(encoding) << " U+" << std::hex << c;
+    }
+    EXPECT_EQ(encoding_can_represent(encoding, 0xF8FF), encoding == encoding_mac);
+  }
+}
+
+}  // namespace
+}  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// Any character the Unicode encodings can carry comes back as it went out,
+// read whole or a byte at a time.
+TEST(OutputStream, RandomCharactersRoundTripThroughTheUnicodeEncodings) {
+  std::uint32_t seed = 7;
+  const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
+  testing_io::Chars chars;
+  while (chars.size() < 5000) {
+    const std::uint32_t c = next() % 4 == 0 ? next() % 0x110000 : next() % 0x800;
+    const bool unpaired = c >= 0xD800 && c <= 0xDFFF;  // UTF-16 cannot carry these alone
+    if (c < 32 || (c >= 0x80 && c <= 0x9F) || (c & 0xFFFE) == 0xFFFE || unpaired) continue;
+    chars.push_back(c);
+  }
+  for (Encoding encoding : {encoding_utf8, encoding_utf16le, encoding_utf16be, encoding_utf16}) {
+    const std::string bytes = testing_io::encode(chars, encoding);
+    for (testing_io::Feed feed : testing_io::both_feeds) {
+      Document doc;
+      EXPECT_EQ(testing_io::decode(doc, bytes, encoding, feed), chars) << encoding_option_name(encoding);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordane

@@ -111,6 +111,25 @@ TEST_F(DeepTreeTest, ContentParsersStopNestingAtTheLimit) {
   }
 }
 
+TEST_F(DeepTreeTest, NestingLevelsGuardParsersThatRecurseOnTheirOwn) {
+  Node* element = new_tag_node(doc, node_start_tag, "x");
+  {
+    std::vector<std::unique_ptr<ContentNestingLevel>> levels;
+    for (unsigned level = 0; level < content_nesting_limit; ++level) {
+      levels.push_back(std::make_unique<ContentNestingLevel>(doc, *element));
+      ASSERT_TRUE(levels.back()->allowed());
+    }
+    const ContentNestingLevel refused(doc, *element);
+    EXPECT_FALSE(refused.allowed());
+    const ContentNestingLevel refused_again(doc, *element);
+    EXPECT_FALSE(refused_again.allowed());
+    EXPECT_EQ(doc.lexer->content_depth, content_nesting_limit);
+  }
+  EXPECT_EQ(doc.lexer->content_depth, 0u);
+  EXPECT_EQ(reported(), "<x> nested too deeply, its content is placed after it\n");
+  free_node(doc, element);
+}
+
 TEST_F(DeepTreeTest, HandingOverFollowsTheContentModel) {
   constexpr TagSpec empty_row = test_row("e", model_empty, nullptr);
   constexpr TagSpec inline_row = test_row("i", model_inline, parse_nested);

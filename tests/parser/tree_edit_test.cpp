@@ -415,6 +415,24 @@ TEST_F(TreeEditTest, LateDoctypeMovesBeforeHtmlOrIsDiscarded) {
   EXPECT_TRUE(check_tree_links(doc.root));
 }
 
+TEST_F(TreeEditTest, LateDoctypeWithoutHtmlGoesBeforeTheTopElement) {
+  Node* p = element(tag_p);
+  put({element(tag_body, {p})});
+  place_late_doctype(doc, *p, markup(node_doctype));
+  EXPECT_EQ(tree(), "!doctype body(p)");
+  EXPECT_TRUE(check_tree_links(doc.root));
+}
+
+TEST_F(TreeEditTest, WithoutAHeadARelocatedElementIsDiscarded) {
+  Node* body = element(tag_body);
+  Node* meta = element(tag_meta);
+  append_child(*body, meta);
+  put({element(tag_html, {body})});
+  relocate_to_head(doc, *body, meta);
+  EXPECT_EQ(tree(), "html(body)");
+  EXPECT_EQ(reported(), "discarding unexpected <meta>\n");
+}
+
 TEST_F(TreeEditTest, HeadElementsMoveToTheHead) {
   Node* head = element(tag_head, {element(tag_title)});
   Node* body = element(tag_body);

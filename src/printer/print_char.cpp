@@ -1,0 +1,233 @@
+// Characters into the line buffer: escaping into references as the output
+// encoding requires, wrap points at blanks and punctuation, and the printing
+// of a node's text range with its line structure.
+#include <algorithm>
+#include <charconv>
+
+#include "document/document.h"
+#include "printer/printer.h"
+#include "printer/punctuation_table.h"
+
+namespace ordane {
+
+static constexpr std::uint32_t no_escape_modes = mode_verbatim | mode_embedded;
+
+// "&#233;"
+static void put_numeric_reference(Document& doc, std::uint32_t c) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, c);
+  line_put(doc, '&');
+  line_put(doc, '#');
+  line_put_string(doc, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+  line_put(doc, ';');
+}
+
+// "&eacute;" when the document's versions name the character and numeric
+// references are not asked for, else "&#233;".
+static void put_reference(Document& doc, std::uint32_t c) {
+  const PrintOptions& o = doc.printer.options;
+  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
+  if (name.empty()) {
+    put_numeric_reference(doc, c);
+    return;
+  }
+  line_put(doc, '&');
+  line_put_string(doc, name);
+  line_put(doc, ';');
+}
+
+// ---- Wrap points at punctuation ------------------------------------------------
+
+enum WrapClass : std::uint8_t { wrap_none, wrap_before, wrap_after };
+
+static WrapClass unicode_wrap_class(std::uint32_t c) {
+  if (c < 0x2000) return wrap_none;
+  const auto rows = punctuation_specs();
+  const auto found = std::lower_bound(rows.begin(), rows.end(), c,
+                                      [](const PunctuationSpec& row, std::uint32_t code) { return row.code < code; });
+  if (found == rows.end() || found->code != c) return wrap_none;
+  // Opening brackets and quotes may start the next line; the rest end one.
+  if (found->category == punctuation_ps || found->category == punctuation_pi) return wrap_before;
+  return wrap_after;
+}
+
+// Big5 codes are lead * 256 + trail; the row of lead byte 0xA1 is
+// punctuation, its opening brackets and quotes at the odd trails 0x5D-0xAC.
+static WrapClass big5_wrap_class(std::uint32_t c) {
+  if ((c >> 8) != 0xA1) return wrap_none;
+  const std::uint32_t trail = c & 0xFF;
+  if ((trail & 1) && trail >= 0x5D && trail <= 0xAC) return wrap_before;
+  return wrap_after;
+}
+
+static void put_with_punctuation_wrap(Document& doc, std::uint32_t c, std::uint32_t mode, bool big5) {
+  PrintState& state = doc.printer;
+  if (!(mode & mode_pre) && state.options.punctuation_wrap) {
+    const WrapClass wrap = big5 ? big5_wrap_class(c) : unicode_wrap_class(c);
+    if (wrap == wrap_before) state.wrap_point = state.line_length;
+    if (wrap == wrap_after) state.wrap_point = state.line_length + 1;
+  }
+  line_put(doc, c);
+}
+
+// ---- Escaping by output encoding -------------------------------------------------
+
+static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) {
+  const PrintOptions& o = doc.printer.options;
+  switch (o.output_encoding) {
+    case encoding_raw:
+    case encoding_iso2022:
+    case encoding_shiftjis:
+      line_put(doc, c);
+      return;
+    case encoding_utf8:
+    case encoding_utf16le:
+    case encoding_utf16be:
+    case encoding_utf16:
+      put_with_punctuation_wrap(doc, c, mode, false);
+      return;
+    case encoding_big5:
+      put_with_punctuation_wrap(doc, c, mode, true);
+      return;
+    case encoding_latin1:
+      if (c >= 256) {
+        put_reference(doc, c);
+      } else if (c >= 127 && c <= 159) {
+        put_numeric_reference(doc, c);
+      } else {
+        line_put(doc, c);
+      }
+      return;
+    case encoding_ascii:
+      if (o.input_xml) {
+        if (c >= 128) {
+          put_numeric_reference(doc, c);
+        } else {
+          line_put(doc, c);
+        }
+      } else if (c == '\t' || (c >= 32 && c <= 126)) {
+        line_put(doc, c);
+      } else {
+        put_reference(doc, c);
+      }
+      return;
+    case encoding_latin0:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858:
+      // The stream converts what the code page holds; anything else would
+      // reach it as a byte it cannot mean, so it becomes a reference.
+      if (encoding_can_represent(o.output_encoding, c)) {
+        line_put(doc, c);
+      } else {
+        put_reference(doc, c);
+      }
+      return;
+  }
+  line_put(doc, c);
+}
+
+void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
+  PrintState& state = doc.printer;
+  const PrintOptions& o = state.options;
+  if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
+    if (mode & mode_nbsp) {
+      line_put_string(doc, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+      return;
+    }
+    state.wrap_point = state.line_length;  // a break here replaces the blank
+  }
+  if (mode & no_escape_modes) {
+    // No reference would be read as one here; a character the encoding
+    // lacks still must not reach the stream as a wrong byte.
+    if (encoding_can_represent(o.output_encoding, c)) {
+      line_put(doc, c);
+    } else {
+      put_numeric_reference(doc, c);
+    }
+    return;
+  }
+  switch (c) {
+    case '<':
+      line_put_string(doc, "&lt;");
+      return;
+    case '>':
+      line_put_string(doc, "&gt;");
+      return;
+    case '&':
+      if (o.quote_ampersand) {
+        line_put_string(doc, "&amp;");
+        return;
+      }
+      break;
+    case '"':
+      if (o.quote_marks) {
+        line_put_string(doc, "&quot;");
+        return;
+      }
+      break;
+    case '\'':
+      if (o.quote_marks) {
+        line_put_string(doc, "&#39;");
+        return;
+      }
+      break;
+    case 0xA0:
+      if (o.output_encoding != encoding_raw && o.quote_nbsp) {
+        line_put_string(doc, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  put_by_encoding(doc, c, mode);
+}
+
+// ---- Text ranges -------------------------------------------------------------------
+
+static bool is_blank_tab_or_cr(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Skips at most limit blanks, tabs and carriage returns at the front.
+static void skip_line_start(std::string_view& text, int limit) {
+  std::size_t skipped = 0;
+  while (skipped < text.size() && static_cast<int>(skipped) < limit && is_blank_tab_or_cr(text[skipped])) ++skipped;
+  text.remove_prefix(skipped);
+}
+
+// Text that ends with a newline and only blanks after it loses those blanks
+// (the newline stays).
+static void trim_last_line(std::string_view& text) {
+  std::size_t end = text.size();
+  while (end > 0 && is_blank_tab_or_cr(text[end - 1])) --end;
+  if (end > 0 && text[end - 1] == '\n') text = text.substr(0, end);
+}
+
+void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent) {
+  if (!doc.lexer || node.end <= node.start) return;
+  std::string_view text = text_of(*doc.lexer, node);
+  const bool verbatim_text = (mode & no_escape_modes) && node.type == node_text;
+  if (verbatim_text) {
+    trim_last_line(text);
+    skip_line_start(text, indent);
+  }
+  while (!text.empty()) {
+    std::uint32_t c = static_cast<unsigned char>(text.front());
+    std::size_t length = 1;
+    if (c >= 0x80) {
+      const Utf8Result decoded = utf8_decode_in_memory(text);
+      c = decoded.value;
+      length = static_cast<std::size_t>(decoded.length);
+    }
+    text.remove_prefix(length);
+    wrap_if_too_long(doc, indent);
+    if (c == '\n') {
+      flush_line(doc, indent);
+      if (verbatim_text) skip_line_start(text, indent);
+      continue;
+    }
+    print_char(doc, c, mode);
+  }
+}
+
+}  // namespace ordane

@@ -1,0 +1,282 @@
+// The line buffer: appending, wrap points, breaking and flushing lines.
+//
+// A line is written as its indentation blanks, the buffered characters, an
+// optional backslash (a script string literal continues on the next line)
+// and a newline, which the output stream turns into the configured line end.
+// Positions are code-point indexes into line_chars; a marker (value_start,
+// literal_start) of -1 is unset.
+#include <algorithm>
+#include <limits>
+
+#include "config/config.h"
+#include "document/document.h"
+#include "printer/printer.h"
+
+namespace ordane {
+
+void print_state_init(PrintState& state) {
+  std::fill(state.line_chars.begin(), state.line_chars.end(), 0u);
+  state.line_length = 0;
+  state.wrap_point = 0;
+  state.slot = 0;
+  state.indent = {};
+}
+
+void print_state_free(PrintState& state) {
+  state.line_chars = {};
+  state.frames = {};
+  print_state_init(state);
+}
+
+// The versions whose entity names may be written: XML knows only its five,
+// otherwise the version the document type was written for, or failing that
+// the versions its content still fits.
+static std::uint32_t entity_versions_of(const Document& doc, bool input_xml) {
+  if (input_xml) return version_xml;
+  if (!doc.lexer) return version_initial;
+  if (doc.lexer->chosen_version) return doc.lexer->chosen_version;
+  return doc.lexer->versions_seen ? doc.lexer->versions_seen : version_initial;
+}
+
+void load_print_options(Document& doc) {
+  PrintOptions& o = doc.printer.options;
+  const std::int32_t wrap = option_get_int(doc, option_wrap);
+  o.wrap = wrap <= 0 ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(wrap);
+  o.indent = option_get_int(doc, option_indent);
+  o.indent_spaces = std::max(0, option_get_int(doc, option_indent_spaces));
+  o.output_encoding = static_cast<Encoding>(option_get_int(doc, option_output_encoding));
+  o.indent_attributes = option_get_bool(doc, option_indent_attributes);
+  o.quote_marks = option_get_bool(doc, option_quote_marks);
+  o.quote_ampersand = option_get_bool(doc, option_quote_ampersand);
+  o.quote_nbsp = option_get_bool(doc, option_quote_nbsp);
+  o.numeric_entities = option_get_bool(doc, option_numeric_entities);
+  o.input_xml = option_get_bool(doc, option_input_xml);
+  o.punctuation_wrap = option_get_bool(doc, option_punctuation_wrap);
+  o.wrap_attributes = option_get_bool(doc, option_wrap_attributes);
+  o.wrap_script_literals = option_get_bool(doc, option_wrap_script_literals);
+  o.wrap_asp = option_get_bool(doc, option_wrap_asp);
+  o.wrap_jste = option_get_bool(doc, option_wrap_jste);
+  o.wrap_php = option_get_bool(doc, option_wrap_php);
+  o.wrap_sections = option_get_bool(doc, option_wrap_sections);
+  o.indent_cdata = option_get_bool(doc, option_indent_cdata);
+  o.uppercase_tags = option_get_bool(doc, option_uppercase_tags);
+  o.uppercase_attributes = option_get_bool(doc, option_uppercase_attributes);
+  o.output_xml = option_get_bool(doc, option_output_xml);
+  o.output_xhtml = option_get_bool(doc, option_output_xhtml);
+  o.add_xml_space = option_get_bool(doc, option_add_xml_space);
+  o.hide_endtags = option_get_bool(doc, option_hide_endtags);
+  o.vertical_space = option_get_bool(doc, option_vertical_space);
+  o.break_before_br = option_get_bool(doc, option_break_before_br);
+  o.clean = option_get_bool(doc, option_clean);
+  o.entity_versions = entity_versions_of(doc, o.input_xml);
+}
+
+// ---- Appending -----------------------------------------------------------------
+
+// The buffer starts at 256 entries and doubles until it holds the index.
+static void grow_line(PrintState& state, std::size_t index) {
+  std::size_t capacity = state.line_chars.empty() ? 256 : state.line_chars.size();
+  while (capacity <= index) capacity *= 2;
+  state.line_chars.resize(capacity, 0u);
+}
+
+void line_put(Document& doc, std::uint32_t c) {
+  PrintState& state = doc.printer;
+  if (state.line_length >= state.line_chars.size()) grow_line(state, state.line_length);
+  state.line_chars[state.line_length++] = c;
+}
+
+void line_put_string(Document& doc, std::string_view text) {
+  PrintState& state = doc.printer;
+  const std::size_t needed = state.line_length + text.size();
+  if (needed > state.line_chars.size()) grow_line(state, needed);
+  for (const char byte : text) state.line_chars[state.line_length++] = static_cast<unsigned char>(byte);
+}
+
+// ---- Wrap points ---------------------------------------------------------------
+
+// A marker at 0 always counts as before the wrap point; an unset one never.
+static bool lies_before_wrap_point(const PrintState& state, int marker) {
+  return marker == 0 || (marker > 0 && static_cast<std::uint32_t>(marker) < state.wrap_point);
+}
+
+static std::uint64_t spaces_or_zero(int spaces) { return spaces > 0 ? static_cast<std::uint64_t>(spaces) : 0; }
+
+// True when the line with this much indentation has reached the margin.
+static bool reaches_margin(const PrintState& state, std::uint64_t indent) {
+  return state.line_length + indent >= state.options.wrap;
+}
+
+bool mark_wrap_point(Document& doc, int indent) {
+  PrintState& state = doc.printer;
+  if (indent < 0 || !reaches_margin(state, static_cast<std::uint64_t>(indent))) {
+    if (state.indent[0].spaces < 0) state.indent[0].spaces = indent;
+    state.wrap_point = state.line_length;
+    return true;
+  }
+  if (state.slot == 0) {
+    state.indent[1].spaces = indent;
+    state.slot = 1;
+  }
+  return false;
+}
+
+// Moves a marker that lies after the wrap point into the continuation slot,
+// measured from the start of the continuation line.
+static void move_marker(const PrintState& state, int& from, int& to) {
+  if (from >= 0 && state.wrap_point < static_cast<std::uint32_t>(from)) {
+    to = from - static_cast<int>(state.wrap_point);
+    from = -1;
+  }
+}
+
+bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int literal_start) {
+  PrintState& state = doc.printer;
+  bool fits = true;
+  if (indent < 0 || !reaches_margin(state, static_cast<std::uint64_t>(indent))) {
+    if (state.indent[0].spaces < 0) state.indent[0].spaces = indent;
+    state.wrap_point = state.line_length;
+  } else {
+    fits = false;
+    if (state.slot == 0) {
+      state.indent[1].spaces = indent;
+      move_marker(state, state.indent[0].literal_start, state.indent[1].literal_start);
+      move_marker(state, state.indent[0].value_start, state.indent[1].value_start);
+      state.slot = 1;
+    }
+  }
+  state.indent[state.slot].value_start = value_start;
+  state.indent[state.slot].literal_start = literal_start;
+  return fits;
+}
+
+int toggle_literal_start(Document& doc) {
+  PrintState& state = doc.printer;
+  int& literal = state.indent[state.slot].literal_start;
+  literal = literal < 0 ? static_cast<int>(state.line_length) : -1;
+  return literal;
+}
+
+// ---- Writing lines -------------------------------------------------------------
+
+static void write_blanks(OutputStream& out, int count) {
+  for (int i = 0; i < count; ++i) out.put_char(' ');
+}
+
+static void write_chars(OutputStream& out, const std::uint32_t* chars, std::uint32_t count) {
+  for (std::uint32_t i = 0; i < count; ++i) out.put_char(chars[i]);
+}
+
+// A continuation line is indented only when it does not continue an
+// attribute value (unless indent-attributes asks for it) or a string literal.
+static int line_indentation(const PrintState& state) {
+  const IndentSlot& slot = state.indent[0];
+  if (slot.spaces <= 0) return 0;
+  if (lies_before_wrap_point(state, slot.value_start) && !state.options.indent_attributes) return 0;
+  if (lies_before_wrap_point(state, slot.literal_start)) return 0;
+  return slot.spaces;
+}
+
+// After a line is written the continuation slot becomes the current one and
+// the markers are measured from the start of the new line.
+static void reset_slots(PrintState& state) {
+  if (state.slot == 1) {
+    state.indent[0] = state.indent[1];
+    state.indent[1] = {};
+  }
+  IndentSlot& slot = state.indent[0];
+  const int wrap_point = static_cast<int>(state.wrap_point);
+  for (int* marker : {&slot.value_start, &slot.literal_start}) {
+    if (wrap_point != 0) {
+      if (*marker > wrap_point) *marker -= wrap_point;
+    } else if (*marker > 0) {
+      *marker = 0;
+    }
+  }
+  state.slot = 0;
+  state.wrap_point = 0;
+}
+
+// Moves the characters after the wrap point to the front; a break in text
+// swallows the blanks it replaces, one inside an attribute value keeps them.
+static void carry_rest_over(PrintState& state) {
+  if (state.wrap_point < state.line_length) {
+    std::uint32_t from = state.wrap_point;
+    if (!lies_before_wrap_point(state, state.indent[0].value_start))
+      while (from < state.line_length && state.line_chars[from] == ' ') ++from;
+    std::copy(state.line_chars.begin() + from, state.line_chars.begin() + state.line_length, state.line_chars.begin());
+    state.line_length -= from;
+  } else {
+    state.line_length = 0;
+  }
+  reset_slots(state);
+}
+
+static void write_broken_line(Document& doc, bool in_attribute) {
+  PrintState& state = doc.printer;
+  if (OutputStream* out = doc.current_output) {
+    write_blanks(*out, line_indentation(state));
+    write_chars(*out, state.line_chars.data(), state.wrap_point);
+    if (lies_before_wrap_point(state, state.indent[0].literal_start))
+      out->put_char('\\');
+    else if (in_attribute)
+      out->put_char(' ');
+    out->put_char('\n');
+  }
+  carry_rest_over(state);
+}
+
+void break_at_wrap_point(Document& doc) {
+  if (doc.printer.wrap_point == 0) return;
+  write_broken_line(doc, false);
+}
+
+void break_attribute_at_wrap_point(Document& doc) { write_broken_line(doc, true); }
+
+bool wrap_if_too_long(Document& doc, int indent) {
+  PrintState& state = doc.printer;
+  if (!reaches_margin(state, spaces_or_zero(state.indent[0].spaces))) return false;
+  break_at_wrap_point(doc);
+  if (state.indent[0].spaces < 0) state.indent[0].spaces = indent;
+  return true;
+}
+
+void flush_line(Document& doc, int indent) {
+  PrintState& state = doc.printer;
+  if (state.line_length != 0) {
+    bool broken = false;
+    if (reaches_margin(state, spaces_or_zero(state.indent[0].spaces))) {
+      broken = state.wrap_point != 0;
+      break_at_wrap_point(doc);
+    }
+    // A break that took the whole line has ended it already; writing it
+    // again would leave an empty line (of bare indentation) behind it.
+    if (broken && state.line_length == 0) {
+      state.indent[0].spaces = indent;
+      return;
+    }
+    if (OutputStream* out = doc.current_output) {
+      write_blanks(*out, line_indentation(state));
+      write_chars(*out, state.line_chars.data(), state.line_length);
+      const int literal = state.indent[0].literal_start;
+      if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
+    }
+    reset_slots(state);
+    state.line_length = 0;
+  }
+  if (OutputStream* out = doc.current_output) out->put_char('\n');
+  state.indent[0].spaces = indent;
+}
+
+void flush_pending_line(Document& doc, int indent) {
+  if (doc.printer.line_length == 0) {
+    // Nothing to write, but the next line still starts where the caller
+    // says: a CDATA section that ended its own line must not hand its
+    // indentation on to the end tag after it.
+    doc.printer.indent[0].spaces = indent;
+    return;
+  }
+  flush_line(doc, indent);
+}
+
+}  // namespace ordane

@@ -1,0 +1,62 @@
+#pragma once
+// The pieces of markup both tree printers write: tags, attributes and the
+// node kinds that are not elements or text. Shared by the markup and XML
+// tree printers and their tests.
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "lexer/lexer.h"
+#include "printer/printer.h"
+#include "vocabulary/vocabulary.h"
+
+namespace ordane {
+
+inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
+inline bool has_tag_id(const Node* node, TagId id) { return node && node->tag && node->tag->id == id; }
+inline bool is_inline_node(const Node* node) { return model_of(node) & model_inline; }
+
+// Wrapping is suspended by lifting the margin for the lifetime of the guard.
+class WrapSuspension {
+ public:
+  explicit WrapSuspension(Document& doc);
+  ~WrapSuspension();
+  WrapSuspension(const WrapSuspension&) = delete;
+  WrapSuspension& operator=(const WrapSuspension&) = delete;
+
+ private:
+  PrintState& state_;
+  std::uint32_t saved_;
+};
+
+void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node);
+void print_end_tag(Document& doc, const Node& node);
+void print_attributes(Document& doc, int indent, Node& node);
+void print_attribute(Document& doc, int indent, const Node& node, const Attribute& attribute);
+void print_attribute_value(Document& doc, int indent, std::string_view value, int delimiter, bool wrap, bool script);
+bool content_indented(const Document& doc, const Node& node);
+int attribute_indent(const Document& doc, const Node& node);
+bool preceded_by_space(const Document& doc, const Node* node, bool empty);
+// xml:space="preserve", or an element whose content keeps its white space.
+bool preserves_white_space(const Node& node);
+// The tag prints as preformatted content: pre and its kin, and textarea.
+bool is_preformatted_tag(const Node& node);
+
+// Sets the frame's ancestor answers from the frame below it (the node's
+// parent, when the walk has one) or by walking up the tree.
+void fill_frame_context(const Document& doc, PrintFrame& frame);
+
+void print_comment(Document& doc, int indent, const Node& node);
+void print_doctype(Document& doc, int indent, const Node& node);
+void print_proc_ins(Document& doc, int indent, const Node& node);
+void print_xml_decl(Document& doc, int indent, const Node& node);
+void print_asp(Document& doc, int indent, const Node& node);
+void print_jste(Document& doc, int indent, const Node& node);
+void print_php(Document& doc, int indent, const Node& node);
+void print_section(Document& doc, int indent, const Node& node);
+void print_cdata(Document& doc, int indent, const Node& node);
+// The node kinds above, by the node's type; false for elements and text.
+bool print_markup_node(Document& doc, int indent, const Node& node);
+
+}  // namespace ordane

@@ -1,0 +1,177 @@
+// The node kinds that are neither elements nor text: comments, the document
+// type, processing instructions, the XML declaration, CDATA and marked
+// sections, and server-side code blocks.
+#include "document/document.h"
+#include "printer/print_markup.h"
+
+namespace ordane {
+
+// Identifiers and such go in as they stand: no escaping, no wrap points.
+static void put_text(Document& doc, std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Result decoded = utf8_decode_in_memory(text);
+    line_put(doc, decoded.value);
+    text.remove_prefix(static_cast<std::size_t>(decoded.length));
+  }
+}
+
+static std::uint32_t count_chars(std::string_view text) {
+  std::uint32_t count = 0;
+  for (const char byte : text)
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+void print_comment(Document& doc, int indent, const Node& node) {
+  mark_wrap_point(doc, indent);
+  line_put_string(doc, "<!--");
+  print_node_text(doc, node, mode_verbatim, 0);
+  line_put_string(doc, "--");
+  line_put(doc, '>');
+  if (node.linebreak && node.next) flush_line(doc, indent);
+}
+
+static void put_quoted(Document& doc, const Attribute& identifier) {
+  const auto delimiter = static_cast<std::uint32_t>(identifier.delimiter == '\'' ? '\'' : '"');
+  line_put(doc, delimiter);
+  put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
+  line_put(doc, delimiter);
+}
+
+// The system identifier goes on its own line, indented so that it ends
+// where the public identifier above it ends, unless that takes too much.
+static int system_identifier_indent(const Document& doc, std::uint32_t system_length) {
+  const PrintState& state = doc.printer;
+  const std::int64_t room = static_cast<std::int64_t>(state.line_length) - system_length - 3;
+  const int spaces = state.options.indent_spaces ? state.options.indent_spaces : 2;
+  if (room <= 0) return 0;
+  if (static_cast<std::uint64_t>(system_length) + 2 + static_cast<std::uint64_t>(room) >= state.options.wrap) return 0;
+  if (room > 2 * spaces) return 0;
+  return static_cast<int>(room);
+}
+
+void print_doctype(Document& doc, int indent, const Node& node) {
+  mark_wrap_point(doc, indent);
+  flush_pending_line(doc, indent);
+  line_put_string(doc, "<!DOCTYPE ");
+  mark_wrap_point(doc, indent);
+  put_text(doc, node.element);
+  const Attribute* public_id = find_attribute_by_name(node, "PUBLIC");
+  const Attribute* system_id = find_attribute_by_name(node, "SYSTEM");
+  if (public_id && public_id->value) {
+    line_put_string(doc, " PUBLIC ");
+    put_quoted(doc, *public_id);
+    if (system_id && system_id->value) {
+      flush_pending_line(doc, system_identifier_indent(doc, count_chars(*system_id->value)));
+      put_quoted(doc, *system_id);
+    }
+  } else if (system_id && system_id->value) {
+    line_put_string(doc, " SYSTEM ");
+    put_quoted(doc, *system_id);
+  }
+  if (node.content) {
+    flush_pending_line(doc, indent);
+    line_put(doc, '[');
+    print_node_text(doc, *node.content, mode_embedded, 0);
+    line_put(doc, ']');
+  }
+  mark_wrap_point(doc, 0);
+  line_put(doc, '>');
+  flush_pending_line(doc, indent);
+}
+
+void print_proc_ins(Document& doc, int indent, const Node& node) {
+  const PrintOptions& o = doc.printer.options;
+  mark_wrap_point(doc, indent);
+  line_put_string(doc, "<?");
+  put_text(doc, node.element);
+  print_node_text(doc, node, mode_embedded, indent);
+  if (o.output_xml || o.output_xhtml || node.closed) line_put(doc, '?');
+  line_put(doc, '>');
+  flush_pending_line(doc, indent);
+}
+
+static bool text_ends_with(const Document& doc, const Node& node, char c) {
+  return doc.lexer && node.end > node.start && doc.lexer->text[node.end - 1] == c;
+}
+
+void print_xml_decl(Document& doc, int indent, const Node& node) {
+  PrintOptions& o = doc.printer.options;
+  mark_wrap_point(doc, indent);
+  {
+    const WrapSuspension suspended(doc);
+    const bool uppercase = o.uppercase_attributes;
+    o.uppercase_attributes = false;
+    line_put_string(doc, "<?xml");
+    for (const std::string_view name : {"version", "encoding", "standalone"})
+      if (const Attribute* attribute = find_attribute_by_name(node, name)) print_attribute(doc, indent, node, *attribute);
+    if (!text_ends_with(doc, node, '?')) line_put(doc, '?');
+    line_put(doc, '>');
+    o.uppercase_attributes = uppercase;
+  }
+  flush_line(doc, indent);
+}
+
+// Server code and marked sections: the text wraps only when the kind's
+// option allows it; otherwise the whole node prints with wrapping off.
+static void print_wrapped_block(Document& doc, int indent, const Node& node, std::string_view open,
+                                std::string_view close, bool may_wrap) {
+  PrintState& state = doc.printer;
+  const std::uint32_t saved = state.options.wrap;
+  if (!may_wrap) state.options.wrap = std::numeric_limits<std::uint32_t>::max();
+  line_put_string(doc, open);
+  print_node_text(doc, node, may_wrap ? mode_embedded : mode_verbatim, indent);
+  line_put_string(doc, close);
+  state.options.wrap = saved;
+}
+
+void print_asp(Document& doc, int indent, const Node& node) {
+  print_wrapped_block(doc, indent, node, "<%", "%>", doc.printer.options.wrap_asp);
+}
+
+void print_jste(Document& doc, int indent, const Node& node) {
+  print_wrapped_block(doc, indent, node, "<#", "#>", doc.printer.options.wrap_jste);
+}
+
+void print_php(Document& doc, int indent, const Node& node) {
+  print_wrapped_block(doc, indent, node, "<?", "?>", doc.printer.options.wrap_php);
+}
+
+void print_section(Document& doc, int indent, const Node& node) {
+  print_wrapped_block(doc, indent, node, "<![", "]>", doc.printer.options.wrap_sections);
+}
+
+void print_cdata(Document& doc, int indent, const Node& node) {
+  if (!doc.printer.options.indent_cdata) indent = 0;
+  flush_pending_line(doc, indent);
+  {
+    const WrapSuspension suspended(doc);
+    line_put_string(doc, "<![CDATA[");
+    print_node_text(doc, node, mode_verbatim, indent);
+    line_put_string(doc, "]]>");
+    flush_pending_line(doc, indent);
+  }
+}
+
+bool print_markup_node(Document& doc, int indent, const Node& node) {
+  switch (node.type) {
+    case node_doctype: print_doctype(doc, indent, node); return true;
+    case node_comment: print_comment(doc, indent, node); return true;
+    case node_proc_ins: print_proc_ins(doc, indent, node); return true;
+    case node_cdata: print_cdata(doc, indent, node); return true;
+    case node_section: print_section(doc, indent, node); return true;
+    case node_asp: print_asp(doc, indent, node); return true;
+    case node_jste: print_jste(doc, indent, node); return true;
+    case node_php: print_php(doc, indent, node); return true;
+    case node_xml_decl: print_xml_decl(doc, indent, node); return true;
+    case node_root:
+    case node_text:
+    case node_start_tag:
+    case node_end_tag:
+    case node_start_end_tag:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace ordane

@@ -1,0 +1,115 @@
+// The XML tree printer. It knows no element classes: an element holds mixed
+// content (some text child), element-only content, or nothing, and keeps
+// its white space where xml:space or the element asks for it.
+//
+// Like the markup printer it walks the tree with an explicit stack of
+// frames, so any depth prints without deep recursion.
+#include "document/document.h"
+#include "printer/print_markup.h"
+
+namespace ordane {
+
+enum XmlFrameKind : std::uint8_t {
+  xml_root,      // children as they are
+  xml_mixed,     // children follow the start tag on its line
+  xml_elements,  // children on lines of their own
+};
+
+static bool has_text_child(const Node& node) {
+  for (const Node* child = node.content; child; child = child->next)
+    if (child->type == node_text) return true;
+  return false;
+}
+
+static void push_xml_frame(Document& doc, Node& node, XmlFrameKind kind, std::uint32_t mode, int indent,
+                           int child_indent) {
+  PrintFrame frame;
+  frame.node = &node;
+  frame.child = node.content;
+  frame.mode = mode;
+  frame.child_mode = mode;
+  frame.indent = indent;
+  frame.child_indent = child_indent;
+  frame.kind = kind;
+  fill_frame_context(doc, frame);
+  doc.printer.frames.push_back(frame);
+}
+
+static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
+  if ((model_of(&node) & model_empty) || node.type == node_start_end_tag) {
+    flush_pending_line(doc, indent);
+    print_start_tag(doc, mode, indent, node);
+    return;
+  }
+  bool mixed = has_text_child(node);
+  int child_indent = mixed ? indent : indent + doc.printer.options.indent_spaces;
+  // Indentation would add white space to content that keeps its own, so
+  // such an element and its children start at the margin.
+  if (preserves_white_space(node)) {
+    indent = 0;
+    child_indent = 0;
+    mixed = false;
+  }
+  flush_pending_line(doc, indent);
+  print_start_tag(doc, mode, indent, node);
+  if (!mixed && node.content) flush_line(doc, child_indent);
+  push_xml_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_indent);
+}
+
+static void enter_xml_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
+  switch (node.type) {
+    case node_root:
+      push_xml_frame(doc, node, xml_root, mode, indent, indent);
+      return;
+    case node_comment:
+      flush_pending_line(doc, indent);  // a comment always starts a line
+      print_comment(doc, indent, node);
+      return;
+    case node_text:
+      print_node_text(doc, node, mode, indent);
+      return;
+    case node_doctype:
+    case node_proc_ins:
+    case node_cdata:
+    case node_section:
+    case node_asp:
+    case node_jste:
+    case node_php:
+    case node_xml_decl:
+      print_markup_node(doc, indent, node);
+      return;
+    case node_start_tag:
+    case node_end_tag:
+    case node_start_end_tag:
+      enter_xml_element(doc, mode, indent, node);
+      return;
+  }
+}
+
+static void leave_xml_node(Document& doc, const PrintFrame& frame) {
+  if (frame.kind == xml_root) return;
+  if (frame.kind == xml_elements && frame.node->content) flush_pending_line(doc, frame.indent);
+  print_end_tag(doc, *frame.node);
+}
+
+void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node) {
+  load_print_options(doc);
+  std::vector<PrintFrame>& frames = doc.printer.frames;
+  const std::size_t base = frames.size();
+  enter_xml_node(doc, mode, indent, node);
+  while (frames.size() > base) {
+    PrintFrame& frame = frames.back();
+    if (Node* child = frame.child) {
+      frame.child = child->next;
+      const std::uint32_t child_mode = frame.child_mode;
+      const int child_indent = frame.child_indent;
+      enter_xml_node(doc, child_mode, child_indent, *child);
+      continue;
+    }
+    const PrintFrame done = frame;
+    frames.pop_back();
+    leave_xml_node(doc, done);
+  }
+}
+
+}  // namespace ordane

@@ -1,0 +1,166 @@
+// The line buffer: wrapping text at blanks and punctuation, indentation,
+// flushing, and the printing of text ranges.
+#include <string>
+
+#include "print_fixture.h"
+
+namespace ordane {
+namespace {
+
+struct TextCase {
+  const char* name;
+  Encoding encoding;
+  int wrap;
+  bool punctuation_wrap;
+  std::uint32_t mode;
+  int indent;
+  const char* text;    // one text node, UTF-8
+  const char* output;  // in the output encoding
+};
+
+const TextCase text_cases[] = {
+  {"breaks at the last blank that fits and drops it", encoding_ascii, 10, false, 0, 0,
+   "aaaa bbbb cccc", "aaaa bbbb\ncccc\n"},
+  {"breaks as often as needed", encoding_ascii, 6, false, 0, 0, "aa bb cc dd ee", "aa bb\ncc dd\nee\n"},
+  {"a line without a wrap point stays whole", encoding_ascii, 5, false, 0, 0, "abcdefghij", "abcdefghij\n"},
+  {"a long word moves to its own line", encoding_ascii, 8, false, 0, 0, "ab abcdefghij cd",
+   "ab\nabcdefghij\ncd\n"},
+  {"wrap 0 never breaks", encoding_ascii, 0, false, 0, 0,
+   "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo pppp",
+   "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo pppp\n"},
+  {"preformatted text never breaks at blanks", encoding_ascii, 6, false, mode_pre, 0, "aa bb cc dd",
+   "aa bb cc dd\n"},
+  {"verbatim text never breaks at blanks", encoding_ascii, 6, false, mode_verbatim, 0, "aa bb cc dd",
+   "aa bb cc dd\n"},
+  {"a newline ends the line and indents the next", encoding_ascii, 68, false, 0, 3, "ab\ncd", "   ab\n   cd\n"},
+  {"wrapped lines keep the indentation", encoding_ascii, 10, false, 0, 2, "aaa bbb ccc ddd",
+   "  aaa bbb\n  ccc ddd\n"},
+  {"verbatim text drops blanks up to the indent after a newline", encoding_ascii, 68, false, mode_verbatim, 2,
+   "ab\n    cd", "  ab\n    cd\n"},
+  {"verbatim text drops trailing blanks after its last newline", encoding_ascii, 68, false, mode_embedded, 0,
+   "ab\n   \t", "ab\n\n"},
+  {"verbatim text skips leading blanks up to the indent", encoding_ascii, 68, false, mode_verbatim, 2,
+   "    ab", "    ab\n"},
+  {"breaks after an ideographic comma", encoding_utf8, 6, true, 0, 0, "一二、三四五六", "一二、\n三四五六\n"},
+  {"breaks before an opening corner bracket", encoding_utf8, 6, true, 0, 0, "一二三「四五六", "一二三\n「四五六\n"},
+  {"never breaks at the ideographic space", encoding_utf8, 6, true, 0, 0, "一二三\u3000四五六",
+   "一二三\u3000四五六\n"},
+  {"punctuation-wrap no ignores punctuation", encoding_utf8, 6, false, 0, 0, "一二、三四五六", "一二、三四五六\n"},
+  {"preformatted text ignores punctuation", encoding_utf8, 6, true, mode_pre, 0, "一二、三四五六",
+   "一二、三四五六\n"},
+  {"an em dash is a break after it", encoding_utf8, 6, true, 0, 0, "abc\u2014defg", "abc\u2014\ndefg\n"},
+  {"latin1 ignores punctuation", encoding_latin1, 6, true, 0, 0, "abc\u2014defg", "abc&mdash;defg\n"},
+};
+
+class LineBufferTest : public PrintFixture {};
+
+TEST_F(LineBufferTest, PrintsTextRanges) {
+  for (const auto& c : text_cases) {
+    SetUp();
+    set(option_output_encoding, c.encoding);
+    set(option_wrap, c.wrap);
+    set(option_punctuation_wrap, c.punctuation_wrap);
+    Node* node = text(c.text);
+    append_child(doc_->root, node);
+    load_print_options(*doc_);
+    const std::string output = run([&] {
+      doc_->printer.indent[0].spaces = c.indent;
+      print_node_text(*doc_, *node, c.mode, c.indent);
+    });
+    EXPECT_EQ(output, c.output) << c.name;
+  }
+}
+
+TEST_F(LineBufferTest, Big5PunctuationRowGivesWrapPoints) {
+  set(option_output_encoding, encoding_big5);
+  set(option_wrap, 4);
+  set(option_punctuation_wrap, value_yes);
+  load_print_options(*doc_);
+  // 0xA141 (an even position of the row) breaks after, 0xA15D (odd, from
+  // 0x5D) before.
+  const std::string output = run([&] {
+    for (const std::uint32_t c : {std::uint32_t{'a'}, std::uint32_t{0xA141}, std::uint32_t{'b'},
+                                  std::uint32_t{'c'}, std::uint32_t{'d'}, std::uint32_t{0xA15D},
+                                  std::uint32_t{'e'}, std::uint32_t{'f'}, std::uint32_t{'g'}}) {
+      wrap_if_too_long(*doc_, 0);
+      print_char(*doc_, c, 0);
+    }
+  });
+  EXPECT_EQ(output, "a\xA1\x41\nbcd\n\xA1\x5D" "efg\n");
+}
+
+TEST_F(LineBufferTest, FlushLineWritesAnEmptyLineFlushPendingNothing) {
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    flush_pending_line(*doc_, 0);
+    line_put_string(*doc_, "a");
+    flush_line(*doc_, 0);
+    flush_line(*doc_, 0);
+    flush_pending_line(*doc_, 0);
+  }), "a\n\n\n");
+}
+
+TEST_F(LineBufferTest, TheIndentOfAFlushGoesToTheNextLine) {
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    line_put_string(*doc_, "a");
+    flush_line(*doc_, 4);
+    line_put_string(*doc_, "b");
+    flush_line(*doc_, 0);
+    line_put_string(*doc_, "c");
+  }), "a\n    b\nc\n");
+}
+
+TEST_F(LineBufferTest, ABreakThatTakesTheWholeLineLeavesNoEmptyLine) {
+  // The wrap point lies at the very end of the line (as after a tag), so
+  // breaking there writes everything; the flush must not add a bare line.
+  set(option_wrap, 4);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    doc_->printer.indent[0].spaces = 2;
+    line_put_string(*doc_, "abcd");
+    doc_->printer.wrap_point = 4;
+    flush_line(*doc_, 0);
+    line_put_string(*doc_, "e");
+  }), "  abcd\ne\n");
+}
+
+TEST_F(LineBufferTest, ContinuationTakesTheIndentRecordedWhenTheLineOverflowed) {
+  set(option_wrap, 8);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    line_put_string(*doc_, "ab");
+    EXPECT_TRUE(mark_wrap_point(*doc_, 0));
+    line_put_string(*doc_, " cdefgh");
+    EXPECT_FALSE(mark_wrap_point(*doc_, 3));  // no longer fits: continuation at 3
+    line_put_string(*doc_, "ij");
+    EXPECT_TRUE(wrap_if_too_long(*doc_, 0));
+  }), "ab\n   cdefghij\n");
+}
+
+TEST_F(LineBufferTest, ScriptLiteralBreaksEndWithABackslash) {
+  set(option_wrap, 10);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    line_put_string(*doc_, "x=");
+    EXPECT_EQ(toggle_literal_start(*doc_), 2);
+    line_put_string(*doc_, "'ab");
+    mark_attribute_wrap_point(*doc_, 0, 3, 2);
+    line_put_string(*doc_, " cdefgh'");
+    break_attribute_at_wrap_point(*doc_);
+    EXPECT_EQ(toggle_literal_start(*doc_), -1);
+  }), "x='ab\\\n cdefgh'\n");
+}
+
+TEST_F(LineBufferTest, TheBufferGrowsForVeryLongLines) {
+  set(option_wrap, 0);
+  load_print_options(*doc_);
+  const std::string long_word(100000, 'x');
+  Node* node = text(long_word);
+  append_child(doc_->root, node);
+  EXPECT_EQ(run([&] { print_node_text(*doc_, *node, 0, 0); }), long_word + "\n");
+  EXPECT_GE(doc_->printer.line_chars.size(), 100000u);
+}
+
+}  // namespace
+}  // namespace ordane
