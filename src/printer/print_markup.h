@@ -43,6 +43,10 @@ bool preserves_white_space(const Node& node);
 // The tag prints as preformatted content: pre and its kin, and textarea.
 bool is_preformatted_tag(const Node& node);
 
+// Sets the frame's ancestor answers from the frame below it (the node's
+// parent, when the walk has one) or by walking up the tree.
+void fill_frame_context(const Document& doc, PrintFrame& frame);
+
 void print_comment(Document& doc, int indent, const Node& node);
 void print_doctype(Document& doc, int indent, const Node& node);
 void print_proc_ins(Document& doc, int indent, const Node& node);

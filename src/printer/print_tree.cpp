@@ -30,6 +30,7 @@ static void push_frame(Document& doc, Node& node, MarkupFrameKind kind, std::uin
   frame.child_indent = child_indent;
   frame.kind = kind;
   frame.indented = indented;
+  fill_frame_context(doc, frame);
   doc.printer.frames.push_back(frame);
 }
 
