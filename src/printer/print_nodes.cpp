@@ -49,7 +49,7 @@ static void put_quoted(Document& doc, const Attribute& identifier) {
 static int system_identifier_indent(const Document& doc, std::uint32_t system_length) {
   const PrintState& state = doc.printer;
   const std::int64_t room = static_cast<std::int64_t>(state.line_length) - system_length - 3;
-  const int spaces = state.options.indent_spaces ? state.options.indent_spaces : 2;
+  const std::int64_t spaces = state.options.indent_spaces ? state.options.indent_spaces : 2;
   if (room <= 0) return 0;
   if (static_cast<std::uint64_t>(system_length) + 2 + static_cast<std::uint64_t>(room) >= state.options.wrap) return 0;
   if (room > 2 * spaces) return 0;

@@ -196,13 +196,13 @@ void print_attribute(Document& doc, int indent, const Node& node, const Attribut
   const bool first = &attribute == node.attributes;
   const int extra = o.indent_attributes ? attribute_indent(doc, node) : 0;
   if (o.indent_attributes && (node.type == node_start_tag || node.type == node_start_end_tag) && !first) {
-    indent += extra;
+    indent = add_indent(indent, extra);
     flush_pending_line(doc, indent);
   }
   wrap_if_too_long(doc, indent);
   const bool wrap = value_may_wrap(o, attribute);
   if (!first && !mark_wrap_point(doc, indent)) {
-    flush_line(doc, extra + indent);
+    flush_line(doc, add_indent(indent, extra));
   } else if (state.line_length > 0) {
     line_put(doc.printer, ' ');
   }
