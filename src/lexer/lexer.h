@@ -171,7 +171,7 @@ struct Lexer {
   bool pending_space = false;    // a space trimmed from an inline element's end is owed to the next text
   unsigned content_depth = 0;    // content parsers running, one inside the other
   bool reported_nesting_limit = false;
-  std::vector<StyleRule> style_rules;  // classes generated for this parse, oldest first
+  std::vector<StyleRule> style_rules;  // classes generated for this parse, newest first
   // The buffer: text.size() is the used length, and std::string keeps a NUL
   // right after the last used byte. It only grows during a parse, except
   // where the tokenizer cuts back a tag it has just read.
