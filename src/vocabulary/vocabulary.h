@@ -397,9 +397,9 @@ struct TagSpec {
 
 // The kinds of tags the new-*-tags options declare.
 enum DeclaredKind : std::uint8_t {
-  declared_empty = 1,    // new-empty-tags
-  declared_inline = 2,   // new-inline-tags
-  declared_block = 4,    // new-blocklevel-tags
+  declared_inline = 1,   // new-inline-tags
+  declared_block = 2,    // new-blocklevel-tags
+  declared_empty = 4,    // new-empty-tags
   declared_pre = 8,      // new-pre-tags
   declared_all = 15,
 };
