@@ -47,6 +47,11 @@ int document_status(const Document& doc) {
 }
 
 std::FILE* document_set_error_file(Document& doc, std::string_view name) {
+  // The new file may be the one already open: what the old handle still
+  // buffers must reach the file before the truncation, or closing it later
+  // would write that text back over the new messages.
+  if (doc.owned_sink) doc.owned_sink->flush();
+  if (doc.error_file) std::fflush(doc.error_file);
   std::FILE* file = std::fopen(std::string(name).c_str(), "wb");
   if (!file) {
     report_file_error(doc, name, level_error);
