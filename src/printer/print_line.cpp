@@ -73,18 +73,13 @@ void load_print_options(Document& doc) {
 
 // ---- Appending -----------------------------------------------------------------
 
-// The buffer starts at 256 entries and doubles until it holds the index.
-static void grow_line(PrintState& state, std::size_t index) {
+void grow_line(PrintState& state, std::size_t index) {
   std::size_t capacity = state.line_chars.empty() ? 256 : state.line_chars.size();
   while (capacity <= index) capacity *= 2;
   state.line_chars.resize(capacity, 0u);
 }
 
-void line_put(Document& doc, std::uint32_t c) {
-  PrintState& state = doc.printer;
-  if (state.line_length >= state.line_chars.size()) grow_line(state, state.line_length);
-  state.line_chars[state.line_length++] = c;
-}
+void line_put(Document& doc, std::uint32_t c) { line_put(doc.printer, c); }
 
 void line_put_string(Document& doc, std::string_view text) {
   PrintState& state = doc.printer;

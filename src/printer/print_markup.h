@@ -16,6 +16,12 @@ namespace ordane {
 inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
 inline bool has_tag_id(const Node* node, TagId id) { return node && node->tag && node->tag->id == id; }
 inline bool is_inline_node(const Node* node) { return model_of(node) & model_inline; }
+// Indentation grows by addition; a huge indent-spaces saturates instead of
+// overflowing.
+inline int add_indent(int indent, int more) {
+  const long long sum = static_cast<long long>(indent) + more;
+  return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
+}
 
 // Wrapping is suspended by lifting the margin for the lifetime of the guard.
 class WrapSuspension {

@@ -42,7 +42,7 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
     return;
   }
   bool mixed = has_text_child(node);
-  int child_indent = mixed ? indent : indent + doc.printer.options.indent_spaces;
+  int child_indent = mixed ? indent : add_indent(indent, doc.printer.options.indent_spaces);
   // Indentation would add white space to content that keeps its own, so
   // such an element and its children start at the margin.
   if (preserves_white_space(node)) {

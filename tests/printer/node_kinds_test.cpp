@@ -171,3 +171,39 @@ TEST_F(NodeKindsTest, DelimiterInsideAValueIsAlwaysEscaped) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+TEST_F(NodeKindsTest, ServerCodeWhereAnAttributeStands) {
+  build("<p>x</p>");
+  Node* p = doc_->root.content;
+  attribute(p, "class", "c");
+  Attribute* code = new_attribute();
+  code->asp = markup(node_asp, "=value");
+  append_attribute(*p, code);
+  Attribute* php = new_attribute();
+  php->php = markup(node_php, "php echo 1");
+  append_attribute(*p, php);
+  EXPECT_EQ(print_markup(), "<p class=\"c\" <%=value%> <?php echo 1?>>x</p>\n\n");
+}
+
+TEST_F(NodeKindsTest, OddTreesPrintWithoutHarm) {
+  // A self-closed element with children, an unknown element, invalid
+  // UTF-8, an empty text and a stray end tag: every printer gets through.
+  build("<div/><blah a>\xFF\xFE<b></b></blah>");
+  append_child(*doc_->root.content, text("inside"));
+  append_child(doc_->root, text(""));
+  append_child(doc_->root, element("p", node_end_tag));
+  for (const int xhtml : {value_no, value_yes}) {
+    set(option_output_xhtml, xhtml);
+    set(option_indent, value_auto);
+    EXPECT_FALSE(print_markup().empty());
+    EXPECT_FALSE(print_xml().empty());
+  }
+  doc_->lexer.reset();  // no text buffer at all: texts print as nothing
+  EXPECT_FALSE(print_markup().empty());
+}
+
+}  // namespace
+}  // namespace ordane
