@@ -6,6 +6,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
+#include "document/input_file.h"
 #include "document/memory.h"
 #include "document/output_file.h"
 #include "lexer/doctype.h"
@@ -103,7 +104,7 @@ int document_parse_file(Document& doc, std::string_view name) {
   doc.input_file_name = std::string(name);
   doc.saved_access_time.reset();
   doc.saved_modify_time.reset();
-  std::FILE* file = std::fopen(doc.input_file_name.c_str(), "rb");
+  std::FILE* file = open_input_file(doc.input_file_name, "rb");
   if (!file) {
     report_file_error(doc, name, level_error);
     return status_cannot_open;
