@@ -242,7 +242,7 @@ struct Lexer {
   unsigned content_depth = 0;    // content parsers running, one inside the other
   bool reported_nesting_limit = false;
   InlineStack inline_stack;
-  std::vector<StyleRule> style_rules;  // classes generated for this parse, oldest first
+  std::vector<StyleRule> style_rules;  // classes generated for this parse, newest first
   // The buffer: text.size() is the used length, and std::string keeps a NUL
   // right after the last used byte. It only grows during a parse, except
   // where the tokenizer cuts back a tag it has just read.
