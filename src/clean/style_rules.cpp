@@ -83,8 +83,10 @@ std::string find_style_class(Document& doc, std::string_view tag_name, std::stri
   // across the inputs of one run.
   ++doc.style_class_counter;
   std::string name = class_prefix(doc) + std::to_string(doc.style_class_counter);
+  // Newest first: the generated style element lists the rules in this order.
   if (doc.lexer)
-    doc.lexer->style_rules.push_back(StyleRule{std::string(tag_name), name, std::string(properties)});
+    doc.lexer->style_rules.insert(doc.lexer->style_rules.begin(),
+                                  StyleRule{std::string(tag_name), name, std::string(properties)});
   return name;
 }
 

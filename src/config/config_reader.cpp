@@ -18,6 +18,7 @@
 #include "config/parsers.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
+#include "document/input_file.h"
 #include "io/io.h"
 
 namespace ordane {
@@ -191,7 +192,7 @@ static void read_config_lines(Document& doc) {
 int load_config_file(Document& doc, std::string_view name) {
   const std::uint32_t errors_before = doc.config_error_count;
   const std::string path = expand_home(name);
-  FileHandle file(std::fopen(path.c_str(), "r"));
+  FileHandle file(open_input_file(path, "r"));
   if (!file) {
     report_file_error(doc, path, level_config);
     return -1;

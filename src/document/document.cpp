@@ -6,6 +6,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
+#include "document/input_file.h"
 #include "document/memory.h"
 #include "document/output_file.h"
 #include "lexer/doctype.h"
@@ -47,6 +48,11 @@ int document_status(const Document& doc) {
 }
 
 std::FILE* document_set_error_file(Document& doc, std::string_view name) {
+  // The new file may be the one already open: what the old handle still
+  // buffers must reach the file before the truncation, or closing it later
+  // would write that text back over the new messages.
+  if (doc.owned_sink) doc.owned_sink->flush();
+  if (doc.error_file) std::fflush(doc.error_file);
   std::FILE* file = std::fopen(std::string(name).c_str(), "wb");
   if (!file) {
     report_file_error(doc, name, level_error);
@@ -98,7 +104,7 @@ int document_parse_file(Document& doc, std::string_view name) {
   doc.input_file_name = std::string(name);
   doc.saved_access_time.reset();
   doc.saved_modify_time.reset();
-  std::FILE* file = std::fopen(doc.input_file_name.c_str(), "rb");
+  std::FILE* file = open_input_file(doc.input_file_name, "rb");
   if (!file) {
     report_file_error(doc, name, level_error);
     return status_cannot_open;
@@ -129,6 +135,11 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   doc.root.line = doc.lexer->token_line;
   doc.root.column = doc.lexer->token_column;
 
+  // Warnings counted so far came from reading configuration text, not from
+  // this input, so HTML input starts without them (XML input keeps them).
+  // This happens before the byte-order mark check: a mark that contradicts
+  // the configured encoding is a warning about the input and counts.
+  if (!option_get_bool(doc, option_input_xml)) doc.warning_count = 0;
   doc.input_had_bom = false;
   const int bom = stream.detect_bom();
   if (bom >= 0) {

@@ -10,7 +10,9 @@ void fatal_error(std::string_view text) {
   std::fputs("Fatal error: ", stderr);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);
-  std::fflush(stderr);
+  // No destructors run on the way out (memory may be exhausted), but what
+  // stdio still buffers for the error file or the output is kept.
+  std::fflush(nullptr);
   std::_Exit(2);
 }
 

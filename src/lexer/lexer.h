@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -156,9 +157,70 @@ struct StyleRule {
   std::string properties;   // the declarations, as text
 };
 
+// ---- Inline stack ------------------------------------------------------------
+
+// A lexer's own delete for an attribute list copied onto the inline stack:
+// the copies (and their server-side code nodes) belong to no tree and no
+// anchor, so they go without the Document.
+struct AttributeListDelete {
+  void operator()(Attribute* list) const;
+};
+using AttributeList = std::unique_ptr<Attribute, AttributeListDelete>;
+
+// An inline element that is open while the parser descends into block
+// content. The entry keeps its own copies, so it stays valid after the
+// element it was made from has been changed or freed.
+struct InlineEntry {
+  const TagSpec* tag = nullptr;   // compared by identity
+  std::string element;
+  AttributeList attributes;       // owned copies
+};
+
+// The open inline elements, bottom first, and the state of their re-opening
+// at the start of the next block.
+struct InlineStack {
+  std::vector<InlineEntry> entries;   // entries.size() is the count in use
+  // Entries below this index belong to an enclosing table cell or object and
+  // are never re-opened; the table and object parsers set and restore it.
+  std::size_t frame_base = 0;
+  // The next entry to re-open; none when no re-opening is pending.
+  std::optional<std::size_t> reopen_cursor;
+  // The token that caused the re-opening, handed out after the last
+  // re-opened element. Owned by the lexer until then.
+  Node* deferred_token = nullptr;
+};
+
+// States of the tokenizer between characters; lex_content between tokens.
+enum LexState : std::uint8_t {
+  lex_content = 0,
+  lex_tag_open = 1,   // after a less-than sign
+  lex_end_tag = 2,
+  lex_start_tag = 3,
+  lex_comment = 4,
+  lex_doctype = 5,
+  lex_proc_ins = 6,
+  lex_cdata = 8,
+  lex_section = 9,
+  lex_asp = 10,
+  lex_jste = 11,
+  lex_php = 12,
+  lex_xml_decl = 13,
+};
+
 // Tokenizer state of one parse; owns the UTF-8 text buffer every node's text
-// lives in.
+// lives in. A Document makes a new one (std::make_unique<Lexer>()) for each
+// parse and keeps it until the next, since node text lives in its buffer.
+//
+// Ownership: a token read_token returns belongs to its caller; the lexer owns
+// `token` only while it is pushed back, and the inline stack's deferred
+// token until it is handed out. Destroying the lexer frees both and the
+// stack's entries.
 struct Lexer {
+  Lexer() = default;
+  ~Lexer();
+  Lexer(const Lexer&) = delete;
+  Lexer& operator=(const Lexer&) = delete;
+
   int token_line = 1;
   int token_column = 1;
   std::uint32_t token_start = 0;
@@ -169,9 +231,18 @@ struct Lexer {
   bool xhtml_input = false;
   bool last_was_white = false;   // the last character kept in text was white space
   bool pending_space = false;    // a space trimmed from an inline element's end is owed to the next text
+  bool pushed = false;           // token was handed back; the next read_token returns it
+  bool exclude_blocks = false;   // block start tags end an inferred list instead of nesting in it
+  bool exiled = false;           // content in front of a table is being parsed
+  bool seen_body_end = false;
+  bool seen_html_end = false;
+  LexState state = lex_content;
+  Node* token = nullptr;         // the last token returned
+  Node* cdata_parent = nullptr;  // the element whose raw content mode_cdata reads
   unsigned content_depth = 0;    // content parsers running, one inside the other
   bool reported_nesting_limit = false;
-  std::vector<StyleRule> style_rules;  // classes generated for this parse, oldest first
+  InlineStack inline_stack;
+  std::vector<StyleRule> style_rules;  // classes generated for this parse, newest first
   // The buffer: text.size() is the used length, and std::string keeps a NUL
   // right after the last used byte. It only grows during a parse, except
   // where the tokenizer cuts back a tag it has just read.
@@ -325,5 +396,75 @@ std::string_view entity_name_for(std::uint32_t code, std::uint32_t versions);
 // mode_preformatted a non-breaking space becomes a space. Needs doc.lexer
 // and doc.current_input; does nothing without them.
 void parse_char_ref(Document& doc, LexMode mode);
+
+// ---- Tokenizer -----------------------------------------------------------------
+// All of these read doc.current_input and write doc.lexer's buffer; without
+// either they return null (or nothing).
+
+// The next token, or null at the end of the input. The token is also kept in
+// the lexer's `token`; the caller owns it.
+Node* read_token(Document& doc, LexMode mode);
+// The next read_token returns the last token again (and the lexer owns it
+// until then).
+void unget_token(Document& doc);
+// The raw content of container (script, style and the like) up to its end
+// tag, as one text node; null for a script with src and nothing but white
+// space before its next tag.
+Node* read_cdata_content(Document& doc, Node& container);
+// Reads the rest of a tag name whose first letter is the last byte of the
+// buffer (at token_start); returns the character that ended it, consumed.
+int parse_tag_name(Document& doc);
+// Reads a document type declaration after its keyword; null (reported) for
+// a malformed one.
+Node* parse_doctype(Document& doc);
+// Frees what the lexer still owns through the Document (so anchors are
+// kept right) and then the lexer itself; doc.lexer becomes null.
+void free_lexer(Document& doc);
+
+// ---- Attribute scanning -------------------------------------------------------
+
+// Reads the attributes of the current start tag (the lexer's token) up to
+// its end; is_empty is set when it ended with a slash and a greater-than
+// sign. The list is in source order.
+Attribute* parse_attributes(Document& doc, bool& is_empty);
+// The next attribute name, or nullopt when the tag ends or a server-side
+// block was read in its place (returned through asp or php).
+std::optional<std::string> parse_attribute_name(Document& doc, Node*& asp, bool& is_empty, Node*& php);
+// The value after a name; nullopt when there is none (or it is empty).
+// delimiter receives the quote used ('"' for an unquoted value).
+std::optional<std::string> parse_attribute_value(Document& doc, std::string_view name, bool fold_case,
+                                                 bool& is_empty, int& delimiter);
+// Removes or merges attributes of the node that name the same attribute.
+void dedupe_attributes(Document& doc, Node& node);
+// Appends a class value after a space; a style value after the separator
+// its text needs.
+void join_class_values(Attribute& attribute, std::string_view text);
+void join_style_values(std::string_view text, Attribute& attribute);
+bool is_valid_attribute_name(Document& doc, std::string_view name);
+
+// ---- Inline stack operations ---------------------------------------------------
+// All work on doc.lexer's stack and do nothing without a lexer.
+
+// Records an open inline element (not implicit ones, nor objects; a tag
+// other than font at most once).
+void inline_push(Document& doc, const Node& node);
+// Forgets the innermost entry, or for an a element everything down to the
+// last a; null node: the top entry.
+void inline_pop(Document& doc, const Node* node);
+void inline_pop_top(Document& doc);
+// Removes entries until one with the tag has been removed.
+void inline_pop_through(Document& doc, int tag_id);
+bool inline_contains(Document& doc, const Node& node);
+// Whether the top entry has node's tag; false when element is given and is
+// not an element the stack keeps.
+bool inline_top_matches(Document& doc, const Node* element, const Node& node);
+// Arranges for the entries above the frame base to be handed out again as
+// implicit start tags before token; returns how many.
+std::size_t inline_schedule_reopen(Document& doc, Node* token);
+void inline_cancel_reopen(Document& doc);
+// The next re-opened element, or at last the deferred token.
+Node* inline_next_reopened(Document& doc);
+// Whether read_token has re-opened elements or a deferred token to hand out.
+bool inline_reopen_pending(const Lexer& lexer);
 
 }  // namespace ordane

@@ -2,6 +2,7 @@
 // encoding requires, wrap points at blanks and punctuation, and the printing
 // of a node's text range with its line structure.
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "document/document.h"
@@ -16,10 +17,10 @@ static constexpr std::uint32_t no_escape_modes = mode_verbatim | mode_embedded;
 static void put_numeric_reference(Document& doc, std::uint32_t c) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, c);
-  line_put(doc, '&');
-  line_put(doc, '#');
+  line_put(doc.printer, '&');
+  line_put(doc.printer, '#');
   line_put_string(doc, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
-  line_put(doc, ';');
+  line_put(doc.printer, ';');
 }
 
 // "&eacute;" when the document's versions name the character and numeric
@@ -31,9 +32,9 @@ static void put_reference(Document& doc, std::uint32_t c) {
     put_numeric_reference(doc, c);
     return;
   }
-  line_put(doc, '&');
+  line_put(doc.printer, '&');
   line_put_string(doc, name);
-  line_put(doc, ';');
+  line_put(doc.printer, ';');
 }
 
 // ---- Wrap points at punctuation ------------------------------------------------
@@ -67,7 +68,7 @@ static void put_with_punctuation_wrap(Document& doc, std::uint32_t c, std::uint3
     if (wrap == wrap_before) state.wrap_point = state.line_length;
     if (wrap == wrap_after) state.wrap_point = state.line_length + 1;
   }
-  line_put(doc, c);
+  line_put(doc.printer, c);
 }
 
 // ---- Escaping by output encoding -------------------------------------------------
@@ -78,7 +79,7 @@ static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) 
     case encoding_raw:
     case encoding_iso2022:
     case encoding_shiftjis:
-      line_put(doc, c);
+      line_put(doc.printer, c);
       return;
     case encoding_utf8:
     case encoding_utf16le:
@@ -95,7 +96,7 @@ static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) 
       } else if (c >= 127 && c <= 159) {
         put_numeric_reference(doc, c);
       } else {
-        line_put(doc, c);
+        line_put(doc.printer, c);
       }
       return;
     case encoding_ascii:
@@ -103,10 +104,10 @@ static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) 
         if (c >= 128) {
           put_numeric_reference(doc, c);
         } else {
-          line_put(doc, c);
+          line_put(doc.printer, c);
         }
       } else if (c == '\t' || (c >= 32 && c <= 126)) {
-        line_put(doc, c);
+        line_put(doc.printer, c);
       } else {
         put_reference(doc, c);
       }
@@ -118,16 +119,30 @@ static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) 
       // The stream converts what the code page holds; anything else would
       // reach it as a byte it cannot mean, so it becomes a reference.
       if (encoding_can_represent(o.output_encoding, c)) {
-        line_put(doc, c);
+        line_put(doc.printer, c);
       } else {
         put_reference(doc, c);
       }
       return;
   }
-  line_put(doc, c);
+  line_put(doc.printer, c);
 }
 
+// Printable ASCII other than blank and the markup characters: written as it
+// stands in every mode and encoding.
+constexpr std::array<bool, 128> make_plain_chars() {
+  std::array<bool, 128> table{};
+  for (int c = 0x21; c < 0x7F; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (const char c : {'<', '>', '&', '"', '\''}) table[static_cast<unsigned char>(c)] = false;
+  return table;
+}
+constexpr std::array<bool, 128> plain_chars = make_plain_chars();
+
 void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
+  if (c < 128 && plain_chars[c]) {
+    line_put(doc.printer, c);
+    return;
+  }
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
@@ -141,7 +156,7 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
     // No reference would be read as one here; a character the encoding
     // lacks still must not reach the stream as a wrong byte.
     if (encoding_can_represent(o.output_encoding, c)) {
-      line_put(doc, c);
+      line_put(doc.printer, c);
     } else {
       put_numeric_reference(doc, c);
     }

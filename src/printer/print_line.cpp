@@ -73,18 +73,13 @@ void load_print_options(Document& doc) {
 
 // ---- Appending -----------------------------------------------------------------
 
-// The buffer starts at 256 entries and doubles until it holds the index.
-static void grow_line(PrintState& state, std::size_t index) {
+void grow_line(PrintState& state, std::size_t index) {
   std::size_t capacity = state.line_chars.empty() ? 256 : state.line_chars.size();
   while (capacity <= index) capacity *= 2;
   state.line_chars.resize(capacity, 0u);
 }
 
-void line_put(Document& doc, std::uint32_t c) {
-  PrintState& state = doc.printer;
-  if (state.line_length >= state.line_chars.size()) grow_line(state, state.line_length);
-  state.line_chars[state.line_length++] = c;
-}
+void line_put(Document& doc, std::uint32_t c) { line_put(doc.printer, c); }
 
 void line_put_string(Document& doc, std::string_view text) {
   PrintState& state = doc.printer;
@@ -269,7 +264,13 @@ void flush_line(Document& doc, int indent) {
 }
 
 void flush_pending_line(Document& doc, int indent) {
-  if (doc.printer.line_length == 0) return;
+  if (doc.printer.line_length == 0) {
+    // Nothing to write, but the next line still starts where the caller
+    // says: a CDATA section that ended its own line must not hand its
+    // indentation on to the end tag after it.
+    doc.printer.indent[0].spaces = indent;
+    return;
+  }
   flush_line(doc, indent);
 }
 

@@ -16,6 +16,12 @@ namespace ordane {
 inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
 inline bool has_tag_id(const Node* node, TagId id) { return node && node->tag && node->tag->id == id; }
 inline bool is_inline_node(const Node* node) { return model_of(node) & model_inline; }
+// Indentation grows by addition; a huge indent-spaces saturates instead of
+// overflowing.
+inline int add_indent(int indent, int more) {
+  const long long sum = static_cast<long long>(indent) + more;
+  return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
+}
 
 // Wrapping is suspended by lifting the margin for the lifetime of the guard.
 class WrapSuspension {
@@ -42,6 +48,10 @@ bool preceded_by_space(const Document& doc, const Node* node, bool empty);
 bool preserves_white_space(const Node& node);
 // The tag prints as preformatted content: pre and its kin, and textarea.
 bool is_preformatted_tag(const Node& node);
+
+// Sets the frame's ancestor answers from the frame below it (the node's
+// parent, when the walk has one) or by walking up the tree.
+void fill_frame_context(const Document& doc, PrintFrame& frame);
 
 void print_comment(Document& doc, int indent, const Node& node);
 void print_doctype(Document& doc, int indent, const Node& node);

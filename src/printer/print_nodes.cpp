@@ -9,8 +9,14 @@ namespace ordane {
 // Identifiers and such go in as they stand: no escaping, no wrap points.
 static void put_text(Document& doc, std::string_view text) {
   while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    if (byte < 0x80) {
+      line_put(doc.printer, byte);
+      text.remove_prefix(1);
+      continue;
+    }
     const Utf8Result decoded = utf8_decode_in_memory(text);
-    line_put(doc, decoded.value);
+    line_put(doc.printer, decoded.value);
     text.remove_prefix(static_cast<std::size_t>(decoded.length));
   }
 }
@@ -27,15 +33,15 @@ void print_comment(Document& doc, int indent, const Node& node) {
   line_put_string(doc, "<!--");
   print_node_text(doc, node, mode_verbatim, 0);
   line_put_string(doc, "--");
-  line_put(doc, '>');
+  line_put(doc.printer, '>');
   if (node.linebreak && node.next) flush_line(doc, indent);
 }
 
 static void put_quoted(Document& doc, const Attribute& identifier) {
   const auto delimiter = static_cast<std::uint32_t>(identifier.delimiter == '\'' ? '\'' : '"');
-  line_put(doc, delimiter);
+  line_put(doc.printer, delimiter);
   put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
-  line_put(doc, delimiter);
+  line_put(doc.printer, delimiter);
 }
 
 // The system identifier goes on its own line, indented so that it ends
@@ -43,7 +49,7 @@ static void put_quoted(Document& doc, const Attribute& identifier) {
 static int system_identifier_indent(const Document& doc, std::uint32_t system_length) {
   const PrintState& state = doc.printer;
   const std::int64_t room = static_cast<std::int64_t>(state.line_length) - system_length - 3;
-  const int spaces = state.options.indent_spaces ? state.options.indent_spaces : 2;
+  const std::int64_t spaces = state.options.indent_spaces ? state.options.indent_spaces : 2;
   if (room <= 0) return 0;
   if (static_cast<std::uint64_t>(system_length) + 2 + static_cast<std::uint64_t>(room) >= state.options.wrap) return 0;
   if (room > 2 * spaces) return 0;
@@ -71,12 +77,12 @@ void print_doctype(Document& doc, int indent, const Node& node) {
   }
   if (node.content) {
     flush_pending_line(doc, indent);
-    line_put(doc, '[');
+    line_put(doc.printer, '[');
     print_node_text(doc, *node.content, mode_embedded, 0);
-    line_put(doc, ']');
+    line_put(doc.printer, ']');
   }
   mark_wrap_point(doc, 0);
-  line_put(doc, '>');
+  line_put(doc.printer, '>');
   flush_pending_line(doc, indent);
 }
 
@@ -86,8 +92,8 @@ void print_proc_ins(Document& doc, int indent, const Node& node) {
   line_put_string(doc, "<?");
   put_text(doc, node.element);
   print_node_text(doc, node, mode_embedded, indent);
-  if (o.output_xml || o.output_xhtml || node.closed) line_put(doc, '?');
-  line_put(doc, '>');
+  if (o.output_xml || o.output_xhtml || node.closed) line_put(doc.printer, '?');
+  line_put(doc.printer, '>');
   flush_pending_line(doc, indent);
 }
 
@@ -105,8 +111,8 @@ void print_xml_decl(Document& doc, int indent, const Node& node) {
     line_put_string(doc, "<?xml");
     for (const std::string_view name : {"version", "encoding", "standalone"})
       if (const Attribute* attribute = find_attribute_by_name(node, name)) print_attribute(doc, indent, node, *attribute);
-    if (!text_ends_with(doc, node, '?')) line_put(doc, '?');
-    line_put(doc, '>');
+    if (!text_ends_with(doc, node, '?')) line_put(doc.printer, '?');
+    line_put(doc.printer, '>');
     o.uppercase_attributes = uppercase;
   }
   flush_line(doc, indent);

@@ -17,12 +17,12 @@ static void put_name(Document& doc, std::string_view name, bool upper) {
   while (!name.empty()) {
     const auto byte = static_cast<unsigned char>(name.front());
     if (byte < 0x80) {
-      line_put(doc, static_cast<std::uint32_t>(upper ? to_upper(byte) : byte));
+      line_put(doc.printer, static_cast<std::uint32_t>(upper ? to_upper(byte) : byte));
       name.remove_prefix(1);
       continue;
     }
     const Utf8Result decoded = utf8_decode_in_memory(name);
-    line_put(doc, decoded.value);
+    line_put(doc.printer, decoded.value);
     name.remove_prefix(static_cast<std::size_t>(decoded.length));
   }
 }
@@ -58,32 +58,72 @@ bool content_indented(const Document& doc, const Node& node) {
   return !(model & model_inline) && node.content;
 }
 
+// The frame of the node's parent, when the walk is inside it.
+static const PrintFrame* parent_frame(const Document& doc, const Node& node) {
+  const auto& frames = doc.printer.frames;
+  if (frames.empty() || !node.parent || frames.back().node != node.parent) return nullptr;
+  return &frames.back();
+}
+
 int attribute_indent(const Document& doc, const Node& node) {
   const int spaces = doc.printer.options.indent_spaces;
   if (node.element.empty()) return spaces;
+  if (!is_inline_node(&node)) return static_cast<int>(node.element.size()) + 2;
+  const PrintFrame* frame = parent_frame(doc, node);
   const Node& holder = node.parent ? *node.parent : node;
-  if (is_inline_node(&node) && content_indented(doc, holder)) {
-    const Node* block = containing_block(const_cast<Node*>(&node));
-    if (!block || block->element.empty()) return spaces;
-    return static_cast<int>(block->element.size()) + 2;
+  const bool holder_indented = frame ? frame->content_indented : content_indented(doc, holder);
+  if (!holder_indented) return static_cast<int>(node.element.size()) + 2;
+  const Node* block = frame ? frame->inner_block : containing_block(const_cast<Node*>(&node));
+  if (!block || block->element.empty()) return spaces;
+  return static_cast<int>(block->element.size()) + 2;
+}
+
+enum SpaceBefore : std::int8_t {
+  space_unknown,    // no inline ancestor up to the block has a previous sibling
+  space_found,
+  space_not_found,
+};
+
+// The answer a previous sibling gives: text ending in white space, or a br.
+static bool sibling_gives_space(const Document& doc, const Node& previous) {
+  if (previous.type == node_text && previous.end > previous.start) {
+    const char last = doc.lexer->text[previous.end - 1];
+    return last == ' ' || last == '\n';
   }
-  return static_cast<int>(node.element.size()) + 2;
+  return has_tag_id(&previous, tag_br);
+}
+
+// Walks up the inline ancestors to the first with a previous sibling.
+static SpaceBefore space_before_walk(const Document& doc, const Node* node) {
+  for (; is_inline_node(node); node = node->parent)
+    if (node->prev) return sibling_gives_space(doc, *node->prev) ? space_found : space_not_found;
+  return space_unknown;
+}
+
+static SpaceBefore space_before_node(const Document& doc, const Node& node, const PrintFrame* frame) {
+  if (!is_inline_node(&node)) return space_unknown;
+  if (node.prev) return sibling_gives_space(doc, *node.prev) ? space_found : space_not_found;
+  if (frame) return static_cast<SpaceBefore>(frame->space_before);
+  return space_before_walk(doc, node.parent);
+}
+
+void fill_frame_context(const Document& doc, PrintFrame& frame) {
+  const Node& node = *frame.node;
+  const PrintFrame* parent = parent_frame(doc, node);
+  frame.content_indented = content_indented(doc, node);
+  frame.space_before = doc.lexer ? space_before_node(doc, node, parent) : space_unknown;
+  if (!is_inline_node(&node)) {
+    frame.inner_block = &node;
+  } else {
+    frame.inner_block = parent ? parent->inner_block : containing_block(const_cast<Node*>(&node));
+  }
 }
 
 bool preceded_by_space(const Document& doc, const Node* node, bool empty) {
-  if (!doc.lexer) return true;
-  while (is_inline_node(node)) {
-    if (const Node* previous = node->prev) {
-      if (previous->type == node_text && previous->end > previous->start) {
-        const char last = doc.lexer->text[previous->end - 1];
-        return last == ' ' || last == '\n';
-      }
-      return has_tag_id(previous, tag_br);
-    }
-    if (empty && !is_inline_node(node->parent)) return false;
-    node = node->parent;
-  }
-  return true;
+  if (!doc.lexer || !is_inline_node(node)) return true;
+  const SpaceBefore found = space_before_node(doc, *node, parent_frame(doc, *node));
+  if (found == space_unknown) return !empty;
+  return found == space_found;
 }
 
 // ---- Start and end tags ----------------------------------------------------------
@@ -92,13 +132,13 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   const std::uint32_t model = model_of(&node);
-  line_put(doc, '<');
-  if (node.type == node_end_tag) line_put(doc, '/');
+  line_put(doc.printer, '<');
+  if (node.type == node_end_tag) line_put(doc.printer, '/');
   put_name(doc, node.element, o.uppercase_tags);
   print_attributes(doc, indent, node);
   if ((o.output_xml || o.output_xhtml) && (node.type == node_start_end_tag || (model & model_empty)))
     line_put_string(doc, " /");
-  line_put(doc, '>');
+  line_put(doc.printer, '>');
   if (mode & mode_pre) return;
   if (node.type == node_start_end_tag && !o.output_xhtml) return;
 
@@ -118,7 +158,7 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
 void print_end_tag(Document& doc, const Node& node) {
   line_put_string(doc, "</");
   put_name(doc, node.element, doc.printer.options.uppercase_tags);
-  line_put(doc, '>');
+  line_put(doc.printer, '>');
 }
 
 // ---- Attributes ----------------------------------------------------------------
@@ -131,10 +171,10 @@ void print_attributes(Document& doc, int indent, Node& node) {
     if (!attribute->name.empty()) {
       print_attribute(doc, indent, node, *attribute);
     } else if (attribute->asp) {
-      line_put(doc, ' ');
+      line_put(doc.printer, ' ');
       print_asp(doc, indent, *attribute->asp);
     } else if (attribute->php) {
-      line_put(doc, ' ');
+      line_put(doc.printer, ' ');
       print_php(doc, indent, *attribute->php);
     }
   }
@@ -156,15 +196,15 @@ void print_attribute(Document& doc, int indent, const Node& node, const Attribut
   const bool first = &attribute == node.attributes;
   const int extra = o.indent_attributes ? attribute_indent(doc, node) : 0;
   if (o.indent_attributes && (node.type == node_start_tag || node.type == node_start_end_tag) && !first) {
-    indent += extra;
+    indent = add_indent(indent, extra);
     flush_pending_line(doc, indent);
   }
   wrap_if_too_long(doc, indent);
   const bool wrap = value_may_wrap(o, attribute);
   if (!first && !mark_wrap_point(doc, indent)) {
-    flush_line(doc, extra + indent);
+    flush_line(doc, add_indent(indent, extra));
   } else if (state.line_length > 0) {
-    line_put(doc, ' ');
+    line_put(doc.printer, ' ');
   }
   put_name(doc, attribute.name, o.uppercase_attributes);
   wrap_if_too_long(doc, indent);
@@ -196,12 +236,12 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   if (starts_embedded_code(value)) mode |= mode_embedded;
   if (delimiter != '\'') delimiter = '"';
 
-  line_put(doc, '=');
+  line_put(doc.printer, '=');
   if (!(o.output_xml && !o.output_xhtml)) {
     mark_wrap_point(doc, indent);
     wrap_if_too_long(doc, indent);
   }
-  line_put(doc, static_cast<std::uint32_t>(delimiter));
+  line_put(doc.printer, static_cast<std::uint32_t>(delimiter));
   const int value_start = static_cast<int>(state.line_length);
   state.indent[state.slot].value_start = value_start;
   state.indent[state.slot].literal_start = -1;
@@ -209,9 +249,14 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   const int other_quote = delimiter == '"' ? '\'' : '"';
 
   while (!value.empty()) {
-    const Utf8Result decoded = utf8_decode_in_memory(value);
-    value.remove_prefix(static_cast<std::size_t>(decoded.length));
-    const std::uint32_t c = decoded.value;
+    std::uint32_t c = static_cast<unsigned char>(value.front());
+    if (c < 0x80) {
+      value.remove_prefix(1);
+    } else {
+      const Utf8Result decoded = utf8_decode_in_memory(value);
+      value.remove_prefix(static_cast<std::size_t>(decoded.length));
+      c = decoded.value;
+    }
     if (wrap && c == ' ') {
       mark_attribute_wrap_point(doc, indent, value_start, literal);
       const int spaces = state.indent[0].spaces > 0 ? state.indent[0].spaces : 0;
@@ -227,7 +272,7 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
       if (o.quote_marks) {
         line_put_string(doc, c == '"' ? "&quot;" : "&#39;");
       } else {
-        line_put(doc, c);
+        line_put(doc.printer, c);
       }
     } else if (c == '\n') {
       flush_line(doc, literal >= 0 ? 0 : indent);
@@ -237,7 +282,7 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   }
   state.indent[state.slot].value_start = -1;
   state.indent[state.slot].literal_start = -1;
-  line_put(doc, static_cast<std::uint32_t>(delimiter));
+  line_put(doc.printer, static_cast<std::uint32_t>(delimiter));
 }
 
 }  // namespace ordane

@@ -31,6 +31,7 @@ static void push_xml_frame(Document& doc, Node& node, XmlFrameKind kind, std::ui
   frame.indent = indent;
   frame.child_indent = child_indent;
   frame.kind = kind;
+  fill_frame_context(doc, frame);
   doc.printer.frames.push_back(frame);
 }
 
@@ -41,13 +42,15 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
     return;
   }
   bool mixed = has_text_child(node);
-  flush_pending_line(doc, indent);
-  int child_indent = mixed ? indent : indent + doc.printer.options.indent_spaces;
+  int child_indent = mixed ? indent : add_indent(indent, doc.printer.options.indent_spaces);
+  // Indentation would add white space to content that keeps its own, so
+  // such an element and its children start at the margin.
   if (preserves_white_space(node)) {
     indent = 0;
     child_indent = 0;
     mixed = false;
   }
+  flush_pending_line(doc, indent);
   print_start_tag(doc, mode, indent, node);
   if (!mixed && node.content) flush_line(doc, child_indent);
   push_xml_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_indent);

@@ -84,6 +84,11 @@ struct PrintFrame {
   std::uint8_t kind = 0;
   bool indented = false;            // its content goes on indented lines
   bool cdata_found = false;         // script or style text already holds a CDATA section
+  // What the children ask of their ancestors, found once per element so
+  // that no child walks up the whole tree (see fill_frame_context).
+  bool content_indented = false;    // content_indented() of the node
+  std::int8_t space_before = 0;     // preceded_by_space of a child without previous sibling
+  const Node* inner_block = nullptr;  // containing_block() of a child
 };
 
 // The printer's line buffer and indentation state; lives as long as the
@@ -99,6 +104,10 @@ struct PrintState {
   std::vector<PrintFrame> frames;          // the tree walkers' stack
 };
 
+// Makes room in the buffer for the index: 256 entries at first, then
+// doubling.
+void grow_line(PrintState& state, std::size_t index);
+
 // Empties the buffer and unsets both slots, keeping the allocation.
 void print_state_init(PrintState& state);
 // Releases the buffer and the stack as well.
@@ -109,6 +118,11 @@ void load_print_options(Document& doc);
 
 // ---- Line buffer -----------------------------------------------------------
 
+// Appends one character; inline, since every character passes here.
+inline void line_put(PrintState& state, std::uint32_t c) {
+  if (state.line_length >= state.line_chars.size()) grow_line(state, state.line_length);
+  state.line_chars[state.line_length++] = c;
+}
 void line_put(Document& doc, std::uint32_t c);
 // Each byte of the text as one character (fixed ASCII markup such as "<!--").
 void line_put_string(Document& doc, std::string_view text);

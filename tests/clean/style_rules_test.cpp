@@ -79,6 +79,9 @@ TEST_F(StyleRulesTest, ClassesAreSharedPerTagAndDeclarations) {
   EXPECT_EQ(doc.lexer->style_rules[1].tag_name, "div");
   EXPECT_EQ(doc.lexer->style_rules[1].class_name, "c2");
   EXPECT_EQ(doc.lexer->style_rules[1].properties, "color: red");
+  // Newest first, the order the style element lists them in.
+  EXPECT_EQ(doc.lexer->style_rules.front().class_name, "c3");
+  EXPECT_EQ(doc.lexer->style_rules.back().class_name, "c1");
 
   // The next input's lexer starts without rules; the numbering goes on.
   doc.lexer = std::make_unique<Lexer>();

@@ -1,0 +1,830 @@
+// The tokenizer: decoded characters in, one token (a Node) out per call.
+//
+// Conventions. read_token sets up the token, then hands control to the
+// function of the lexer's state; each state function reads what it needs
+// and returns a Step: go on (the state has changed and the next state
+// function takes over), done (the token to return, null at the end of the
+// input), or restart (what was read is dropped and a new token begins).
+// The state outlives the call: when text comes before a tag, the text is
+// returned first and the next call starts inside the tag.
+//
+// The buffer is the lexer's text; every construct stores its characters
+// there and cuts them back when they do not become part of a node. Where two
+// characters are given back to the input, the input column is moved back by
+// hand, because the stream only restores the column of its last read.
+#include "config/config.h"
+#include "diagnostics/diagnostics.h"
+#include "document/document.h"
+#include "io/io.h"
+#include "lexer/doctype.h"
+#include "lexer/lexer.h"
+#include "parser/tree_edit.h"
+#include "vocabulary/vocabulary.h"
+
+#include <vector>
+
+namespace ordane {
+
+namespace {
+
+enum StepKind : std::uint8_t { step_continue, step_done, step_restart };
+
+struct Step {
+  StepKind kind = step_continue;
+  Node* token = nullptr;
+};
+
+constexpr Step keep_going{};
+constexpr Step start_again{step_restart, nullptr};
+Step finish(Node* token) { return {step_done, token}; }
+
+// What one call works with; the mode is the caller's and may relax from
+// mode_ignore_whitespace to mode_mixed_content once text has begun.
+struct Reader {
+  Document& doc;
+  Lexer& lexer;
+  InputStream& input;
+  LexMode mode;
+};
+
+// Characters that stop a run of ordinary text: white space, the start of
+// markup and the start of a character reference.
+constexpr std::array<bool, 128> make_text_stops() {
+  std::array<bool, 128> table{};
+  for (int c = 0; c < 128; ++c) table[static_cast<std::size_t>(c)] = is_white(c) || c == '<' || c == '&';
+  return table;
+}
+constexpr std::array<bool, 128> text_stops = make_text_stops();
+
+}  // namespace
+
+// ---- Helpers ---------------------------------------------------------------
+
+static std::uint32_t buffer_size(const Lexer& lexer) { return text_length(lexer); }
+
+static void cut_buffer(Lexer& lexer, std::size_t size) {
+  if (size < lexer.text.size()) lexer.text.resize(size);
+}
+
+static void move_token_to_input(Reader& r) {
+  r.lexer.token_line = r.input.line();
+  r.lexer.token_column = r.input.column();
+}
+
+static void begin_token(Reader& r) {
+  move_token_to_input(r);
+  r.lexer.last_was_white = false;
+  r.lexer.token_start = r.lexer.token_end = buffer_size(r.lexer);
+}
+
+static void store(Lexer& lexer, int c) {
+  if (c < 0x80) {
+    lexer.text.push_back(static_cast<char>(c));
+    return;
+  }
+  add_char(lexer, static_cast<std::uint32_t>(c));
+}
+
+static std::string_view stored_since(const Lexer& lexer, std::size_t start) {
+  return std::string_view(lexer.text).substr(start);
+}
+
+// Text read before a construct is returned on its own; the construct, whose
+// state is already set, is read by the next call. Without such text the
+// construct's own characters start here.
+static Step text_before_markup(Reader& r) {
+  Lexer& lexer = r.lexer;
+  if (buffer_size(lexer) > lexer.token_start) {
+    lexer.token_end = buffer_size(lexer);
+    return finish(new_text_node(r.doc));
+  }
+  lexer.token_start = lexer.token_end = buffer_size(lexer);
+  return keep_going;
+}
+
+// Markup a construct ends: the state goes back to content.
+static Step finish_markup(Reader& r, Node* node) {
+  r.lexer.state = lex_content;
+  r.lexer.last_was_white = false;
+  return finish(node);
+}
+
+static Node* markup_node(Reader& r, NodeType type) {
+  r.lexer.token_end = buffer_size(r.lexer);
+  return new_markup_node(r.doc, type);
+}
+
+// Skips up to and including the next greater-than sign; first is the
+// character already read.
+static void skip_past_tag_end(InputStream& input, int first) {
+  for (int c = first; c >= 0 && c != '>'; c = input.next_char()) {
+  }
+}
+
+// ---- Content ---------------------------------------------------------------
+
+// The end of the input in text: whatever text was read is the last token.
+static Step end_of_content(Reader& r) {
+  Lexer& lexer = r.lexer;
+  lexer.state = lex_content;
+  if (buffer_size(lexer) <= lexer.token_start) return finish(nullptr);
+  if (lexer.text.back() == ' ') lexer.text.pop_back();
+  lexer.token_end = buffer_size(lexer);
+  return finish(new_text_node(r.doc));
+}
+
+static void store_white(Reader& r, int c) {
+  Lexer& lexer = r.lexer;
+  const bool keeps_white = r.mode == mode_preformatted || r.mode == mode_ignore_markup;
+  if (r.mode == mode_ignore_whitespace && buffer_size(lexer) == lexer.token_start) {
+    lexer.last_was_white = false;
+    move_token_to_input(r);
+    return;
+  }
+  if (lexer.last_was_white) {
+    if (keeps_white) {
+      store(lexer, c);
+      return;
+    }
+    move_token_to_input(r);
+    return;
+  }
+  lexer.last_was_white = true;
+  store(lexer, keeps_white ? c : ' ');
+}
+
+static bool is_ordinary_text(int c, bool preformatted) {
+  if (c < 0x80) return !text_stops[static_cast<std::size_t>(c)];
+  return c != 0xA0 || !preformatted;
+}
+
+static Step lex_in_content(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const bool preformatted = r.mode == mode_preformatted;
+  int c = input.next_char();
+  if (c >= 0 && lexer.pending_space) {
+    lexer.text.push_back(' ');
+    lexer.last_was_white = true;
+    lexer.pending_space = false;
+  }
+  for (;; c = input.next_char()) {
+    if (c < 0) return end_of_content(r);
+    if (is_ordinary_text(c, preformatted)) {
+      // The bulk of a document: a run of plain characters goes straight
+      // into the buffer.
+      do {
+        store(lexer, c);
+        c = input.next_char();
+      } while (c >= 0 && is_ordinary_text(c, preformatted));
+      if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
+      lexer.last_was_white = false;
+      if (c < 0) return end_of_content(r);
+    }
+    if (c == 0xA0) c = ' ';  // only reached in preformatted text
+    if (is_white(c)) {
+      store_white(r, c);
+      continue;
+    }
+    if (c == '<') {
+      lexer.text.push_back('<');
+      lexer.state = lex_tag_open;
+      return keep_going;
+    }
+    // An ampersand.
+    lexer.text.push_back('&');
+    if (r.mode != mode_ignore_markup) parse_char_ref(r.doc, r.mode);
+    if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
+    lexer.last_was_white = false;
+  }
+}
+
+// ---- After a less-than sign --------------------------------------------------
+
+// The less-than sign and what followed stay text.
+static Step tag_open_is_text(Reader& r) {
+  r.lexer.state = lex_content;
+  r.lexer.last_was_white = false;
+  return keep_going;
+}
+
+static void drop_less_than(Lexer& lexer) { lexer.text.pop_back(); }
+
+static Step enter_markup(Reader& r, LexState state) {
+  drop_less_than(r.lexer);
+  r.lexer.state = state;
+  return text_before_markup(r);
+}
+
+static Step open_end_tag(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const int d = input.next_char();
+  // A document ending in "</" keeps it as text.
+  if (d < 0) {
+    lexer.text.push_back('/');
+    return end_of_content(r);
+  }
+  if (!is_letter(d)) {
+    lexer.text.push_back('/');
+    store(lexer, d);
+    return tag_open_is_text(r);
+  }
+  drop_less_than(lexer);
+  input.push_back(d);
+  input.set_column(input.column() - 2);
+  lexer.state = lex_end_tag;
+  return text_before_markup(r);
+}
+
+// "<!" followed by d: a comment, a document type, a marked section, or
+// something that is dropped up to its greater-than sign.
+static Step open_declaration(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const int d = input.next_char();
+  if (d == '-') {
+    const int e = input.next_char();
+    if (e == '-') return enter_markup(r, lex_comment);
+    report_tag_warning(r.doc, nullptr, nullptr, msg_adjacent_hyphens);
+    skip_past_tag_end(input, e);
+    drop_less_than(lexer);
+    lexer.state = lex_content;
+    return keep_going;
+  }
+  if (d == 'd' || d == 'D') {
+    // Past the keyword and the white space after it; the first character
+    // of the declaration proper is read again by the doctype state.
+    int c = input.next_char();
+    while (c >= 0 && c != '>' && !is_white(c)) c = input.next_char();
+    while (is_white(c)) c = input.next_char();
+    input.push_back(c);
+    return enter_markup(r, lex_doctype);
+  }
+  if (d == '[') return enter_markup(r, lex_section);
+  skip_past_tag_end(input, d);
+  drop_less_than(lexer);
+  lexer.state = lex_content;
+  return keep_going;
+}
+
+static Step lex_in_tag_open(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const int c = input.next_char();
+  // A document ending in a lone less-than sign keeps it, and the text
+  // before it, as text.
+  if (c < 0) return end_of_content(r);
+  if (c == '/') return open_end_tag(r);
+  if (r.mode == mode_ignore_markup) {
+    store(lexer, c);
+    return tag_open_is_text(r);
+  }
+  switch (c) {
+    case '!': return open_declaration(r);
+    case '?': return enter_markup(r, lex_proc_ins);
+    case '%': return enter_markup(r, lex_asp);
+    case '#': return enter_markup(r, lex_jste);
+    default: break;
+  }
+  if (is_letter(c)) {
+    input.push_back(c);
+    input.push_back('<');
+    input.set_column(input.column() - 1);
+    return enter_markup(r, lex_start_tag);
+  }
+  // An ampersand is read again as the start of a reference.
+  if (c == '&')
+    input.push_back(c);
+  else
+    store(lexer, c);
+  return tag_open_is_text(r);
+}
+
+// ---- Tags ------------------------------------------------------------------
+
+int parse_tag_name(Document& doc) {
+  if (!doc.lexer || !doc.current_input) return -1;
+  Lexer& lexer = *doc.lexer;
+  InputStream& input = *doc.current_input;
+  std::string& text = lexer.text;
+  if (option_get_bool(doc, option_input_xml)) {
+    int c = input.next_char();
+    for (; c >= 0 && is_xml_name_char(static_cast<std::uint32_t>(c)); c = input.next_char()) store(lexer, c);
+    lexer.token_end = text_length(lexer);
+    return c;
+  }
+  if (lexer.token_start < text.size())
+    text[lexer.token_start] = static_cast<char>(to_lower(static_cast<unsigned char>(text[lexer.token_start])));
+  int c = input.next_char();
+  for (; is_name_char(c); c = input.next_char()) text.push_back(static_cast<char>(to_lower(c)));
+  lexer.token_end = text_length(lexer);
+  return c;
+}
+
+static std::string tag_name_read(const Lexer& lexer) {
+  return std::string(std::string_view(lexer.text).substr(lexer.token_start, lexer.token_end - lexer.token_start));
+}
+
+static Step lex_in_end_tag(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const int letter = input.next_char();
+  if (letter < 0) return finish(nullptr);
+  lexer.token_start = buffer_size(lexer);
+  store(lexer, letter);
+  input.set_column(input.column() + 2);
+  int c = parse_tag_name(r.doc);
+  Node* tag = new_tag_node(r.doc, node_end_tag, tag_name_read(lexer));
+  cut_buffer(lexer, lexer.token_start);
+  lexer.token_end = lexer.token_start;
+  // Attributes on an end tag mean nothing; they go without a word.
+  while (c >= 0 && c != '>') c = input.next_char();
+  if (c < 0) {
+    free_node(r.doc, tag);
+    return finish(nullptr);
+  }
+  return finish_markup(r, tag);
+}
+
+static bool is_nonempty_start_tag(const Node& node) {
+  return node.type == node_start_tag && (!node.tag || !(node.tag->model & model_empty));
+}
+
+static bool is_tag(const Node& node, TagId id) { return node.tag && node.tag->id == id; }
+
+// A line break right after a start tag belongs to the markup, not to the
+// content.
+static void skip_newline_after_tag(Reader& r, const Node& tag) {
+  if ((r.mode != mode_preformatted && is_nonempty_start_tag(tag)) || is_tag(tag, tag_br) || is_tag(tag, tag_hr)) {
+    const int c = r.input.next_char();
+    if (c != '\n' && c != '\f') r.input.push_back(c);
+    r.lexer.last_was_white = true;
+    return;
+  }
+  r.lexer.last_was_white = false;
+}
+
+static void note_proprietary_tag(Document& doc, const Node& tag) {
+  if (option_get_bool(doc, option_clean) && (is_tag(tag, tag_nobr) || is_tag(tag, tag_wbr))) return;
+  report_tag_warning(doc, nullptr, &tag, msg_not_approved);
+  if (is_tag(tag, tag_layer)) doc.layout_flags |= layout_layer;
+  if (is_tag(tag, tag_spacer)) doc.layout_flags |= layout_spacer;
+  if (is_tag(tag, tag_nobr)) doc.layout_flags |= layout_nobr;
+}
+
+// Server-side code written among the attributes keeps its text in the
+// buffer; the tag is cut back no further than the end of the last of it.
+static std::uint32_t server_code_end(const Node& tag) {
+  std::uint32_t end = 0;
+  for (const Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
+    if (attribute->asp && attribute->asp->end > end) end = attribute->asp->end;
+    if (attribute->php && attribute->php->end > end) end = attribute->php->end;
+  }
+  return end;
+}
+
+static Step lex_in_start_tag(Reader& r) {
+  Document& doc = r.doc;
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const int less_than = input.next_char();
+  const int letter = less_than < 0 ? -1 : input.next_char();
+  if (letter < 0) return finish(nullptr);
+  lexer.token_start = buffer_size(lexer);
+  store(lexer, letter);
+  const int c = parse_tag_name(doc);
+  Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(lexer));
+  lexer.token = tag;  // attribute messages name the tag being read
+  if (c != '>') {
+    if (c == '/') input.push_back(c);
+    bool is_empty = false;
+    tag->attributes = parse_attributes(doc, is_empty);
+    if (is_empty) tag->type = node_start_end_tag;
+  }
+  const std::uint32_t keep = std::max(lexer.token_start, server_code_end(*tag));
+  cut_buffer(lexer, keep);
+  lexer.token_start = lexer.token_end = std::min(lexer.token_start, keep);
+  skip_newline_after_tag(r, *tag);
+  lexer.state = lex_content;
+  if (!tag->tag) {
+    report_tag_error(doc, nullptr, tag, msg_not_recognized);
+    return finish(tag);
+  }
+  if (!option_get_bool(doc, option_input_xml)) {
+    constrain_versions(doc, tag->tag->versions);
+    if (tag->tag->versions & version_proprietary) note_proprietary_tag(doc, *tag);
+    dedupe_attributes(doc, *tag);
+  }
+  return finish(tag);
+}
+
+// ---- Comments ----------------------------------------------------------------
+
+static Step comment_at_end(Reader& r) {
+  report_tag_warning(r.doc, nullptr, nullptr, msg_adjacent_hyphens);
+  Node* comment = markup_node(r, node_comment);
+  return finish_markup(r, comment);
+}
+
+// Two hyphens inside a comment are a fault; they are counted, reported once
+// at the first, and defused with equals signs.
+static Step lex_in_comment(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  std::string& text = lexer.text;
+  const bool fix_bad_comments = option_get_bool(r.doc, option_fix_bad_comments);
+  int bad_pairs = 0;
+  for (;;) {
+    int c = input.next_char();
+    if (c < 0) return comment_at_end(r);
+    store(lexer, c);
+    if (c != '-') continue;
+    c = input.next_char();
+    if (c < 0) return comment_at_end(r);
+    store(lexer, c);
+    if (c != '-') continue;
+    for (;;) {
+      const int after = input.next_char();
+      if (after < 0) return comment_at_end(r);
+      if (after == '>') {
+        if (bad_pairs) report_tag_warning(r.doc, nullptr, nullptr, msg_adjacent_hyphens);
+        text.resize(text.size() - 2);
+        Node* comment = markup_node(r, node_comment);
+        const int next = input.next_char();
+        if (next == '\n')
+          comment->linebreak = true;
+        else
+          input.push_back(next);
+        return finish_markup(r, comment);
+      }
+      if (bad_pairs++ == 0) {
+        lexer.token_line = input.line();
+        lexer.token_column = input.column() - 3;
+      }
+      if (fix_bad_comments) text[text.size() - 2] = '=';
+      if (after == '-') {
+        text.push_back('-');
+        continue;
+      }
+      text[text.size() - 1] = '=';
+      store(lexer, after);
+      break;
+    }
+  }
+}
+
+// ---- Document type -------------------------------------------------------------
+
+namespace {
+enum DoctypePart : std::uint8_t { doctype_name, doctype_between, doctype_keyword, doctype_literal, doctype_subset };
+}
+
+static Node* discard_doctype(Document& doc, Node* node) {
+  report_tag_warning(doc, nullptr, nullptr, msg_malformed_doctype);
+  free_node(doc, node);
+  return nullptr;
+}
+
+static void append_subset(Document& doc, Node& doctype, std::uint32_t start, std::uint32_t end) {
+  Node* subset = new_node(doc);
+  subset->start = start;
+  subset->end = end;
+  append_child(doctype, subset);
+}
+
+static Node* end_doctype(Document& doc, Node* node) {
+  Lexer& lexer = *doc.lexer;
+  lexer.text.pop_back();  // the greater-than sign
+  node->end = text_length(lexer);
+  if (Attribute* system = find_attribute_by_name(*node, "SYSTEM")) check_uri(doc, *node, *system);
+  if (node->element.empty() || !is_xml_name(node->element)) return discard_doctype(doc, node);
+  return node;
+}
+
+Node* parse_doctype(Document& doc) {
+  if (!doc.lexer || !doc.current_input) return nullptr;
+  Lexer& lexer = *doc.lexer;
+  InputStream& input = *doc.current_input;
+  std::string& text = lexer.text;
+  Node* node = new_node(doc);
+  node->type = node_doctype;
+  node->start = lexer.token_start;
+  node->end = lexer.token_end;
+  DoctypePart part = doctype_name;
+  std::size_t start = text.size();
+  int delimiter = 0;
+  bool public_next = true;
+  bool was_white = false;
+  for (int c = input.next_char(); c >= 0; c = input.next_char()) {
+    if (part != doctype_subset) {
+      if (c == '\n') c = ' ';
+      const bool white = is_white(c);
+      if (white && was_white) continue;  // a run of white space is stored once
+      was_white = white;
+    }
+    store(lexer, c);
+    const std::string_view item = std::string_view(text).substr(start, text.size() - start - 1);
+    switch (part) {
+      case doctype_name:
+        if (!is_white(c) && c != '>' && c != '[') break;
+        node->element = std::string(item);
+        if (c != '>' && c != '[') {
+          part = doctype_between;
+          break;
+        }
+        text.pop_back();
+        input.push_back(c);
+        part = doctype_between;
+        break;
+      case doctype_between:
+        if (c == 'P' || c == 'p' || c == 'S' || c == 's') {
+          start = text.size() - 1;
+          part = doctype_keyword;
+        } else if (c == '"' || c == '\'') {
+          start = text.size();
+          delimiter = c;
+          part = doctype_literal;
+        } else if (c == '[') {
+          start = text.size();
+          part = doctype_subset;
+        } else if (c == '>') {
+          return end_doctype(doc, node);
+        }
+        break;
+      case doctype_keyword:
+        if (!is_white(c) && c != '>') break;
+        public_next = !equals_nocase(item, "SYSTEM");
+        if (c == '>') {
+          text.pop_back();
+          input.push_back(c);
+        }
+        part = doctype_between;
+        break;
+      case doctype_literal:
+        if (c != delimiter) break;
+        add_attribute(doc, *node, public_next ? "PUBLIC" : "SYSTEM", item)->delimiter = delimiter;
+        public_next = false;
+        part = doctype_between;
+        break;
+      case doctype_subset:
+        if (c != ']') break;
+        append_subset(doc, *node, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text.size() - 1));
+        part = doctype_between;
+        break;
+    }
+  }
+  return discard_doctype(doc, node);
+}
+
+// A malformed declaration is dropped and reading goes on after it, so the
+// rest of the document is not taken for the end of the input.
+static Step lex_in_doctype(Reader& r) {
+  Lexer& lexer = r.lexer;
+  const int c = r.input.next_char();
+  if (c < 0) return finish(nullptr);
+  r.input.push_back(c);
+  Node* doctype = parse_doctype(r.doc);
+  lexer.token_end = buffer_size(lexer);
+  lexer.state = lex_content;
+  lexer.last_was_white = false;
+  if (!doctype) return start_again;
+  if (lexer.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))
+    lexer.doctype_version = apply_doctype_public(r.doc, *doctype);
+  return finish(doctype);
+}
+
+// ---- Processing instructions and the XML declaration ---------------------------
+
+static Step end_proc_ins(Reader& r) {
+  Lexer& lexer = r.lexer;
+  std::string& text = lexer.text;
+  text.pop_back();  // the greater-than sign
+  const bool closed = text.size() > lexer.token_start && text.back() == '?';
+  if (closed) text.pop_back();
+  std::size_t target_end = lexer.token_start;
+  while (target_end < text.size() && !is_white(static_cast<unsigned char>(text[target_end]))) ++target_end;
+  const std::string target = text.substr(lexer.token_start, target_end - lexer.token_start);
+  lexer.token_start = static_cast<std::uint32_t>(target_end);
+  Node* node = markup_node(r, node_proc_ins);
+  node->element = target;
+  node->closed = closed;
+  return finish_markup(r, node);
+}
+
+static Step lex_in_proc_ins(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  const bool xml_style = option_get_bool(r.doc, option_assume_xml_procins) || lexer.xhtml_input;
+  for (;;) {
+    int c = input.next_char();
+    if (c < 0) return finish(nullptr);
+    store(lexer, c);
+    const std::string_view stored = stored_since(lexer, lexer.token_start);
+    if (stored == "php") {
+      lexer.state = lex_php;
+      return keep_going;
+    }
+    if (stored.size() == 4 && stored.starts_with("xml") && is_white(c)) {
+      lexer.state = lex_xml_decl;
+      return keep_going;
+    }
+    if (xml_style) {
+      if (c != '?') continue;
+      // Only "?>" ends it; a run of question marks may come first.
+      do {
+        c = input.next_char();
+        if (c < 0) {
+          report_tag_warning(r.doc, nullptr, nullptr, msg_unexpected_end_of_file);
+          return finish(nullptr);
+        }
+        store(lexer, c);
+      } while (c == '?');
+    }
+    if (c == '>') return end_proc_ins(r);
+  }
+}
+
+static Step lex_in_xml_decl(Reader& r) {
+  Document& doc = r.doc;
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  Node* decl = markup_node(r, node_xml_decl);
+  lexer.token = decl;  // attribute messages name the declaration
+  for (;;) {
+    int c = input.next_char();
+    if (c < 0) {
+      free_node(doc, decl);
+      lexer.token = nullptr;
+      return finish(nullptr);
+    }
+    if (is_white(c)) continue;
+    if (c != '?') {
+      input.push_back(c);
+      Node* asp = nullptr;
+      Node* php = nullptr;
+      bool is_empty = false;
+      std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
+      free_node(doc, asp);
+      free_node(doc, php);
+      if (!name) break;
+      int delimiter = '"';
+      const std::optional<std::string> value = parse_attribute_value(doc, *name, true, is_empty, delimiter);
+      append_attribute(*decl, make_attribute(doc, *name, value, delimiter));
+    }
+    c = input.next_char();
+    if (c == '>') break;
+    input.push_back(c);
+  }
+  decl->start = decl->end = buffer_size(lexer);
+  return finish_markup(r, decl);
+}
+
+// ---- Sections and server-side blocks ---------------------------------------------
+
+static Step lex_in_section(Reader& r) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  for (;;) {
+    const int c = input.next_char();
+    if (c < 0) return finish(nullptr);
+    store(lexer, c);
+    if (c == '[' && stored_since(lexer, lexer.token_start) == "CDATA[") {
+      cut_buffer(lexer, lexer.token_start);
+      lexer.state = lex_cdata;
+      return keep_going;
+    }
+    if (c != ']') continue;
+    const int after = input.next_char();
+    if (after == '>') {
+      lexer.text.pop_back();  // the closing bracket
+      return finish_markup(r, markup_node(r, node_section));
+    }
+    input.push_back(after);
+  }
+}
+
+// Reads up to a terminator of which the greater-than sign is the last
+// character; the terminator is dropped.
+static Step read_until_terminator(Reader& r, std::string_view terminator, NodeType type) {
+  Lexer& lexer = r.lexer;
+  InputStream& input = r.input;
+  for (;;) {
+    const int c = input.next_char();
+    if (c < 0) return finish(nullptr);
+    store(lexer, c);
+    if (c != '>') continue;
+    const std::string_view stored = stored_since(lexer, lexer.token_start);
+    if (!stored.ends_with(terminator)) continue;
+    cut_buffer(lexer, lexer.text.size() - terminator.size());
+    return finish_markup(r, markup_node(r, type));
+  }
+}
+
+// ---- read_token ------------------------------------------------------------------
+
+static Step run_state(Reader& r) {
+  switch (r.lexer.state) {
+    case lex_content: return lex_in_content(r);
+    case lex_tag_open: return lex_in_tag_open(r);
+    case lex_end_tag: return lex_in_end_tag(r);
+    case lex_start_tag: return lex_in_start_tag(r);
+    case lex_comment: return lex_in_comment(r);
+    case lex_doctype: return lex_in_doctype(r);
+    case lex_proc_ins: return lex_in_proc_ins(r);
+    case lex_cdata: return read_until_terminator(r, "]]>", node_cdata);
+    case lex_section: return lex_in_section(r);
+    case lex_asp: return read_until_terminator(r, "%>", node_asp);
+    case lex_jste: return read_until_terminator(r, "#>", node_jste);
+    case lex_php: return read_until_terminator(r, "?>", node_php);
+    case lex_xml_decl: return lex_in_xml_decl(r);
+  }
+  return finish(nullptr);
+}
+
+Node* read_token(Document& doc, LexMode mode) {
+  if (!doc.lexer || !doc.current_input) return nullptr;
+  Lexer& lexer = *doc.lexer;
+  if (lexer.pushed) {
+    // Re-opened inline elements go before pushed-back text, so the text
+    // lands inside them.
+    if (!lexer.token || lexer.token->type != node_text || !inline_reopen_pending(lexer)) {
+      lexer.pushed = false;
+      return lexer.token;
+    }
+  }
+  if (inline_reopen_pending(lexer)) {
+    Node* node = inline_next_reopened(doc);
+    if (!lexer.pushed) lexer.token = node;
+    return node;
+  }
+  if (mode == mode_cdata) {
+    if (lexer.cdata_parent) return lexer.token = read_cdata_content(doc, *lexer.cdata_parent);
+    mode = mode_ignore_markup;
+  }
+  Reader r{doc, lexer, *doc.current_input, mode};
+  begin_token(r);
+  for (;;) {
+    const Step step = run_state(r);
+    if (step.kind == step_continue) continue;
+    if (step.kind == step_restart) {
+      begin_token(r);
+      continue;
+    }
+    lexer.token = step.token;
+    return step.token;
+  }
+}
+
+void unget_token(Document& doc) {
+  if (doc.lexer) doc.lexer->pushed = true;
+}
+
+// ---- Release ---------------------------------------------------------------------
+
+// A token nobody took: it belongs to no tree and holds no anchor the
+// Document still lists, so it is released without the Document.
+static void delete_detached(Node* node) {
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* current = pending.back();
+    pending.pop_back();
+    for (Node* child = current->content; child; child = child->next) pending.push_back(child);
+    AttributeListDelete{}(current->attributes);
+    delete current;
+  }
+}
+
+static bool is_detached(const Node* node) { return node && !node->parent && !node->prev && !node->next; }
+
+// The tokens the lexer still owns: a pushed-back one and a deferred one.
+static void take_owned_tokens(Lexer& lexer, Node*& pushed, Node*& deferred) {
+  pushed = lexer.pushed && is_detached(lexer.token) ? lexer.token : nullptr;
+  deferred = is_detached(lexer.inline_stack.deferred_token) ? lexer.inline_stack.deferred_token : nullptr;
+  if (deferred == pushed) deferred = nullptr;
+  lexer.pushed = false;
+  lexer.token = nullptr;
+  lexer.inline_stack.deferred_token = nullptr;
+  lexer.inline_stack.reopen_cursor.reset();
+}
+
+Lexer::~Lexer() {
+  Node* pushed_token = nullptr;
+  Node* deferred_token = nullptr;
+  take_owned_tokens(*this, pushed_token, deferred_token);
+  if (pushed_token) delete_detached(pushed_token);
+  if (deferred_token) delete_detached(deferred_token);
+}
+
+void free_lexer(Document& doc) {
+  if (!doc.lexer) return;
+  Node* pushed_token = nullptr;
+  Node* deferred_token = nullptr;
+  take_owned_tokens(*doc.lexer, pushed_token, deferred_token);
+  free_node(doc, pushed_token);
+  free_node(doc, deferred_token);
+  while (!doc.lexer->inline_stack.entries.empty()) inline_pop(doc, nullptr);
+  doc.lexer.reset();
+}
+
+}  // namespace ordane
