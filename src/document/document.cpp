@@ -135,6 +135,11 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   doc.root.line = doc.lexer->token_line;
   doc.root.column = doc.lexer->token_column;
 
+  // Warnings counted so far came from reading configuration text, not from
+  // this input, so HTML input starts without them (XML input keeps them).
+  // This happens before the byte-order mark check: a mark that contradicts
+  // the configured encoding is a warning about the input and counts.
+  if (!option_get_bool(doc, option_input_xml)) doc.warning_count = 0;
   doc.input_had_bom = false;
   const int bom = stream.detect_bom();
   if (bom >= 0) {

@@ -113,6 +113,8 @@ int InputStream::read_char() {
   if (!pushback_.empty()) {
     const int c = pushback_.back();
     pushback_.pop_back();
+    // A character read again can be given back again to the same place.
+    previous_column_ = column_;
     if (c == '\n') {
       ++line_;
       column_ = 1;

@@ -65,8 +65,9 @@ static bool names_container(const RawScan& scan) {
 }
 
 // Gives the end tag back to the input: c (the character after the name),
-// the name, the slash, a backslash if there was one, and the less-than sign.
-static void give_back_end_tag(RawScan& scan, int c) {
+// the name, the slash, the backslash if it was written with one and is to
+// be kept, and the less-than sign.
+static void give_back_end_tag(RawScan& scan, int c, bool keep_backslash) {
   InputStream& input = scan.input;
   const std::string_view name =
       std::string_view(scan.lexer.text).substr(scan.name_start, scan.lexer.text.size() - scan.name_start);
@@ -76,7 +77,7 @@ static void give_back_end_tag(RawScan& scan, int c) {
   while (letters < name.size() && is_letter(static_cast<unsigned char>(name[letters]))) ++letters;
   for (std::size_t i = letters; i-- > 0;) input.push_back(static_cast<unsigned char>(name[i]));
   input.push_back('/');
-  if (scan.escaped) input.push_back('\\');
+  if (scan.escaped && keep_backslash) input.push_back('\\');
   input.push_back('<');
   input.set_column(scan.less_than_column);
 }
@@ -121,19 +122,24 @@ static bool finish_end_tag(RawScan& scan, int c) {
   Lexer& lexer = scan.lexer;
   const bool matches = names_container(scan);
   if (scan.all_white && !matches) {
-    give_back_end_tag(scan, c);
+    give_back_end_tag(scan, c, true);
     return true;
   }
   if (matches && scan.nesting == 0) {
-    give_back_end_tag(scan, c);
+    give_back_end_tag(scan, c, false);
     lexer.text.resize(end_tag_begin(scan));
     return true;
   }
   if (matches) --scan.nesting;
   if (!scan.escaped) {
+    // The message points into the tag; the content keeps its own position.
+    const int line = lexer.token_line;
+    const int column = lexer.token_column;
     lexer.token_line = scan.input.line();
     lexer.token_column = scan.input.column() - 3;
     report_tag_warning(scan.doc, nullptr, nullptr, msg_end_tag_start_in_cdata);
+    lexer.token_line = line;
+    lexer.token_column = column;
     if (is_javascript_container(scan.container)) lexer.text.insert(scan.name_start - 1, 1, '\\');
   }
   scan.part = raw_text;

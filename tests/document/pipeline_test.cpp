@@ -89,5 +89,25 @@ TEST_F(PipelineTest, UnopenableErrorFileKeepsTheOldSink) {
   EXPECT_EQ(messages(), "Error: Can't open \"" + path("no/such/folder.txt") + "\"\n\n");
 }
 
+// Warnings counted before an HTML parse (from reading configuration text)
+// are dropped by the parse; XML input keeps them. A byte-order mark that
+// contradicts the configured encoding is a warning about the input itself
+// and stays counted.
+TEST_F(PipelineTest, HtmlParseStartsItsWarningsAfresh) {
+  write(path("plain.html"), "text");
+  write(path("marked.html"), "\xEF\xBB\xBFtext");
+  doc_->warning_count = 3;
+  EXPECT_EQ(document_parse_file(*doc_, path("plain.html")), status_clean);
+  EXPECT_EQ(doc_->warning_count, 0u);
+
+  EXPECT_EQ(document_parse_file(*doc_, path("marked.html")), status_warnings);
+  EXPECT_EQ(doc_->warning_count, 1u);
+
+  doc_->warning_count = 3;
+  option_set_int(*doc_, option_input_xml, value_yes);
+  EXPECT_EQ(document_parse_file(*doc_, path("plain.html")), status_warnings);
+  EXPECT_EQ(doc_->warning_count, 3u);
+}
+
 }  // namespace
 }  // namespace ordane

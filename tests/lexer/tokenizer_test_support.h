@@ -119,7 +119,7 @@ struct Tokenizer {
   std::string next(LexMode mode) {
     Node* node = read_token(doc, mode);
     std::string line = describe_token(doc, node);
-    if (node && !doc.lexer->pushed) free_node(doc, node);
+    if (node && !(doc.lexer->pushed && doc.lexer->token == node)) free_node(doc, node);
     return line;
   }
 
