@@ -46,7 +46,13 @@ bool OutputFile::open(std::string_view name) {
   target_ = target.string();
   if (fs::is_regular_file(target, error)) {
     file_ = create_temporary_beside(target, temporary_);
-    if (file_) return true;
+    if (file_) {
+      // The bits are the target's from the start, so the new content of a
+      // private file is never readable by others while it is written.
+      const auto permissions = fs::status(target, error).permissions();
+      if (!error) fs::permissions(temporary_, permissions, error);
+      return true;
+    }
   }
   temporary_.clear();
   file_ = std::fopen(target_.c_str(), "wb");
@@ -64,8 +70,6 @@ bool OutputFile::commit() {
     return false;
   }
   std::error_code error;
-  const auto permissions = fs::status(target_, error).permissions();
-  if (!error) fs::permissions(temporary_, permissions, error);
   fs::rename(temporary_, target_, error);
   if (error) {
     discard();

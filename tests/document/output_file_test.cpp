@@ -72,6 +72,19 @@ TEST_F(OutputFileTest, PermissionBitsOfTheTargetAreKept) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::owner_exec);
 }
 
+// The new content of a private file must not be readable by others while
+// it is being written, so the temporary file has the bits from the start.
+TEST_F(OutputFileTest, TemporaryFileIsAsPrivateAsTheTarget) {
+  const fs::path target = folder_ / "private.html";
+  write(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  OutputFile output;
+  ASSERT_TRUE(output.open(target.string()));
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+  ASSERT_TRUE(output.commit());
+}
+
 TEST_F(OutputFileTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
   const fs::path real = folder_ / "real.html";
   const fs::path link = folder_ / "link.html";

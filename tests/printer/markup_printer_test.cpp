@@ -110,3 +110,22 @@ TEST_F(MarkupPrinterTest, PrintsTrees) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+TEST_F(MarkupPrinterTest, StateDoesNotLeakIntoTheNextDocument) {
+  set(option_wrap, 20);
+  set(option_wrap_attributes, value_yes);
+  set(option_indent, value_auto);
+  build("<div><p title=\"aaaa bbbb cccc dddd eeee\">alpha beta gamma delta</p></div>");
+  const std::string first = print_markup();
+  EXPECT_EQ(print_markup(), first);
+  EXPECT_EQ(doc_->printer.line_length, 0u);
+  EXPECT_EQ(doc_->printer.indent[0].spaces, 0);
+  EXPECT_EQ(doc_->printer.slot, 0);
+  EXPECT_TRUE(doc_->printer.frames.empty());
+}
+
+}  // namespace
+}  // namespace ordane
