@@ -147,7 +147,9 @@ struct OptionValue {
 struct OptionStore {
   std::array<OptionValue, option_count> current;
   std::array<OptionValue, option_count> snapshot;
-  bool has_snapshot = false;  // a restore before any snapshot changes nothing
+  // Taken at a parse and not yet restored; a restore without one changes
+  // nothing, so options set after a restore are never undone by another.
+  bool snapshot_pending = false;
   InputStream* config_stream = nullptr;
   int config_lookahead = -1;
 };

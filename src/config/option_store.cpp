@@ -102,7 +102,7 @@ void options_apply_rules(Document& doc) {
 void options_take_snapshot(Document& doc) {
   options_apply_rules(doc);
   doc.options.snapshot = doc.options.current;
-  doc.options.has_snapshot = true;
+  doc.options.snapshot_pending = true;
 }
 
 // Tags declared through the tag-list options are read again from their
@@ -117,9 +117,11 @@ static void declare_listed_tags(Document& doc) {
 }
 
 void options_restore_snapshot(Document& doc) {
-  // Without a snapshot there is nothing to go back to; the zeroed copy would
-  // set every option to 0.
-  if (!doc.options.has_snapshot) return;
+  // Without a pending snapshot there is nothing to go back to: before the
+  // first one the zeroed copy would set every option to 0, and after a
+  // restore the options set since then would be lost.
+  if (!doc.options.snapshot_pending) return;
+  doc.options.snapshot_pending = false;
   doc.options.current = doc.options.snapshot;
   remove_declared_tags(doc);
   declare_listed_tags(doc);

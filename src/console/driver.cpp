@@ -196,6 +196,11 @@ void process_document(Run& run, std::optional<std::string_view> file) {
     else
       document_save_stdout(doc);
   }
+  // A save restores the options the parse took a snapshot of; without one
+  // (errors, no markup, a failed save) what the document switched while it
+  // was read, such as the input encoding of its byte-order mark, must not
+  // carry over to the next document either.
+  options_restore_snapshot(doc);
   collect_counts(run);
 }
 

@@ -250,8 +250,13 @@ struct Lexer {
   std::string text;
 };
 
+// Only the part of the node's range that lies in the buffer: a range left
+// behind where the tokenizer cut the buffer back reads as less text, or
+// none, rather than as bytes that are no longer there.
 inline std::string_view text_of(const Lexer& lexer, const Node& node) {
-  return std::string_view(lexer.text).substr(node.start, node.end - node.start);
+  const std::string_view text(lexer.text);
+  if (node.start >= node.end || node.start >= text.size()) return {};
+  return text.substr(node.start, node.end - node.start);
 }
 // The used length of the buffer, as node offsets hold it.
 inline std::uint32_t text_length(const Lexer& lexer) { return static_cast<std::uint32_t>(lexer.text.size()); }

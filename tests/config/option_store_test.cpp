@@ -193,6 +193,18 @@ TEST_F(OptionStoreTest, RestoreWithoutASnapshotChangesNothing) {
   EXPECT_EQ(declared_tags(), "t:inline");
 }
 
+// Once restored, a snapshot is used up: changes made afterwards (options
+// given between two documents) survive a second restore.
+TEST_F(OptionStoreTest, SnapshotIsRestoredOnce) {
+  option_set_int(doc(), option_wrap, 50);
+  options_take_snapshot(doc());
+  option_set_int(doc(), option_wrap, 60);
+  options_restore_snapshot(doc());
+  option_set_int(doc(), option_wrap, 70);
+  options_restore_snapshot(doc());
+  EXPECT_EQ(number(option_wrap), 70);
+}
+
 TEST_F(OptionStoreTest, SnapshotAppliesTheRulesFirst) {
   option_set_int(doc(), option_wrap, 0);
   options_take_snapshot(doc());

@@ -76,5 +76,22 @@ TEST(TextBuffer, AddStringKeepsUtf8AndReadsStrayBytesAsLatin1) {
   }
 }
 
+TEST(TextBuffer, NodeTextIsWhatOfItsRangeTheBufferHolds) {
+  Lexer lexer;
+  lexer.text = "abcdef";
+  const struct {
+    std::uint32_t start, end;
+    const char* text;
+  } cases[] = {
+      {1, 4, "bcd"}, {4, 9, "ef"}, {6, 6, ""}, {7, 9, ""}, {100, 200, ""}, {5, 2, ""},
+  };
+  for (const auto& c : cases) {
+    Node node;
+    node.start = c.start;
+    node.end = c.end;
+    EXPECT_EQ(text_of(lexer, node), c.text) << c.start << ".." << c.end;
+  }
+}
+
 }  // namespace
 }  // namespace ordane
