@@ -225,9 +225,30 @@ struct ValueScan {
 };
 }  // namespace
 
+namespace {
+// Whether the attribute's value is a URI, looked up only when it matters
+// (a slash before a greater-than sign, a line break), not for every value.
+class UriAttribute {
+ public:
+  explicit UriAttribute(std::string_view name) : name_(name) {}
+  bool operator()() {
+    if (!known_) {
+      is_uri_ = is_uri_attribute(name_);
+      known_ = true;
+    }
+    return is_uri_;
+  }
+
+ private:
+  std::string_view name_;
+  bool known_ = false;
+  bool is_uri_ = false;
+};
+}  // namespace
+
 // Reads one character of an unquoted value that may end it; false when
 // the value ends (c then holds nothing to store).
-static bool continue_unquoted(Document& doc, bool is_uri, bool& is_empty, int& c) {
+static bool continue_unquoted(Document& doc, UriAttribute& is_uri, bool& is_empty, int& c) {
   Lexer& lexer = *doc.lexer;
   InputStream& input = *doc.current_input;
   if (c == '>') {
@@ -257,7 +278,7 @@ static bool continue_unquoted(Document& doc, bool is_uri, bool& is_empty, int& c
   if (c == '/') {
     const int d = input.next_char();
     // <br clear=all/> is an empty element; <a href=http://host/> keeps its slash.
-    if (d == '>' && !is_uri) {
+    if (d == '>' && !is_uri()) {
       is_empty = true;
       input.push_back(d);
       return false;
@@ -274,7 +295,7 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
   Lexer& lexer = *doc.lexer;
   InputStream& input = *doc.current_input;
   const bool munge = !option_get_bool(doc, option_literal_attributes);
-  const bool is_uri = is_uri_attribute(name);
+  UriAttribute is_uri(name);
 
   int c;
   skip_white(input, c);
@@ -328,7 +349,7 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
     if (is_white(c)) {
       if (!scan.quote) break;
       if (munge) {
-        if (c == '\n' && is_uri) {
+        if (c == '\n' && is_uri()) {
           report_for_tag(doc, nullptr, msg_newline_in_uri);
           continue;
         }
@@ -342,7 +363,7 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
   }
 
   std::string value = take_stored(lexer, start);
-  if (scan.suspicious > 10 && scan.seen_greater_than && munge && looks_like_missing_quote(name, value, is_uri))
+  if (scan.suspicious > 10 && scan.seen_greater_than && munge && looks_like_missing_quote(name, value, is_uri()))
     report_tag_error(doc, nullptr, lexer.token, msg_missing_quote_for_value);
   delimiter = scan.quote ? scan.quote : '"';
   if (munge && !keeps_edge_white(name)) {

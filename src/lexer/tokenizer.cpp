@@ -322,8 +322,9 @@ int parse_tag_name(Document& doc) {
   return c;
 }
 
-static std::string tag_name_read(const Lexer& lexer) {
-  return std::string(std::string_view(lexer.text).substr(lexer.token_start, lexer.token_end - lexer.token_start));
+// The name parse_tag_name stored; valid until the buffer changes.
+static std::string_view tag_name_read(const Lexer& lexer) {
+  return std::string_view(lexer.text).substr(lexer.token_start, lexer.token_end - lexer.token_start);
 }
 
 static Step lex_in_end_tag(Reader& r) {

@@ -166,3 +166,53 @@ TEST(Tokenizer, TokenStreams) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// Every node a token carries must address bytes the buffer holds.
+bool ranges_are_inside(const Document& doc, const Node& node) {
+  const std::uint32_t size = text_length(*doc.lexer);
+  if (node.start > node.end || node.end > size) return false;
+  for (const Attribute* a = node.attributes; a; a = a->next) {
+    if (a->asp && (a->asp->start > a->asp->end || a->asp->end > size)) return false;
+    if (a->php && (a->php->start > a->php->end || a->php->end > size)) return false;
+  }
+  for (const Node* child = node.content; child; child = child->next)
+    if (!ranges_are_inside(doc, *child)) return false;
+  return true;
+}
+
+// Texts made of the characters markup is made of, in every mode: the
+// tokenizer ends, and every token it returns addresses valid text.
+TEST(Tokenizer, ArbitraryMarkupTerminatesWithValidTokens) {
+  static constexpr std::string_view alphabet = "<<>>//!!--??%#[]]&;=\"' \n\tabcAB\\xmlCDATA\xC3\xA9";
+  std::uint32_t seed = 7;
+  for (int round = 0; round < 3000; ++round) {
+    std::string input;
+    const int length = 1 + round % 60;
+    for (int i = 0; i < length; ++i) {
+      seed = seed * 1103515245 + 12345;
+      input += alphabet[(seed >> 16) % alphabet.size()];
+    }
+    const LexMode mode = static_cast<LexMode>(round % 5);
+    testing_tokenizer::Tokenizer tokenizer(input, round % 2 == 1);
+    Document& doc = tokenizer.doc;
+    Node container;
+    container.type = node_start_tag;
+    container.element = round % 3 ? "script" : "style";
+    bind_tag(doc, container);
+    doc.lexer->cdata_parent = &container;
+    int count = 0;
+    // Raw content is one token; what follows it is read as markup again.
+    const LexMode after = mode == mode_cdata ? mode_mixed_content : mode;
+    for (Node* token = read_token(doc, mode); token; token = read_token(doc, after)) {
+      EXPECT_TRUE(ranges_are_inside(doc, *token)) << input;
+      free_node(doc, token);
+      ASSERT_LT(++count, 1000) << input;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordane
