@@ -119,6 +119,10 @@ int document_parse_file(Document& doc, std::string_view name) {
 
 int document_parse_stdin(Document& doc) {
   doc.input_file_name.clear();
+  // Standard input has no times to keep; those of an earlier file are not
+  // this input's.
+  doc.saved_access_time.reset();
+  doc.saved_modify_time.reset();
   InputStream stream(doc, std::make_unique<FileSource>(stdin),
                      static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
   return document_parse_stream(doc, stream);

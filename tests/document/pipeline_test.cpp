@@ -68,6 +68,33 @@ TEST_F(PipelineTest, KeepTimeGivesTheWrittenFileTheInputsTimes) {
   EXPECT_NE(read(path("out.html")).find("\ntext\n"), std::string::npos);
 }
 
+// The times belong to the input they were read from: a document read from
+// standard input after a file does not take that file's times.
+TEST_F(PipelineTest, StandardInputDoesNotTakeTheTimesOfAnEarlierFile) {
+  write(path("in.html"), "text");
+  write(path("stdin.html"), "from standard input");
+  const struct timespec old_times[2] = {{1000000000, 0}, {1100000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path("in.html").c_str(), old_times, 0), 0);
+  option_set_int(*doc_, option_keep_time, value_yes);
+  ASSERT_GE(document_parse_file(*doc_, path("in.html")), 0);  // saved nowhere
+
+  const int saved_stdin = ::dup(0);
+  const int input = ::open(path("stdin.html").c_str(), O_RDONLY);
+  ASSERT_GE(input, 0);
+  ::dup2(input, 0);
+  ::close(input);
+  const int status = document_parse_stdin(*doc_);
+  ::dup2(saved_stdin, 0);
+  ::close(saved_stdin);
+  std::clearerr(stdin);
+  ASSERT_GE(status, 0);
+
+  ASSERT_GE(document_save_file(*doc_, path("out.html")), 0);
+  struct stat out{};
+  ASSERT_EQ(stat(path("out.html").c_str(), &out), 0);
+  EXPECT_NE(out.st_mtim.tv_sec, 1100000000);
+}
+
 TEST_F(PipelineTest, SaveRestoresTheSnapshotTakenAtParse) {
   write(path("in.html"), "text");
   ASSERT_GE(document_parse_file(*doc_, path("in.html")), 0);
