@@ -240,6 +240,7 @@ struct Lexer {
   Node* token = nullptr;         // the last token returned
   Node* cdata_parent = nullptr;  // the element whose raw content mode_cdata reads
   unsigned content_depth = 0;    // content parsers running, one inside the other
+  unsigned preformatted_depth = 0;  // preformatted content parsers running
   bool reported_nesting_limit = false;
   InlineStack inline_stack;
   std::vector<StyleRule> style_rules;  // classes generated for this parse, newest first

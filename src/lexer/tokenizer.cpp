@@ -21,6 +21,7 @@
 #include "parser/tree_edit.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ordane {

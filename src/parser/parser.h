@@ -42,4 +42,9 @@ void parse_table_row(Document& doc, Node& element, LexMode mode);
 void parse_select_options(Document& doc, Node& element, LexMode mode);
 void parse_option_group(Document& doc, Node& element, LexMode mode);
 
+// XML input: the content of one element, taken literally; and whether white
+// space inside the element is kept as written.
+void parse_xml_element(Document& doc, Node& element, LexMode mode);
+bool xml_preserves_space(Document& doc, const Node& element);
+
 }  // namespace ordane

@@ -263,8 +263,17 @@ void trim_trailing_space(Document& doc, Node& element, Node* last) {
   if (is_inline_outside_field(element)) doc.lexer->pending_space = true;
 }
 
+// While content parsers run, an element can lie inside preformatted content
+// only below a running preformatted parser; otherwise the walk up the tree
+// is skipped, so trimming deep in a tree stays cheap.
+static bool may_be_preformatted(const Document& doc, const Node& element) {
+  const Lexer* lexer = doc.lexer.get();
+  if (lexer && lexer->content_depth > 0 && lexer->preformatted_depth == 0) return false;
+  return in_preformatted(&element);
+}
+
 void trim_edge_spaces(Document& doc, Node& element) {
-  if (has_tag(&element, tag_pre) || in_preformatted(&element)) return;
+  if (has_tag(&element, tag_pre) || may_be_preformatted(doc, element)) return;
   if (is_text(element.content)) trim_leading_space(doc, element, element.content);
   if (is_text(element.last)) trim_trailing_space(doc, element, element.last);
 }

@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A page that parses without any message.
+constexpr const char* clean_page = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><title>t</title><p>text";
+
 class PipelineTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +45,7 @@ class PipelineTest : public testing::Test {
 };
 
 TEST_F(PipelineTest, UnopenableInputIsReportedAndLeavesTheTreeAlone) {
-  write(path("a.html"), "first");
+  write(path("a.html"), clean_page);
   ASSERT_GE(document_parse_file(*doc_, path("a.html")), 0);
   ASSERT_NE(doc_->root.content, nullptr);
   EXPECT_EQ(document_parse_file(*doc_, path("missing.html")), status_cannot_open);
@@ -62,7 +65,7 @@ TEST_F(PipelineTest, KeepTimeGivesTheWrittenFileTheInputsTimes) {
   ASSERT_EQ(stat(path("out.html").c_str(), &status), 0);
   EXPECT_EQ(status.st_mtim.tv_sec, 1100000000);
   EXPECT_EQ(status.st_atim.tv_sec, 1000000000);
-  EXPECT_EQ(read(path("out.html")), "text\n");
+  EXPECT_NE(read(path("out.html")).find("\ntext\n"), std::string::npos);
 }
 
 // The times belong to the input they were read from: a document read from
@@ -121,8 +124,8 @@ TEST_F(PipelineTest, UnopenableErrorFileKeepsTheOldSink) {
 // contradicts the configured encoding is a warning about the input itself
 // and stays counted.
 TEST_F(PipelineTest, HtmlParseStartsItsWarningsAfresh) {
-  write(path("plain.html"), "text");
-  write(path("marked.html"), "\xEF\xBB\xBFtext");
+  write(path("plain.html"), clean_page);
+  write(path("marked.html"), "\xEF\xBB\xBF" + std::string(clean_page));
   doc_->warning_count = 3;
   EXPECT_EQ(document_parse_file(*doc_, path("plain.html")), status_clean);
   EXPECT_EQ(doc_->warning_count, 0u);

@@ -169,5 +169,16 @@ TEST(TokenizerContract, TagsNarrowTheVersions) {
   EXPECT_EQ(tokenizer.doc.lexer->versions_seen & version_proprietary, static_cast<std::uint32_t>(version_proprietary));
 }
 
+TEST(TokenizerContract, ProprietaryTagsSetLayoutFlags) {
+  Tokenizer tokenizer("<layer><spacer><nobr>");
+  tokenizer.all(mode_mixed_content);
+  EXPECT_EQ(tokenizer.doc.layout_flags,
+            static_cast<std::uint32_t>(layout_layer | layout_spacer | layout_nobr));
+  Tokenizer cleaning("<nobr><wbr>", false, [](Document& doc) { option_set_int(doc, option_clean, 1); });
+  cleaning.all(mode_mixed_content);
+  EXPECT_EQ(cleaning.doc.layout_flags, 0u);
+  EXPECT_EQ(cleaning.messages, "");
+}
+
 }  // namespace
 }  // namespace ordane

@@ -1,0 +1,68 @@
+// Selection lists: only options, option groups and scripts stay inside;
+// everything else between them, text included, is dropped.
+#include "parser/parse_support.h"
+
+namespace ordane {
+
+namespace {
+
+bool select_token(Document& doc, Node& select, Node* token) {
+  if (!token) {
+    report_tag_warning(doc, &select, nullptr, msg_missing_end_tag);
+    return false;
+  }
+  if (ends_element(token, select)) {
+    free_node(doc, token);
+    select.closed = true;
+    trim_edge_spaces(doc, select);
+    return false;
+  }
+  if (place_misc_node(select, token)) return true;
+  if (is_start(token) && (tag_is(token, tag_option) || tag_is(token, tag_optgroup) || tag_is(token, tag_script))) {
+    append_and_parse(doc, select, token, mode_ignore_whitespace);
+    return true;
+  }
+  discard_token(doc, select, token);
+  return true;
+}
+
+bool option_group_token(Document& doc, Node& group, Node* token) {
+  if (!token) return false;
+  if (ends_element(token, group)) {
+    free_node(doc, token);
+    group.closed = true;
+    trim_edge_spaces(doc, group);
+    return false;
+  }
+  // The group's end tag may be left out: the select's end tag still ends
+  // the select instead of being swallowed here with all that follows.
+  if (is_end(token) && token->tag && has_ancestor(&group, token->tag->id)) {
+    unget_token(doc);
+    trim_edge_spaces(doc, group);
+    return false;
+  }
+  if (place_misc_node(group, token)) return true;
+  if (is_start(token) && (tag_is(token, tag_option) || tag_is(token, tag_optgroup))) {
+    if (tag_is(token, tag_optgroup)) report_tag_warning(doc, &group, token, msg_cannot_be_nested);
+    append_and_parse(doc, group, token, mode_mixed_content);
+    return true;
+  }
+  discard_token(doc, group, token);
+  return true;
+}
+
+}  // namespace
+
+void parse_select_options(Document& doc, Node& select, LexMode) {
+  clear_reopen_cursor(doc);
+  while (select_token(doc, select, read_token(doc, mode_ignore_whitespace))) {
+  }
+}
+
+void parse_option_group(Document& doc, Node& group, LexMode) {
+  clear_reopen_cursor(doc);
+  while (option_group_token(doc, group, read_token(doc, mode_ignore_whitespace))) {
+  }
+}
+
+}  // namespace ordane

@@ -1,0 +1,109 @@
+#pragma once
+// Small shared steps of the content parsers. Conventions every parser
+// follows:
+//   - a token read with read_token belongs to the parser until it links it,
+//     frees it or pushes it back with unget_token (then it must not touch it);
+//   - "discard" reports the token as unexpected and frees it;
+//   - a child element is handed to its own parser only through
+//     parse_element_content, which also bounds how deep parsers nest.
+
+#include <cstdint>
+
+#include "clean/clean.h"
+#include "diagnostics/diagnostics.h"
+#include "document/document.h"
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+#include "parser/tree_edit.h"
+#include "vocabulary/vocabulary.h"
+
+namespace ordane {
+
+// Versions ruled out by content that only some versions allow.
+inline constexpr std::uint32_t versions_strict = 0x124;
+inline constexpr std::uint32_t versions_strict_and_html20 = 0x125;
+inline constexpr std::uint32_t versions_frameset = 0x490;
+
+inline Lexer& lexer_of(Document& doc) { return *doc.lexer; }
+
+inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
+
+// The node is an element, end tag or token of the built-in tag id.
+inline bool tag_is(const Node* node, TagId id) { return node && node->tag && node->tag->id == id && id != tag_unknown; }
+
+inline bool is_start(const Node* node) { return node && node->type == node_start_tag; }
+inline bool is_end(const Node* node) { return node && node->type == node_end_tag; }
+// A start tag or a start tag closed by a slash.
+inline bool is_opening(const Node* node) { return is_element(node); }
+
+// The end tag of element: an end tag bound to the same row.
+inline bool ends_element(const Node* token, const Node& element) {
+  return is_end(token) && token->tag && token->tag == element.tag;
+}
+
+// Same row as the element (any token type).
+inline bool same_tag(const Node* token, const Node& element) { return token && token->tag && token->tag == element.tag; }
+
+inline bool has_children(const Node& node) { return node.content != nullptr; }
+
+// Reports the token as unexpected and frees it.
+inline void discard_token(Document& doc, Node& element, Node* token) {
+  report_tag_warning(doc, &element, token, msg_discarding_unexpected);
+  free_node(doc, token);
+}
+
+// A form end tag that cannot close anything marks the document's forms as
+// misnested; later discards are then reported as errors.
+inline void discard_form_end(Document& doc, Node& element, Node* token) {
+  doc.bad_form = true;
+  discard_token(doc, element, token);
+}
+
+inline void hand_to_parser(Document& doc, Node& child, LexMode mode) { parse_element_content(doc, child, mode); }
+
+// Appends the child and hands it to its parser.
+inline void append_and_parse(Document& doc, Node& parent, Node* child, LexMode mode) {
+  append_child(parent, child);
+  hand_to_parser(doc, *child, mode);
+}
+
+// An inferred element reported as "missing <%s>".
+inline Node* infer_missing(Document& doc, Node& element, TagId id) {
+  Node* node = new_inferred_node(doc, id);
+  report_tag_warning(doc, &element, node, msg_missing_start_tag);
+  return node;
+}
+
+// A child handed to its parser now would be parsed (the nesting limit is
+// not reached).
+inline bool can_nest(Document& doc) { return lexer_of(doc).content_depth < content_nesting_limit; }
+
+// Where a parser would push the token back and infer a container for it,
+// the container's parser must run to consume the token, or the token would
+// come back for ever. At the nesting limit the token is linked where it
+// stands instead; true when that happened. Call before pushing back.
+inline bool link_flat_at_limit(Document& doc, Node& element, Node* token) {
+  if (can_nest(doc)) return false;
+  append_child(element, token);
+  return true;
+}
+
+// The text of a text node; empty for anything else.
+std::string_view token_text(Document& doc, const Node* node);
+
+// ---- Inline stack access -------------------------------------------------
+
+std::size_t inline_count(Document& doc);
+std::size_t& inline_frame_base(Document& doc);
+// Forgets where a pending re-opening would resume, keeping its deferred
+// token.
+void clear_reopen_cursor(Document& doc);
+// Pops entries until no more than the frame base remain.
+void pop_to_frame(Document& doc);
+
+// ---- Parsers shared between families ----------------------------------------
+
+void place_before_table(Node& element, Node* node);
+void ensure_row_cell(Document& doc, Node& row);
+
+}  // namespace ordane

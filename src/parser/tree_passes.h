@@ -1,0 +1,25 @@
+#pragma once
+// Passes over the whole tree that run once the document parser has built
+// it. Every walk follows the tree's own links, so any depth is safe.
+
+namespace ordane {
+
+struct Document;
+struct Node;
+
+// Element checkers where the tag has one, else the check of each attribute.
+void check_all_attributes(Document& doc);
+// dir and menu become ul; xmp, listing and plaintext become pre.
+void replace_obsolete_elements(Document& doc);
+// Removes white space at the edges of text where a block begins or ends or
+// a line breaks, then every empty text node.
+void strip_edge_white_space(Document& doc);
+// Wraps runs of loose text and inline elements in paragraphs: directly in
+// the body, or at the start of form, noscript and blockquote elements.
+void enclose_body_text(Document& doc);
+void enclose_block_text(Document& doc);
+
+// The next node in document order below root, or null after the last.
+Node* next_in_document_order(Node* node, const Node& root);
+
+}  // namespace ordane

@@ -1,0 +1,109 @@
+// The parser for XML input: the tree follows the markup as written. An end
+// tag closes the open element only when its name matches exactly; any other
+// end tag is reported and dropped. Open elements are kept in a list rather
+// than on the call stack, so nesting depth is bounded only by memory.
+#include <vector>
+
+#include "lexer/doctype.h"
+#include "parser/parse_support.h"
+
+namespace ordane {
+
+bool xml_preserves_space(Document& doc, const Node& element) {
+  if (const Attribute* space = find_attribute_by_name(element, "xml:space"))
+    return space->value && equals_nocase(*space->value, "preserve");
+  if (element.element.empty()) return false;
+  if (element.element == "pre" || element.element == "script" || element.element == "style") return true;
+  const TagSpec* tag = find_tag(doc, element.element);
+  if (tag && tag->parser == parse_preformatted_content) return true;
+  return equals_nocase(element.element, "xsl:text");
+}
+
+namespace {
+
+struct OpenElement {
+  Node* element;
+  LexMode mode;
+};
+
+// Drops one space at either edge of an element whose white space is not
+// preserved, and a text node that has nothing left.
+void trim_xml_edges(Document& doc, Node& element) {
+  const std::string& text = lexer_of(doc).text;
+  Node* first = element.content;
+  if (is_text(first) && first->start < first->end && text[first->start] == ' ') {
+    ++first->start;
+    if (first->start >= first->end) discard_node(doc, first);
+  }
+  Node* last = element.last;
+  if (is_text(last) && last->start < last->end && text[last->end - 1] == ' ') {
+    --last->end;
+    if (last->start >= last->end) discard_node(doc, last);
+  }
+}
+
+void finish_element(Document& doc, const OpenElement& open) {
+  if (open.mode != mode_preformatted) trim_xml_edges(doc, *open.element);
+}
+
+LexMode mode_for(Document& doc, const Node& element, LexMode inherited) {
+  return xml_preserves_space(doc, element) ? mode_preformatted : inherited;
+}
+
+}  // namespace
+
+void parse_xml_element(Document& doc, Node& element, LexMode mode) {
+  std::vector<OpenElement> open{{&element, mode_for(doc, element, mode)}};
+  while (!open.empty()) {
+    OpenElement& current = open.back();
+    Node* token = read_token(doc, current.mode);
+    if (!token) break;
+    if (is_end(token)) {
+      if (token->element == current.element->element) {
+        free_node(doc, token);
+        current.element->closed = true;
+        finish_element(doc, current);
+        open.pop_back();
+        continue;
+      }
+      report_tag_error(doc, current.element, token, msg_unexpected_end_tag_in);
+      free_node(doc, token);
+      continue;
+    }
+    append_child(*current.element, token);
+    if (is_start(token)) open.push_back({token, mode_for(doc, *token, current.mode)});
+  }
+  while (!open.empty()) {
+    finish_element(doc, open.back());
+    open.pop_back();
+  }
+}
+
+void parse_xml_document(Document& doc) {
+  option_set_int(doc, option_input_xml, 1);
+  Node& root = doc.root;
+  for (;;) {
+    Node* token = read_token(doc, mode_ignore_whitespace);
+    if (!token) break;
+    if (is_end(token)) {
+      report_tag_warning(doc, nullptr, token, msg_unexpected_end_tag);
+      free_node(doc, token);
+    } else if (place_misc_node(root, token)) {
+    } else if (token->type == node_doctype) {
+      if (find_doctype(doc))
+        discard_token(doc, root, token);
+      else
+        append_child(root, token);
+    } else if (token->type == node_start_end_tag) {
+      append_child(root, token);
+    } else if (is_start(token)) {
+      append_child(root, token);
+      parse_xml_element(doc, *token, mode_ignore_whitespace);
+    } else {
+      discard_token(doc, root, token);
+    }
+  }
+  if (option_get_bool(doc, option_add_xml_decl)) fix_xml_decl(doc);
+}
+
+}  // namespace ordane
