@@ -5,11 +5,14 @@
 #include <system_error>
 
 #if defined(_WIN32)
+#include <io.h>
 #include <process.h>
 #define ordane_getpid _getpid
+static bool may_write(const char* name) { return _access(name, 2) == 0; }
 #else
 #include <unistd.h>
 #define ordane_getpid getpid
+static bool may_write(const char* name) { return access(name, W_OK) == 0; }
 #endif
 
 namespace ordane {
@@ -45,6 +48,9 @@ bool OutputFile::open(std::string_view name) {
   }
   target_ = target.string();
   if (fs::is_regular_file(target, error)) {
+    // The rename would replace a file we may not write to; refuse it as
+    // opening it for writing would.
+    if (!may_write(target_.c_str())) return false;
     file_ = create_temporary_beside(target, temporary_);
     if (file_) {
       // The bits are the target's from the start, so the new content of a

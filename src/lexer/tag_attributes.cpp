@@ -217,6 +217,11 @@ static bool looks_like_missing_quote(std::string_view name, std::string_view val
   return !value.starts_with("<xml ");
 }
 
+// A character of a quoted value that is stored as it is read.
+static bool is_plain_quoted(int c, int quote) {
+  return c > 0 && c != quote && c != '&' && c != '\\' && c != '<' && c != '>' && !is_white(c);
+}
+
 namespace {
 struct ValueScan {
   int quote = 0;        // 0 for an unquoted value
@@ -317,10 +322,19 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
   }
 
   const std::size_t start = lexer.text.size();
+  // Plain characters of a quoted value need none of the checks below.
+  const bool plain_runs = scan.quote && !fold_case;
   c = 0;
   for (;;) {
-    const int last = c;
+    int last = c;
     c = input.next_char();
+    if (plain_runs) {
+      while (is_plain_quoted(c, scan.quote)) {
+        store(lexer, c);
+        last = c;
+        c = input.next_char();
+      }
+    }
     if (c < 0) {
       report_for_tag(doc, nullptr, msg_end_of_file_in_attributes);
       break;

@@ -598,11 +598,12 @@ static Step lex_in_doctype(Reader& r) {
 
 // ---- Processing instructions and the XML declaration ---------------------------
 
-static Step end_proc_ins(Reader& r) {
+// At the end of the input an instruction ends where it is, unclosed.
+static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
   Lexer& lexer = r.lexer;
   std::string& text = lexer.text;
-  text.pop_back();  // the greater-than sign
-  const bool closed = text.size() > lexer.token_start && text.back() == '?';
+  if (!at_end_of_input) text.pop_back();  // the greater-than sign
+  const bool closed = !at_end_of_input && text.size() > lexer.token_start && text.back() == '?';
   if (closed) text.pop_back();
   std::size_t target_end = lexer.token_start;
   while (target_end < text.size() && !is_white(static_cast<unsigned char>(text[target_end]))) ++target_end;
@@ -611,6 +612,7 @@ static Step end_proc_ins(Reader& r) {
   Node* node = markup_node(r, node_proc_ins);
   node->element = target;
   node->closed = closed;
+  if (at_end_of_input) report_tag_warning(r.doc, node, nullptr, msg_unexpected_end_of_file);
   return finish_markup(r, node);
 }
 
@@ -620,7 +622,7 @@ static Step lex_in_proc_ins(Reader& r) {
   const bool xml_style = option_get_bool(r.doc, option_assume_xml_procins) || lexer.xhtml_input;
   for (;;) {
     int c = input.next_char();
-    if (c < 0) return finish(nullptr);
+    if (c < 0) return end_proc_ins(r, true);
     store(lexer, c);
     const std::string_view stored = stored_since(lexer, lexer.token_start);
     if (stored == "php") {
@@ -636,10 +638,7 @@ static Step lex_in_proc_ins(Reader& r) {
       // Only "?>" ends it; a run of question marks may come first.
       do {
         c = input.next_char();
-        if (c < 0) {
-          report_tag_warning(r.doc, nullptr, nullptr, msg_unexpected_end_of_file);
-          return finish(nullptr);
-        }
+        if (c < 0) return end_proc_ins(r, true);
         store(lexer, c);
       } while (c == '?');
     }
@@ -684,12 +683,20 @@ static Step lex_in_xml_decl(Reader& r) {
 
 // ---- Sections and server-side blocks ---------------------------------------------
 
+// A construct the input ends inside keeps what it holds, reported, rather
+// than taking the rest of the document with it unseen.
+static Step unfinished_markup(Reader& r, NodeType type) {
+  Node* node = markup_node(r, type);
+  report_tag_warning(r.doc, node, nullptr, msg_unexpected_end_of_file);
+  return finish_markup(r, node);
+}
+
 static Step lex_in_section(Reader& r) {
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
   for (;;) {
     const int c = input.next_char();
-    if (c < 0) return finish(nullptr);
+    if (c < 0) return unfinished_markup(r, node_section);
     store(lexer, c);
     if (c == '[' && stored_since(lexer, lexer.token_start) == "CDATA[") {
       cut_buffer(lexer, lexer.token_start);
@@ -713,7 +720,7 @@ static Step read_until_terminator(Reader& r, std::string_view terminator, NodeTy
   InputStream& input = r.input;
   for (;;) {
     const int c = input.next_char();
-    if (c < 0) return finish(nullptr);
+    if (c < 0) return unfinished_markup(r, type);
     store(lexer, c);
     if (c != '>') continue;
     const std::string_view stored = stored_since(lexer, lexer.token_start);

@@ -88,8 +88,10 @@ void infer_container(BodyParse& parse, Node* token, TagId id) {
   unget_token(doc);
   Node* container = new_inferred_node(doc, id);
   if (id == tag_ul) decorate_inferred_list(doc, *container);
-  link_element(parse, container);
+  // Set before the container is parsed: a block start tag then ends the
+  // inferred container instead of nesting in it.
   lexer_of(doc).exclude_blocks = true;
+  link_element(parse, container);
 }
 
 // A start-end body tag lends its attributes to a body the parser inferred.

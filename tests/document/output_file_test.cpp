@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,19 @@ TEST_F(OutputFileTest, TemporaryFileIsAsPrivateAsTheTarget) {
   for (const auto& entry : fs::directory_iterator(folder_))
     EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
   ASSERT_TRUE(output.commit());
+}
+
+// Replacing the file by renaming must not get round its write protection:
+// a file that could not be opened for writing is not written.
+TEST_F(OutputFileTest, WriteProtectedTargetIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
+  const fs::path target = folder_ / "locked.html";
+  write(target, "old");
+  fs::permissions(target, fs::perms::owner_read);
+  OutputFile output;
+  EXPECT_FALSE(output.open(target.string()));
+  EXPECT_EQ(read(target), "old");
+  EXPECT_EQ(file_count(), 1u);
 }
 
 TEST_F(OutputFileTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {

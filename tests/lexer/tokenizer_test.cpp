@@ -133,8 +133,10 @@ const TokenCase token_cases[] = {
      "1:1 pi foo \" a>b\" closed\n", "", setting_xml_procins},
     {"XML instruction ending in two question marks", "<?foo a?\?>x", mode_mixed_content,
      "1:1 pi foo \" a?\" closed\n1:11 text \"x\"\n", "", setting_xml_procins},
-    {"XML instruction cut off after a question mark", "<?foo ?", mode_mixed_content, "",
-     "1:1 Warning: unexpected end of file \n", setting_xml_procins},
+    {"XML instruction cut off after a question mark", "<?foo ?", mode_mixed_content, "1:1 pi foo \" ?\"\n",
+     "1:1 Warning: unexpected end of file foo\n", setting_xml_procins},
+    {"instruction cut off by the end of input", "x<?foo bar", mode_mixed_content,
+     "1:1 text \"x\"\n1:4 pi foo \" bar\"\n", "1:4 Warning: unexpected end of file foo\n"},
     {"XML declaration", "<?xml version=\"1.0\" encoding='UTF-8'?>", mode_mixed_content,
      "1:1 xmldecl [version=\"1.0\"] [encoding='\"utf-8\"]\n", ""},
     {"XML declaration with a space before the end", "<?xml version=\"1.0\" ?>x", mode_mixed_content,
@@ -150,7 +152,12 @@ const TokenCase token_cases[] = {
      ""},
     {"asp block", "<% x %%>y", mode_mixed_content, "1:1 asp \" x %\"\n1:9 text \"y\"\n", ""},
     {"jste block", "<# x #>", mode_mixed_content, "1:1 jste \" x \"\n", ""},
-    {"unfinished section is dropped", "a<![CDATA[b", mode_mixed_content, "1:1 text \"a\"\n", ""},
+    {"unfinished CDATA keeps its text", "a<![CDATA[b", mode_mixed_content, "1:1 text \"a\"\n1:5 cdata \"b\"\n",
+     "1:5 Warning: unexpected end of file \n"},
+    {"unfinished php keeps its text", "<?php x ?", mode_mixed_content, "1:1 php \"php x ?\"\n",
+     "1:1 Warning: unexpected end of file \n"},
+    {"unfinished asp keeps its text", "<%x%", mode_mixed_content, "1:1 asp \"x%\"\n",
+     "1:1 Warning: unexpected end of file \n"},
 };
 
 TEST(Tokenizer, TokenStreams) {

@@ -52,6 +52,17 @@ class ParseTest : public ::testing::Test {
 
   void set(OptionId id, int value) { option_set_int(doc, id, value); }
 
+  // Parses markup as the content of a body that a document type and a
+  // title precede, so only the markup's own repairs are reported; the
+  // markup starts on line 2.
+  Parsed parse_body(std::string_view markup) {
+    std::string messages = run(std::string(body_prologue) + std::string(markup));
+    return {body_shape(), std::move(messages)};
+  }
+
+  static constexpr std::string_view body_prologue =
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><title>t</title><body>\n";
+
   std::string shape(const Node& node) const {
     std::string out;
     for (const Node* child = node.content; child; child = child->next) {
@@ -90,12 +101,38 @@ class ParseTest : public ::testing::Test {
   }
 };
 
-// One row of a table of cases: markup in, body picture and messages out.
-struct BodyCase {
+struct OptionSetting {
+  OptionId id;
+  int value;
+};
+
+// One row of a table of cases: options and markup in, the picture (of the
+// body or of the whole tree) and the message lines out.
+struct ParseCase {
   const char* name;
   const char* input;
-  const char* body;
+  const char* tree;
   const char* messages;
+  std::initializer_list<OptionSetting> options = {};
 };
+
+// A document of its own for each case of a table.
+class CaseRunner : public ParseTest {
+  void TestBody() override {}
+};
+
+// Runs each case in a fresh document; body_only parses the markup with
+// parse_body and compares the body's picture.
+inline void check_cases(std::initializer_list<ParseCase> cases, bool body_only) {
+  for (const ParseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaseRunner test;
+    for (const OptionSetting& setting : c.options) test.set(setting.id, setting.value);
+    const Parsed parsed = body_only ? test.parse_body(c.input) : test.parse(c.input);
+    EXPECT_EQ(parsed.tree, c.tree);
+    EXPECT_EQ(parsed.messages, c.messages);
+    EXPECT_TRUE(check_tree_links(test.doc.root));
+  }
+}
 
 }  // namespace ordane::parse_testing
