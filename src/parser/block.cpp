@@ -219,6 +219,8 @@ Step end_tag_token(BlockParse& parse, Node* token) {
     return step_return;
   }
   if (lexer_of(doc).exiled && has_model(token, model_table)) {
+    // Content moved out of a table ends at the table's own end tags; an
+    // object among it gives back its inline frame as at its own end tag.
     unget_token(doc);
     parse.restore_frame(true);
     trim_edge_spaces(doc, element);

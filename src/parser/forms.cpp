@@ -1,5 +1,7 @@
 // Selection lists: only options, option groups and scripts stay inside;
-// everything else between them, text included, is dropped.
+// everything else between them, text included, is dropped. An end tag of an
+// enclosing element ends the list, so a list left open does not take the
+// rest of the document with it.
 #include "parser/parse_support.h"
 
 namespace ordane {
@@ -14,6 +16,14 @@ bool select_token(Document& doc, Node& select, Node* token) {
   if (ends_element(token, select)) {
     free_node(doc, token);
     select.closed = true;
+    trim_edge_spaces(doc, select);
+    return false;
+  }
+  // The end tag of an enclosing element (a form, a cell) ends a select
+  // left open, rather than the select swallowing everything after it.
+  if (is_end(token) && token->tag && has_ancestor(&select, token->tag->id)) {
+    report_tag_warning(doc, &select, token, msg_missing_end_tag_before);
+    unget_token(doc);
     trim_edge_spaces(doc, select);
     return false;
   }

@@ -152,7 +152,8 @@ Step definition_token(Document& doc, Node*& list, Node* token, LexMode mode) {
     list = center_beside_list(doc, *list, token, mode);
     return step_next;
   } else if (!tag_is(token, tag_dt) && !tag_is(token, tag_dd)) {
-    if (other_definition_tag(doc, *list, token) == step_return) return step_return;
+    const Step step = other_definition_tag(doc, *list, token);
+    if (step != step_item) return step;
   }
   append_and_parse(doc, *list, token, mode_ignore_whitespace);
   return step_next;

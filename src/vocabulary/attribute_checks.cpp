@@ -315,7 +315,7 @@ void check_color(Document& doc, Node& node, Attribute& attribute) {
   std::string& value = *attribute.value;
   if (is_six_hex_digits(value)) {
     report(doc, node, attribute, msg_invalid_value_replaced);
-    value.insert(0, "#");
+    value = "#" + value;  // (insert(0, ...) trips a false -Wrestrict in GCC 12 at -O3)
   } else if (!(value.size() == 7 && value[0] == '#' && is_six_hex_digits(std::string_view(value).substr(1))) &&
              !color_hex_for_name(value)) {
     report(doc, node, attribute, msg_invalid_attribute_value);

@@ -70,5 +70,42 @@ TEST_F(DeepParseTest, AMillionUnclosedElementsParse) {
   }
 }
 
+// Past the nesting limit each parser links what it would have handed to a
+// child parser (or a container inferred for it) where it stands; every
+// family of parsers must keep going there without looping or corrupting
+// the tree.
+const DeepCase limit_cases[] = {
+    {"definition lists", "<dl><dd>", 12000},
+    {"terms", "<dl><dt>", 12000},
+    {"loose text in definition lists", "<dl>text", 12000},
+    {"loose text in lists", "<ul>text", 12000},
+    {"row groups", "<table><tbody><td>", 12000},
+    {"rows", "<table><tr>", 12000},
+    {"forms in rows", "<table><tr><form>", 12000},
+    {"list items in cells", "<table><tr><td><li>", 12000},
+    {"cells in blocks", "<div><td>", 12000},
+    {"list items in blocks", "<div><li>", 12000},
+    {"framesets with noframes", "<frameset><noframes>", 12000},
+    {"framesets with bodies", "<frameset><body>", 12000},
+    {"option groups", "<select><optgroup>", 12000},
+    {"split headings", "<h1>a<div>", 12000},
+    {"rules in headings", "<h1>a<hr>", 12000},
+    {"rules in terms", "<dl><dt>a<hr>", 12000},
+    {"centers in definition lists", "<dl><dt>a</dt><center>", 12000},
+    {"preformatted inline", "<pre><b>", 12000},
+    {"objects", "<object>", 12000},
+    {"fonts", "<font>", 12000},
+};
+
+TEST_F(DeepParseTest, EveryFamilyKeepsGoingPastTheNestingLimit) {
+  for (const DeepCase& c : limit_cases) {
+    SCOPED_TRACE(c.name);
+    CaseRunner test;
+    test.set(option_show_warnings, 0);
+    test.run(repeated(c.unit, c.repeat) + "last");
+    EXPECT_TRUE(check_tree_links(test.doc.root));
+  }
+}
+
 }  // namespace
 }  // namespace ordane::parse_testing

@@ -103,6 +103,10 @@ TEST(ParseTableTest, RepairsTables) {
        "<select><option>a",
        "select(option('a'))",
        "line 2 column 1 - Warning: missing </select>\n"},
+      {"the end tag of an enclosing form ends a select left open",
+       "<form action=a><select><option>a</form><p>after",
+       "form(select(option('a'))) p('after')",
+       "line 2 column 16 - Warning: missing </select> before </form>\n"},
       },
       true);
 }
