@@ -43,14 +43,16 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
   }
   bool mixed = has_text_child(node);
   int child_indent = mixed ? indent : add_indent(indent, doc.printer.options.indent_spaces);
+  // The line before the start tag still ends at the parent's indentation,
+  // so the start tag stands where a sibling would.
+  flush_pending_line(doc, indent);
   // Indentation would add white space to content that keeps its own, so
-  // such an element and its children start at the margin.
+  // the children and the end tag start at the margin.
   if (preserves_white_space(node)) {
     indent = 0;
     child_indent = 0;
     mixed = false;
   }
-  flush_pending_line(doc, indent);
   print_start_tag(doc, mode, indent, node);
   if (!mixed && node.content) flush_line(doc, child_indent);
   push_xml_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_indent);
