@@ -26,4 +26,28 @@ std::string_view encoding_charset_name(int encoding) {
   return {};
 }
 
+// Printable ASCII and LF are single bytes of their own value, read and
+// written alike, in every encoding but ISO-2022 and UTF-16.
+bool encoding_keeps_ascii(Encoding encoding) {
+  switch (encoding) {
+    case encoding_raw:
+    case encoding_ascii:
+    case encoding_latin0:
+    case encoding_latin1:
+    case encoding_utf8:
+    case encoding_mac:
+    case encoding_win1252:
+    case encoding_ibm858:
+    case encoding_big5:
+    case encoding_shiftjis:
+      return true;
+    case encoding_iso2022:
+    case encoding_utf16le:
+    case encoding_utf16be:
+    case encoding_utf16:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace ordane

@@ -20,38 +20,15 @@
 
 namespace ordane {
 
-// Encodings whose bytes 0x20..0x7F and LF are, alone, those very characters.
-static bool keeps_ascii(Encoding encoding) {
-  switch (encoding) {
-    case encoding_raw:
-    case encoding_ascii:
-    case encoding_latin0:
-    case encoding_latin1:
-    case encoding_utf8:
-    case encoding_mac:
-    case encoding_win1252:
-    case encoding_ibm858:
-    case encoding_big5:
-    case encoding_shiftjis:
-      return true;
-    case encoding_iso2022:
-    case encoding_utf16le:
-    case encoding_utf16be:
-    case encoding_utf16:
-      return false;
-  }
-  return false;
-}
-
 InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
-    : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(keeps_ascii(encoding)) {
+    : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(encoding_keeps_ascii(encoding)) {
   pushback_.reserve(5);
   set_encoding(encoding);
 }
 
 void InputStream::set_encoding(Encoding encoding) {
   encoding_ = encoding;
-  keeps_ascii_ = keeps_ascii(encoding);
+  keeps_ascii_ = encoding_keeps_ascii(encoding);
   is_utf16_ = encoding == encoding_utf16le || encoding == encoding_utf16be || encoding == encoding_utf16;
   update_fast_path();
 }

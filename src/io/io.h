@@ -49,6 +49,9 @@ std::string_view encoding_option_name(int encoding);
 // The charset name written into XML declarations and meta elements
 // ("iso-8859-1"); empty for raw and iso2022.
 std::string_view encoding_charset_name(int encoding);
+// True when printable ASCII and LF are bytes of their own value (all but
+// ISO-2022 and the UTF-16 encodings).
+bool encoding_keeps_ascii(Encoding encoding);
 
 // One row of the encoding table; the table keeps the order ascii, latin0,
 // latin1, utf8, mac, win1252, ibm858, utf16le, utf16be, utf16, big5,

@@ -16,33 +16,11 @@
 
 namespace ordane {
 
-static bool writes_ascii_as_is(Encoding encoding) {
-  switch (encoding) {
-    case encoding_iso2022:
-    case encoding_utf16le:
-    case encoding_utf16be:
-    case encoding_utf16:
-      return false;
-    case encoding_raw:
-    case encoding_ascii:
-    case encoding_latin0:
-    case encoding_latin1:
-    case encoding_utf8:
-    case encoding_mac:
-    case encoding_win1252:
-    case encoding_ibm858:
-    case encoding_big5:
-    case encoding_shiftjis:
-      return true;
-  }
-  return false;
-}
-
 OutputStream::OutputStream(std::unique_ptr<OutputSink> sink, Encoding encoding, int newline_style)
     : sink_(std::move(sink)),
       encoding_(encoding),
       newline_style_(newline_style),
-      ascii_as_is_(writes_ascii_as_is(encoding)) {}
+      ascii_as_is_(encoding_keeps_ascii(encoding)) {}
 
 OutputStream::~OutputStream() {
   if (sink_) flush();
