@@ -76,6 +76,13 @@ inline constexpr std::string_view text_bad_option_value = "missing or malformed 
 // Its own newline and the one ending every message leave an empty line.
 inline constexpr std::string_view text_cannot_open = "Can't open \"%s\"\n";
 
+// The two halves of report_message. count_message counts a message of the
+// level and tells whether it may be written; write_message filters, composes
+// and writes a message that may. Typed reports count first, so a message
+// past the limits is never formatted.
+bool count_message(Document& doc, MessageLevel level);
+void write_message(Document& doc, MessageLevel level, int line, int column, std::string_view body);
+
 // The longest prefix of text that fits in size bytes and does not end inside
 // a UTF-8 sequence, so a cut never leaves half a character behind.
 std::string_view cut_to_size(std::string_view text, std::size_t size);

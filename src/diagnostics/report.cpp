@@ -64,7 +64,7 @@ static void write_text(OutputStream& sink, std::string_view text) {
 // errors have been reported nothing more is shown, and warnings also obey
 // show-warnings. The error that reaches the limit is itself still shown,
 // because the comparison is made before it is counted.
-static bool count_message(Document& doc, MessageLevel level) {
+bool count_message(Document& doc, MessageLevel level) {
   bool shown = std::int64_t{doc.error_count} < std::int64_t{option_get_int(doc, option_show_errors)};
   switch (level) {
     case level_info: ++doc.info_count; break;
@@ -91,7 +91,10 @@ static std::string position_prefix(const Document& doc, int line, int column) {
 }
 
 void report_message(Document& doc, MessageLevel level, int line, int column, std::string_view body) {
-  if (!count_message(doc, level)) return;
+  if (count_message(doc, level)) write_message(doc, level, line, column, body);
+}
+
+void write_message(Document& doc, MessageLevel level, int line, int column, std::string_view body) {
   body = cut_to_size(body, max_body_length);
   if (doc.message_filter && !doc.message_filter(doc, level, line, column, body)) return;
   if (!doc.message_sink) return;

@@ -128,12 +128,13 @@ static Position message_position(Document& doc, MessagePosition position, const 
 }
 
 static void report_spec(Document& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
+  const Position position = message_position(doc, spec.position, context);
+  if (!count_message(doc, level)) return;
   std::string arguments[max_message_arguments];
   for (std::size_t i = 0; i < max_message_arguments; ++i)
     arguments[i] = argument_text(spec, spec.arguments[i], context);
   const std::string body = format_message(spec.text, {arguments[0], arguments[1], arguments[2]});
-  const Position position = message_position(doc, spec.position, context);
-  report_message(doc, level, position.line, position.column, body);
+  write_message(doc, level, position.line, position.column, body);
 }
 
 // The char_flags bit a character or encoding message sets, 0 for others.
