@@ -399,7 +399,10 @@ static Step lex_in_start_tag(Reader& r) {
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(lexer));
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
-    if (c == '/') input.push_back(c);
+    // Whatever ended the name is the attribute scanner's to judge: a slash
+    // may end an empty element, a less-than sign starts the next tag, a
+    // quote is reported. Only white space is used up.
+    if (!is_white(c)) input.push_back(c);
     bool is_empty = false;
     tag->attributes = parse_attributes(doc, is_empty);
     if (is_empty) tag->type = node_start_end_tag;
