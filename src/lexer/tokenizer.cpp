@@ -586,9 +586,9 @@ Node* parse_doctype(Document& doc) {
 // rest of the document is not taken for the end of the input.
 static Step lex_in_doctype(Reader& r) {
   Lexer& lexer = r.lexer;
-  const int c = r.input.next_char();
-  if (c < 0) return finish(nullptr);
-  r.input.push_back(c);
+  // At the end of the input parse_doctype reports the keyword it found
+  // alone; giving back the end of the input does nothing.
+  r.input.push_back(r.input.next_char());
   Node* doctype = parse_doctype(r.doc);
   lexer.token_end = buffer_size(lexer);
   lexer.state = lex_content;
@@ -657,10 +657,10 @@ static Step lex_in_xml_decl(Reader& r) {
   lexer.token = decl;  // attribute messages name the declaration
   for (;;) {
     int c = input.next_char();
+    // Cut off by the end of the input: what was read stands, reported.
     if (c < 0) {
-      free_node(doc, decl);
-      lexer.token = nullptr;
-      return finish(nullptr);
+      report_tag_warning(doc, decl, nullptr, msg_unexpected_end_of_file);
+      break;
     }
     if (is_white(c)) continue;
     if (c != '?') {

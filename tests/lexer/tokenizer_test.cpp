@@ -125,6 +125,8 @@ const TokenCase token_cases[] = {
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
     {"doctype with a bad root name is dropped", "<!DOCTYPE 1x>", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
+    {"doctype keyword at the end of input", "x<!DOCTYPE ", mode_ignore_whitespace, "1:1 text \"x\"\n",
+     "1:12 Warning: discarding malformed <!DOCTYPE>\n"},
     {"doctype cut off by the end of input", "<!DOCTYPE html", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
 
@@ -145,6 +147,8 @@ const TokenCase token_cases[] = {
      "1:1 xmldecl [version=\"1.0\"] [encoding='\"utf-8\"]\n", ""},
     {"XML declaration with a space before the end", "<?xml version=\"1.0\" ?>x", mode_mixed_content,
      "1:1 xmldecl [version=\"1.0\"]\n1:23 text \"x\"\n", ""},
+    {"XML declaration cut off by the end of input", "<?xml version='1.0'", mode_mixed_content,
+     "1:1 xmldecl [version='\"1.0\"]\n", "1:1 Warning: unexpected end of file XML declaration\n"},
     {"php block", "<?php echo 1; ?>", mode_mixed_content, "1:1 php \"php echo 1; \"\n", ""},
 
     // Sections and server-side blocks.
