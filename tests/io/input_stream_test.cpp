@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "io_test_support.h"
 
 namespace ordane {
@@ -116,6 +118,20 @@ TEST(InputStream, TabsBecomeSpacesToTheNextStop) {
     option_set_int(doc, option_tab_size, c.tab_size);
     const Chars chars = decode(doc, c.bytes, encoding_latin1, feed_whole);
     EXPECT_EQ(std::string(chars.begin(), chars.end()), c.chars) << c.name;
+  }
+}
+
+// A tab stop lies at most 256 columns on: a larger tab-size would make one
+// tab expand into billions of spaces.
+TEST(InputStream, AHugeTabSizeStopsAtTheFurthestTabStop) {
+  for (int tab_size : {2000000000, std::numeric_limits<int>::max(), 257}) {
+    Document doc;
+    option_set_int(doc, option_tab_size, tab_size);
+    InputStream stream(doc, std::make_unique<MemorySource>("\tx\na\tx"), encoding_latin1);
+    const Chars chars = read_all(stream);
+    const std::string expected = std::string(256, ' ') + "x\na" + std::string(255, ' ') + "x";
+    EXPECT_EQ(std::string(chars.begin(), chars.end()), expected) << tab_size;
+    EXPECT_EQ(stream.column(), 258) << tab_size;
   }
 }
 
