@@ -121,7 +121,7 @@ int InputStream::read_char() {
       // Tab stops lie at most max_tab_size columns apart: a tab-size of two
       // billion would otherwise make one tab that many spaces.
       const int tab = std::min(option_get_int(doc_, option_tab_size), max_tab_size);
-      pending_spaces_ = tab > 0 ? tab - (column_ - 1) % tab - 1 : 0;
+      pending_spaces_ = tab > 0 ? tab - static_cast<int>((column_ - 1) % tab) - 1 : 0;
       ++column_;
       return ' ';
     }
@@ -328,12 +328,12 @@ class LexerPositionScope {
 };
 
 void InputStream::report_error(int code, std::uint32_t value, bool discarded) {
-  LexerPositionScope position(doc_, line_, column_);
+  LexerPositionScope position(doc_, line(), column());
   report_encoding_error(doc_, static_cast<MessageCode>(code), value, discarded);
 }
 
 void InputStream::report_mismatch(Encoding detected) {
-  LexerPositionScope position(doc_, line_, column_);
+  LexerPositionScope position(doc_, line(), column());
   report_encoding_mismatch(doc_, msg_encoding_mismatch, encoding_, detected);
 }
 

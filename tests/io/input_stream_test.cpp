@@ -158,6 +158,24 @@ TEST(InputStream, TracksLineAndColumn) {
   }
 }
 
+// A line of billions of characters must not wrap the column round to a
+// negative number; the position stops growing well enough below the largest
+// int that the lexer's small offsets from it stay in range.
+TEST(InputStream, ColumnStopsGrowingAtItsLimit) {
+  constexpr int huge = std::numeric_limits<int>::max() - 1;
+  Document doc;
+  option_set_int(doc, option_tab_size, 8);
+  InputStream stream(doc, std::make_unique<MemorySource>("ab\t\xE9" "c\nd"), encoding_latin1);
+  stream.set_column(huge);
+  int c;
+  while ((c = stream.next_char()) != '\n') {
+    EXPECT_GT(stream.column(), 1000000000) << "after " << c;
+    EXPECT_LT(stream.column(), huge - 1000) << "after " << c;
+  }
+  EXPECT_EQ(stream.line(), 2);
+  EXPECT_EQ(stream.column(), 1);
+}
+
 TEST(InputStream, PushBackRestoresThePosition) {
   Document doc;
   InputStream stream(doc, std::make_unique<MemorySource>("ab\ncd"), encoding_latin1);
