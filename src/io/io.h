@@ -159,13 +159,16 @@ class InputSource {
 };
 
 // Reads an open stdio file; the file stays open (its opener closes it).
-// Read errors look like the end of the file.
+// Read errors look like the end of the file, and so does reaching the byte
+// limit, when one is given.
 class FileSource final : public InputSource {
  public:
-  explicit FileSource(std::FILE* file) : file_(file) {}
+  explicit FileSource(std::FILE* file, std::uint64_t limit = std::numeric_limits<std::uint64_t>::max())
+      : file_(file), left_(limit) {}
   std::size_t read(unsigned char* buffer, std::size_t size) override;
  private:
   std::FILE* file_;
+  std::uint64_t left_;  // bytes the limit still allows
 };
 
 // Reads text the caller keeps alive for the source's lifetime.
