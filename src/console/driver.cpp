@@ -167,18 +167,11 @@ std::optional<std::int32_t> leading_number(std::string_view word) {
   return static_cast<std::int32_t>(value);
 }
 
-// Before a document: errors reported since the last one (an error file that
-// could not be opened) go into the run's totals. Warnings are left to the
-// parse, which drops those of configuration text for HTML input.
-void collect_errors(Run& run) {
-  Document& doc = *run.doc;
-  run.total_errors += doc.error_count;
-  doc.error_count = doc.access_count = doc.info_count = doc.document_error_count = 0;
-}
-
 void process_document(Run& run, std::optional<std::string_view> file) {
   Document& doc = *run.doc;
-  collect_errors(run);
+  // What was counted since the last document (an error file that could not
+  // be opened, warnings from configuration text) counts for the run.
+  collect_counts(run);
   int status;
   if (file) {
     if (option_get_bool(doc, option_gnu_emacs)) document_set_option_text(doc, option_gnu_emacs_file, *file);

@@ -100,7 +100,17 @@ static void apply_saved_times(Document& doc, const std::string& name) {
   doc.saved_modify_time.reset();
 }
 
+// Every input is judged by its own messages: the counters start from zero
+// before its file is opened (so a file that cannot be opened counts for it)
+// and before its byte-order mark is checked. The driver takes what was
+// counted before into its run totals first.
+static void start_counting_afresh(Document& doc) {
+  doc.error_count = doc.warning_count = doc.access_count = 0;
+  doc.info_count = doc.document_error_count = 0;
+}
+
 int document_parse_file(Document& doc, std::string_view name) {
+  start_counting_afresh(doc);
   doc.input_file_name = std::string(name);
   doc.saved_access_time.reset();
   doc.saved_modify_time.reset();
@@ -118,6 +128,7 @@ int document_parse_file(Document& doc, std::string_view name) {
 }
 
 int document_parse_stdin(Document& doc) {
+  start_counting_afresh(doc);
   doc.input_file_name.clear();
   // Standard input has no times to keep; those of an earlier file are not
   // this input's.
@@ -139,11 +150,6 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   doc.root.line = doc.lexer->token_line;
   doc.root.column = doc.lexer->token_column;
 
-  // Warnings counted so far came from reading configuration text, not from
-  // this input, so HTML input starts without them (XML input keeps them).
-  // This happens before the byte-order mark check: a mark that contradicts
-  // the configured encoding is a warning about the input and counts.
-  if (!option_get_bool(doc, option_input_xml)) doc.warning_count = 0;
   doc.input_had_bom = false;
   const int bom = stream.detect_bom();
   if (bom >= 0) {

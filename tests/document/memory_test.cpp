@@ -1,33 +1,54 @@
-#include "document/memory.h"
-
+// Running out of memory ends the run with the fatal message and status 2.
+// The test limits the address space of a child process running the program
+// on a document far larger than the limit allows it to hold.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
-namespace ordane {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORDANE_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORDANE_UNDER_ASAN 1
+#endif
+
 namespace {
 
-// A fatal error ends the process at once, but what was already written to
-// an open file (an error file, the output) must not be lost with it.
-TEST(FatalErrorTest, EndsWithStatusTwoAndKeepsBufferedText) {
-  const auto path = std::filesystem::temp_directory_path() / ("ordane-fatal-" + std::to_string(::getpid()) + ".txt");
-  EXPECT_EXIT(
-      {
-        std::FILE* file = std::fopen(path.string().c_str(), "wb");
-        std::fputs("Warning: written before the end\n", file);
-        fatal_error(out_of_memory_text);
-      },
-      testing::ExitedWithCode(2), "^Fatal error: Out of memory!\n$");
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "Warning: written before the end\n");
-  std::filesystem::remove(path);
+namespace fs = std::filesystem;
+
+TEST(MemoryExhaustion, EndsTheRunWithTheFatalMessage) {
+#if defined(ORDANE_UNDER_ASAN)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+  const fs::path folder = fs::temp_directory_path() / ("ordane-memory-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  {
+    // Five million paragraphs: ten million nodes, well over a gigabyte.
+    std::ofstream page(folder / "huge.html", std::ios::binary);
+    std::string block;
+    for (int i = 0; i < 100000; ++i) block += "<p>x";
+    for (int i = 0; i < 50; ++i) page << block;
+  }
+  const std::string command = "cd '" + folder.string() + "' && ulimit -v 200000 && '" + ORDANE_BINARY +
+                              "' -q huge.html >/dev/null 2>err.txt";
+  const int raw_status = std::system(command.c_str());
+  std::ifstream in(folder / "err.txt", std::ios::binary);
+  std::ostringstream err;
+  err << in.rdbuf();
+  fs::remove_all(folder);
+  ASSERT_TRUE(WIFEXITED(raw_status));
+  EXPECT_EQ(WEXITSTATUS(raw_status), 2);
+  const std::string tail = "Fatal error: Out of memory!\n";
+  ASSERT_GE(err.str().size(), tail.size());
+  EXPECT_EQ(err.str().substr(err.str().size() - tail.size()), tail);
 }
 
 }  // namespace
-}  // namespace ordane

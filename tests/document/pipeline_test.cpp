@@ -119,24 +119,27 @@ TEST_F(PipelineTest, UnopenableErrorFileKeepsTheOldSink) {
   EXPECT_EQ(messages(), "Error: Can't open \"" + path("no/such/folder.txt") + "\"\n\n");
 }
 
-// Warnings counted before an HTML parse (from reading configuration text)
-// are dropped by the parse; XML input keeps them. A byte-order mark that
-// contradicts the configured encoding is a warning about the input itself
-// and stays counted.
-TEST_F(PipelineTest, HtmlParseStartsItsWarningsAfresh) {
+// Each input starts its counts from zero, before its file is opened and
+// before its byte-order mark is checked, so a mark that contradicts the
+// configured encoding counts for that input, and a file that cannot be
+// opened counts its own error.
+TEST_F(PipelineTest, EachInputStartsItsCountsAfresh) {
+  const std::string clean_page = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<title>t</title>\n<p>text\n";
   write(path("plain.html"), clean_page);
-  write(path("marked.html"), "\xEF\xBB\xBF" + std::string(clean_page));
+  write(path("marked.html"), "\xEF\xBB\xBF" + clean_page);
   doc_->warning_count = 3;
+  doc_->error_count = 2;
   EXPECT_EQ(document_parse_file(*doc_, path("plain.html")), status_clean);
   EXPECT_EQ(doc_->warning_count, 0u);
+  EXPECT_EQ(doc_->error_count, 0u);
 
   EXPECT_EQ(document_parse_file(*doc_, path("marked.html")), status_warnings);
   EXPECT_EQ(doc_->warning_count, 1u);
 
   doc_->warning_count = 3;
-  option_set_int(*doc_, option_input_xml, value_yes);
-  EXPECT_EQ(document_parse_file(*doc_, path("plain.html")), status_warnings);
-  EXPECT_EQ(doc_->warning_count, 3u);
+  EXPECT_EQ(document_parse_file(*doc_, path("missing.html")), status_cannot_open);
+  EXPECT_EQ(doc_->warning_count, 0u);
+  EXPECT_EQ(doc_->error_count, 1u);
 }
 
 }  // namespace
