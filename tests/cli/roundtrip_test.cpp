@@ -161,6 +161,7 @@ const std::map<std::string, std::string>& known_unstable() {
       {"print-indent-cdata-yes", "text before CDATA gains a trailing space (line break read back as a space)"},
       {"print-punctuation-wrap", "a line break written at a punctuation wrap is read back as a space and "
                                  "kept before the next wrap"},
+      {"print-punctuation-wrap-big5", "as print-punctuation-wrap, in Big5 output"},
       {"print-html-self-closed", "a self-closed <p/> prints as a lone <p>, which the second pass reads as "
                                  "an open paragraph closed by the next one and prints as <p></p>"},
   };
