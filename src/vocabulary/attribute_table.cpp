@@ -176,7 +176,7 @@ static_assert(std::size(attribute_specs) == attribute_count - 1, "attribute_spec
 static_assert(rows_follow_ids<AttributeSpec>(attribute_specs), "attribute_specs: a row is out of AttributeId order");
 
 constexpr auto attribute_name_index = make_name_index(attribute_specs);
-static_assert(names_are_unique(attribute_specs, attribute_name_index), "attribute_specs: a name occurs twice");
+static_assert(names_are_unique(attribute_specs), "attribute_specs: a name occurs twice");
 
 struct NamedColor {
   std::string_view name;

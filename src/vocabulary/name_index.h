@@ -1,10 +1,11 @@
 #pragma once
-// A lookup by name beside a table that keeps its designed (id) order: the
-// index holds the row positions sorted by name and is built at compile time,
-// so no global needs a constructor.
+// A lookup by name beside a table that keeps its designed (id) order. The
+// index is an open-addressing hash table of row positions, built at compile
+// time, so no global needs a constructor and a lookup costs one hash of the
+// name and, almost always, one string compare.
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,30 +13,56 @@
 
 namespace ordane {
 
+// FNV-1a over the bytes of the name: cheap for the short names of the tables
+// and the same at compile time and at run time.
+constexpr std::uint32_t name_hash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+inline constexpr std::uint16_t no_row = 0xFFFF;
+
+// At least four slots per row keep the probe runs short.
+template <std::size_t N>
+inline constexpr std::size_t name_slots = std::bit_ceil(N * 4);
+
 template <typename Row, std::size_t N>
-consteval std::array<std::uint16_t, N> make_name_index(const Row (&rows)[N]) {
-  std::array<std::uint16_t, N> index{};
-  for (std::size_t i = 0; i < N; ++i) index[i] = static_cast<std::uint16_t>(i);
-  std::sort(index.begin(), index.end(),
-            [&rows](std::uint16_t a, std::uint16_t b) { return rows[a].name < rows[b].name; });
-  return index;
+consteval std::array<std::uint16_t, name_slots<N>> make_name_index(const Row (&rows)[N]) {
+  static_assert(N < no_row, "a name index holds at most 65534 rows");
+  constexpr std::size_t mask = name_slots<N> - 1;
+  std::array<std::uint16_t, name_slots<N>> slots{};
+  slots.fill(no_row);
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t slot = name_hash(rows[i].name) & mask;
+    while (slots[slot] != no_row) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<std::uint16_t>(i);
+  }
+  return slots;
 }
 
 template <typename Row, std::size_t N>
-consteval bool names_are_unique(const Row (&rows)[N], const std::array<std::uint16_t, N>& index) {
-  for (std::size_t i = 1; i < N; ++i)
-    if (rows[index[i - 1]].name == rows[index[i]].name) return false;
+consteval bool names_are_unique(const Row (&rows)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = i + 1; j < N; ++j)
+      if (rows[i].name == rows[j].name) return false;
   return true;
 }
 
-// The row named exactly `name`, or null.
-template <typename Row, std::size_t N>
-const Row* find_by_name(std::span<const Row> rows, const std::array<std::uint16_t, N>& index,
+// The row named exactly `name`, or null. The table always has empty slots,
+// so the probe ends.
+template <typename Row, std::size_t Slots>
+const Row* find_by_name(std::span<const Row> rows, const std::array<std::uint16_t, Slots>& slots,
                         std::string_view name) {
-  const auto found = std::lower_bound(index.begin(), index.end(), name,
-                                      [rows](std::uint16_t row, std::string_view key) { return rows[row].name < key; });
-  if (found == index.end() || rows[*found].name != name) return nullptr;
-  return &rows[*found];
+  constexpr std::size_t mask = Slots - 1;
+  for (std::size_t slot = name_hash(name) & mask;; slot = (slot + 1) & mask) {
+    const std::uint16_t row = slots[slot];
+    if (row == no_row) return nullptr;
+    if (rows[row].name == name) return &rows[row];
+  }
 }
 
 // Every row holds the id of its position plus one (id 0 is no row).

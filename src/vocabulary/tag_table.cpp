@@ -137,7 +137,7 @@ static_assert(std::size(tag_specs) == tag_count - 1, "tag_specs: one row per Tag
 static_assert(rows_follow_ids<TagSpec>(tag_specs), "tag_specs: a row is out of TagId order");
 
 constexpr auto tag_name_index = make_name_index(tag_specs);
-static_assert(names_are_unique(tag_specs, tag_name_index), "tag_specs: a name occurs twice");
+static_assert(names_are_unique(tag_specs), "tag_specs: a name occurs twice");
 
 // A purely proprietary element has no attribute list; every other one has.
 consteval bool lists_match_versions() {

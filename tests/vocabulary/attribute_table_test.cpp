@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace ordane {
 namespace {
 
@@ -20,6 +22,16 @@ TEST(AttributeTable, IndexFindsTheRowOfEveryName) {
     EXPECT_EQ(find_attribute_spec(spec.name), find_attribute_linearly(spec.name)) << spec.name;
     EXPECT_EQ(find_attribute_spec(spec.name), &spec) << spec.name;
     EXPECT_EQ(attribute_by_id(spec.id), &spec) << spec.name;
+  }
+}
+
+TEST(AttributeTable, IndexAgreesWithThePlainSearchOnNearNames) {
+  for (const AttributeSpec& spec : attribute_table()) {
+    const std::string name(spec.name);
+    for (std::size_t length = 0; length < name.size(); ++length)
+      EXPECT_EQ(find_attribute_spec(name.substr(0, length)), find_attribute_linearly(name.substr(0, length))) << name;
+    for (const char extra : {'a', 'z', '1', '-'})
+      EXPECT_EQ(find_attribute_spec(name + extra), find_attribute_linearly(name + extra)) << name << extra;
   }
 }
 

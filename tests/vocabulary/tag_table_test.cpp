@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace ordane {
 namespace {
 
@@ -20,6 +22,19 @@ TEST(TagTable, IndexFindsTheRowOfEveryName) {
     EXPECT_EQ(find_tag(*doc, tag.name), find_tag_linearly(tag.name)) << tag.name;
     EXPECT_EQ(find_tag(*doc, tag.name), &tag) << tag.name;
     EXPECT_EQ(tag_by_id(tag.id), &tag) << tag.name;
+  }
+}
+
+// Prefixes and one-letter extensions of every name probe the hash index
+// where it is most likely to stop too early or find a neighbour.
+TEST(TagTable, IndexAgreesWithThePlainSearchOnNearNames) {
+  auto doc = document_create();
+  for (const TagSpec& tag : builtin_tags()) {
+    const std::string name(tag.name);
+    for (std::size_t length = 0; length < name.size(); ++length)
+      EXPECT_EQ(find_tag(*doc, name.substr(0, length)), find_tag_linearly(name.substr(0, length))) << name;
+    for (const char extra : {'a', 'z', '1', '-'})
+      EXPECT_EQ(find_tag(*doc, name + extra), find_tag_linearly(name + extra)) << name << extra;
   }
 }
 
