@@ -31,6 +31,11 @@ constexpr int name_limit = 63;
 // The longest value read by the string parser and for the unknown-option
 // handler.
 constexpr std::size_t line_value_limit = 8190;
+// The most of a configuration file that is read. Real files hold a few
+// dozen lines; the limit is there for names of endless inputs (a device such
+// as /dev/zero, a pipe that keeps writing), which would otherwise keep the
+// reader going for ever without one character to show for it.
+constexpr std::uint64_t config_file_limit = 1024 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -198,7 +203,7 @@ int load_config_file(Document& doc, std::string_view name) {
     return -1;
   }
   {
-    InputStream stream(doc, std::make_unique<FileSource>(file.get()), encoding_ascii);
+    InputStream stream(doc, std::make_unique<FileSource>(file.get(), config_file_limit), encoding_ascii);
     ConfigReading reading(doc, stream);
     read_config_lines(doc);
   }

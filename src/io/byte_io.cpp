@@ -6,7 +6,11 @@
 namespace ordane {
 
 std::size_t FileSource::read(unsigned char* buffer, std::size_t size) {
-  return std::fread(buffer, 1, size, file_);
+  if (left_ < size) size = static_cast<std::size_t>(left_);
+  if (size == 0) return 0;
+  const std::size_t count = std::fread(buffer, 1, size, file_);
+  left_ -= count;
+  return count;
 }
 
 std::size_t MemorySource::read(unsigned char* buffer, std::size_t size) {

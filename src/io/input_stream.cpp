@@ -20,6 +20,9 @@
 
 namespace ordane {
 
+// The widest tab the stream expands; larger tab-size values count as this.
+constexpr int max_tab_size = 256;
+
 InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
     : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(encoding_keeps_ascii(encoding)) {
   pushback_.reserve(5);
@@ -115,8 +118,10 @@ int InputStream::read_char() {
       return c;
     }
     if (c == '\t') {
-      const int tab = option_get_int(doc_, option_tab_size);
-      pending_spaces_ = tab > 0 ? tab - (column_ - 1) % tab - 1 : 0;
+      // Tab stops lie at most max_tab_size columns apart: a tab-size of two
+      // billion would otherwise make one tab that many spaces.
+      const int tab = std::min(option_get_int(doc_, option_tab_size), max_tab_size);
+      pending_spaces_ = tab > 0 ? tab - static_cast<int>((column_ - 1) % tab) - 1 : 0;
       ++column_;
       return ' ';
     }
@@ -323,12 +328,12 @@ class LexerPositionScope {
 };
 
 void InputStream::report_error(int code, std::uint32_t value, bool discarded) {
-  LexerPositionScope position(doc_, line_, column_);
+  LexerPositionScope position(doc_, line(), column());
   report_encoding_error(doc_, static_cast<MessageCode>(code), value, discarded);
 }
 
 void InputStream::report_mismatch(Encoding detected) {
-  LexerPositionScope position(doc_, line_, column_);
+  LexerPositionScope position(doc_, line(), column());
   report_encoding_mismatch(doc_, msg_encoding_mismatch, encoding_, detected);
 }
 

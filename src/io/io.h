@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,13 +159,16 @@ class InputSource {
 };
 
 // Reads an open stdio file; the file stays open (its opener closes it).
-// Read errors look like the end of the file.
+// Read errors look like the end of the file, and so does reaching the byte
+// limit, when one is given.
 class FileSource final : public InputSource {
  public:
-  explicit FileSource(std::FILE* file) : file_(file) {}
+  explicit FileSource(std::FILE* file, std::uint64_t limit = std::numeric_limits<std::uint64_t>::max())
+      : file_(file), left_(limit) {}
   std::size_t read(unsigned char* buffer, std::size_t size) override;
  private:
   std::FILE* file_;
+  std::uint64_t left_;  // bytes the limit still allows
 };
 
 // Reads text the caller keeps alive for the source's lifetime.
@@ -226,15 +230,25 @@ class InputStream {
   // byte left in the source.
   bool at_end() { return position_ == limit_ && at_end_of_source(); }
 
+  // Line and column stop at this value, far enough below the largest int
+  // that readers may add a few columns to them.
+  static constexpr int position_limit = std::numeric_limits<int>::max() / 2;
+
   Encoding encoding() const { return encoding_; }
   void set_encoding(Encoding encoding);
-  int line() const { return line_; }
-  int column() const { return column_; }
+  int line() const { return clamp_position(line_); }
+  int column() const { return clamp_position(column_); }
   void set_column(int column) { column_ = column; }
 
  private:
   static constexpr std::size_t block_size = 32 * 1024;
   static constexpr std::size_t kept_bytes = 8;  // how far back bytes can be given back
+
+  // The counters are 64 bits wide, so no input can make them wrap; what
+  // readers see is capped.
+  static int clamp_position(std::int64_t value) {
+    return value < position_limit ? static_cast<int>(value) : position_limit;
+  }
 
   int next_byte() { return position_ < limit_ || refill() ? buffer_[position_++] : -1; }
   void unget_byte() {
@@ -275,9 +289,9 @@ class InputStream {
   bool is_utf16_ = false;
   Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
-  int previous_column_ = 1;
-  int line_ = 1;
-  int column_ = 1;
+  std::int64_t previous_column_ = 1;
+  std::int64_t line_ = 1;
+  std::int64_t column_ = 1;
   bool fast_ = false;          // nothing pending and ASCII bytes are their characters
   std::size_t fast_limit_ = 0; // limit_ when fast_, else 0: the inline path's one test
 };

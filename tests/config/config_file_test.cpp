@@ -189,6 +189,23 @@ TEST(ExpandHomeTest, OnlyALeadingTildeSlashExpands) {
   EXPECT_EQ(expand_home("~/x"), "~/x");
 }
 
+// A configuration file is read no further than its first megabyte, so a
+// file without end (a device, a pipe that keeps writing) cannot hold the
+// program forever.
+TEST_F(ConfigFileTest, ReadsNoFurtherThanTheFirstMegabyte) {
+  const std::string padding(1024 * 1024 - 20, '\0');
+  EXPECT_EQ(load("wrap: 50\n" + padding + "\nindent-spaces: 7\n"), 0);
+  EXPECT_EQ(number(option_wrap), 50);
+  EXPECT_EQ(number(option_indent_spaces), 2) << "the line past the first megabyte is not read";
+#if !defined(_WIN32)
+  if (std::FILE* zero = std::fopen("/dev/zero", "r")) {
+    std::fclose(zero);
+    EXPECT_EQ(document_load_config(doc(), "/dev/zero"), 0);
+    EXPECT_EQ(messages(), "");
+  }
+#endif
+}
+
 }  // namespace
 }  // namespace ordane::testing_config
 

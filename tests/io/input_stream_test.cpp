@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "io_test_support.h"
 
 namespace ordane {
@@ -119,6 +121,20 @@ TEST(InputStream, TabsBecomeSpacesToTheNextStop) {
   }
 }
 
+// A tab stop lies at most 256 columns on: a larger tab-size would make one
+// tab expand into billions of spaces.
+TEST(InputStream, AHugeTabSizeStopsAtTheFurthestTabStop) {
+  for (int tab_size : {2000000000, std::numeric_limits<int>::max(), 257}) {
+    Document doc;
+    option_set_int(doc, option_tab_size, tab_size);
+    InputStream stream(doc, std::make_unique<MemorySource>("\tx\na\tx"), encoding_latin1);
+    const Chars chars = read_all(stream);
+    const std::string expected = std::string(256, ' ') + "x\na" + std::string(255, ' ') + "x";
+    EXPECT_EQ(std::string(chars.begin(), chars.end()), expected) << tab_size;
+    EXPECT_EQ(stream.column(), 258) << tab_size;
+  }
+}
+
 // The position after each character, read one at a time: the fast path for
 // ASCII, the slow path for the rest and the line-end folding must agree.
 TEST(InputStream, TracksLineAndColumn) {
@@ -140,6 +156,24 @@ TEST(InputStream, TracksLineAndColumn) {
     }
     EXPECT_EQ(stream.next_char(), -1);
   }
+}
+
+// A line of billions of characters must not wrap the column round to a
+// negative number; the position stops growing well enough below the largest
+// int that the lexer's small offsets from it stay in range.
+TEST(InputStream, ColumnStopsGrowingAtItsLimit) {
+  constexpr int huge = std::numeric_limits<int>::max() - 1;
+  Document doc;
+  option_set_int(doc, option_tab_size, 8);
+  InputStream stream(doc, std::make_unique<MemorySource>("ab\t\xE9" "c\nd"), encoding_latin1);
+  stream.set_column(huge);
+  int c;
+  while ((c = stream.next_char()) != '\n') {
+    EXPECT_GT(stream.column(), 1000000000) << "after " << c;
+    EXPECT_LT(stream.column(), huge - 1000) << "after " << c;
+  }
+  EXPECT_EQ(stream.line(), 2);
+  EXPECT_EQ(stream.column(), 1);
 }
 
 TEST(InputStream, PushBackRestoresThePosition) {

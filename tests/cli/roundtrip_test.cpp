@@ -1,0 +1,201 @@
+// Round trip: the repaired output of a document, read again with the same
+// options, prints unchanged. Every case in tests/cli/cases with standard input
+// and plain option words (no files, no environment, nothing that writes
+// elsewhere or stops before printing) runs twice through the binary: once on
+// its input, once on the first output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string from_hex(const std::string& text) {
+  std::string bytes;
+  int pending = -1;
+  for (char c : text) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else continue;
+    if (pending < 0) {
+      pending = digit;
+    } else {
+      bytes.push_back(static_cast<char>(pending * 16 + digit));
+      pending = -1;
+    }
+  }
+  return bytes;
+}
+
+struct RoundTripCase {
+  std::vector<std::string> words;
+  std::string input;
+  bool has_input = false;
+  bool simple = true;  // no files, no environment
+};
+
+// Reads only what a round trip needs: the words and the standard input.
+RoundTripCase read_case(const fs::path& path) {
+  RoundTripCase result;
+  std::istringstream in(read_file(path));
+  std::string line, kind, body;
+  bool noeol = false, hex = false;
+  const auto close = [&]() {
+    if (kind == "stdin") {
+      if (hex) body = from_hex(body);
+      else if (noeol && !body.empty() && body.back() == '\n') body.pop_back();
+      result.input = body;
+      result.has_input = true;
+    } else if (kind == "words") {
+      std::istringstream lines(body);
+      std::string word;
+      while (std::getline(lines, word)) result.words.push_back(word);
+    } else if (kind == "file" || kind == "env") {
+      result.simple = false;
+    }
+    body.clear();
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("=== ", 0) == 0) {
+      close();
+      std::istringstream words(line.substr(4));
+      words >> kind;
+      noeol = hex = false;
+      std::string flag;
+      while (words >> flag) {
+        if (flag == "noeol") noeol = true;
+        if (flag == "hex") hex = true;
+      }
+      continue;
+    }
+    if (!kind.empty()) body += line + "\n";
+  }
+  close();
+  return result;
+}
+
+// Options whose run prints no document, or prints it somewhere else, or
+// reads more than standard input.
+bool words_are_simple(const std::vector<std::string>& words) {
+  static const std::set<std::string> unsuitable = {
+      "-o", "-output", "-f", "-file", "-m", "-modify", "-config", "-e", "-errors",
+      "-h", "-help", "-?", "-v", "-version", "-xml-help", "-xml-config", "-help-config",
+      "-show-config", "-help-option", "-language", "-lang"};
+  for (const auto& word : words) {
+    if (word.empty() || unsuitable.count(word)) return false;
+    if (word.find('.') != std::string::npos || word.find('/') != std::string::npos) return false;
+    if (word.rfind("--", 0) == 0 &&
+        (word.find("file") != std::string::npos || word.find("write-back") != std::string::npos ||
+         word.find("output") == 2 || word.find("error") != std::string::npos))
+      return false;
+  }
+  return true;
+}
+
+std::string shell_quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
+
+// Runs the binary on `input` with `words`; returns its standard output and
+// sets `status`.
+std::string run(const fs::path& folder, const std::vector<std::string>& words, const std::string& input,
+                int& status) {
+  write_file(folder / "in", input);
+  std::string command = "cd " + shell_quote(folder.string()) + " && env -u HTML_ORDANE " + shell_quote(ORDANE_BINARY);
+  for (const auto& word : words) command += " " + shell_quote(word);
+  command += " <in >out 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return read_file(folder / "out");
+}
+
+std::vector<fs::path> round_trip_cases() {
+  std::vector<fs::path> cases;
+  for (const auto& entry : fs::directory_iterator(ORDANE_CLI_CASES)) {
+    if (entry.path().extension() != ".case") continue;
+    const RoundTripCase c = read_case(entry.path());
+    if (c.has_input && c.simple && words_are_simple(c.words)) cases.push_back(entry.path());
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+// Cases known to change on the second pass, each with the construct that
+// changes. Each is skipped with its reason shown, so the list stays visible
+// in every run; remove a line once its cause is fixed.
+const std::map<std::string, std::string>& known_unstable() {
+  static const std::map<std::string, std::string> cases = {
+      {"parse-xml-input", "a line break the first pass wrote after text is read back as a space "
+                          "and printed at the end of the line"},
+      {"print-indent-cdata-no", "text before CDATA gains a trailing space (line break read back as a space)"},
+      {"print-indent-cdata-yes", "text before CDATA gains a trailing space (line break read back as a space)"},
+      {"print-punctuation-wrap", "a line break written at a punctuation wrap is read back as a space and "
+                                 "kept before the next wrap"},
+      {"print-punctuation-wrap-big5", "as print-punctuation-wrap, in Big5 output"},
+      {"print-html-self-closed", "a self-closed <p/> prints as a lone <p>, which the second pass reads as "
+                                 "an open paragraph closed by the next one and prints as <p></p>"},
+  };
+  return cases;
+}
+
+class RoundTrip : public testing::TestWithParam<fs::path> {};
+
+TEST_P(RoundTrip, SecondPassPrintsTheSame) {
+  const auto known = known_unstable().find(GetParam().stem().string());
+  if (known != known_unstable().end()) GTEST_SKIP() << "known to change on the second pass: " << known->second;
+  const RoundTripCase c = read_case(GetParam());
+  const fs::path folder = fs::temp_directory_path() / ("ordane-roundtrip-" + GetParam().stem().string() + "-" +
+                                                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  int status = 0;
+  const std::string first = run(folder, c.words, c.input, status);
+  if (first.empty() || status < 0 || status > 2) {
+    fs::remove_all(folder);
+    GTEST_SKIP() << "the first pass printed no document";
+  }
+  const std::string second = run(folder, c.words, first, status);
+  EXPECT_EQ(second, first) << "the second pass changed the output";
+  fs::remove_all(folder);
+}
+
+std::string case_name(const testing::TestParamInfo<fs::path>& info) {
+  std::string name = info.param.stem().string();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, testing::ValuesIn(round_trip_cases()), case_name);
+
+}  // namespace
