@@ -193,10 +193,10 @@ TEST(ExpandHomeTest, OnlyALeadingTildeSlashExpands) {
 // file without end (a device, a pipe that keeps writing) cannot hold the
 // program forever.
 TEST_F(ConfigFileTest, ReadsNoFurtherThanTheFirstMegabyte) {
-  const std::string padding(1024 * 1024 - 20, '\0');
-  EXPECT_EQ(load("wrap: 50\n" + padding + "\nindent-spaces: 7\n"), 0);
+  const std::string padding(1024 * 1024, '\0');
+  EXPECT_EQ(load("wrap: 50\n" + padding + "\ntab-size: 3\n"), 0);
   EXPECT_EQ(number(option_wrap), 50);
-  EXPECT_EQ(number(option_indent_spaces), 2) << "the line past the first megabyte is not read";
+  EXPECT_EQ(number(option_tab_size), 8) << "the line past the first megabyte is not read";
 #if !defined(_WIN32)
   if (std::FILE* zero = std::fopen("/dev/zero", "r")) {
     std::fclose(zero);
