@@ -150,20 +150,31 @@ std::vector<fs::path> round_trip_cases() {
   return cases;
 }
 
-// Cases known to change on the second pass, each with the construct that
-// changes. Each is skipped with its reason shown, so the list stays visible
-// in every run; remove a line once its cause is fixed.
+// Cases whose output changes once, by design, and is stable from the second
+// output on. Each names the construct that changes. They still run: the
+// third pass must print what the second printed, so a change that keeps
+// growing is caught; only then is the case reported as skipped, with its
+// reason, so the list stays visible in every run.
 const std::map<std::string, std::string>& known_unstable() {
   static const std::map<std::string, std::string> cases = {
-      {"parse-xml-input", "a line break the first pass wrote after text is read back as a space "
-                          "and printed at the end of the line"},
-      {"print-indent-cdata-no", "text before CDATA gains a trailing space (line break read back as a space)"},
-      {"print-indent-cdata-yes", "text before CDATA gains a trailing space (line break read back as a space)"},
-      {"print-punctuation-wrap", "a line break written at a punctuation wrap is read back as a space and "
-                                 "kept before the next wrap"},
-      {"print-punctuation-wrap-big5", "as print-punctuation-wrap, in Big5 output"},
-      {"print-html-self-closed", "a self-closed <p/> prints as a lone <p>, which the second pass reads as "
-                                 "an open paragraph closed by the next one and prints as <p></p>"},
+      {"parse-xml-input",
+       "the XML printer starts every element with content on a new line, also after text in mixed "
+       "content; read again, that line break is a space at the end of the text \"a\", which the XML "
+       "parser keeps (it trims only an element's first and last child) and the printer writes at the "
+       "end of the line"},
+      {"print-indent-cdata-no",
+       "a CDATA section starts a new line; read again, the line break before it is a space at the end "
+       "of the text \"text\", which no trimming removes (a CDATA section is neither an element nor "
+       "text), and the line before the section is written with that space"},
+      {"print-indent-cdata-yes", "as print-indent-cdata-no, with the section indented"},
+      {"print-punctuation-wrap",
+       "the break before the opening bracket U+300C becomes a space on the second pass; the blank marks "
+       "a wrap point, the bracket then moves it past the blank, so the line breaks after the blank and "
+       "keeps it (only blanks after a wrap point are dropped)"},
+      {"print-punctuation-wrap-big5", "as print-punctuation-wrap, with the Big5 bracket A1 5D"},
+      {"print-html-self-closed",
+       "HTML output writes a self-closed element as an empty one, without the slash, so <p/> prints as "
+       "<p>; the second pass reads an open paragraph that the next one closes and prints <p></p>"},
   };
   return cases;
 }
@@ -172,7 +183,6 @@ class RoundTrip : public testing::TestWithParam<fs::path> {};
 
 TEST_P(RoundTrip, SecondPassPrintsTheSame) {
   const auto known = known_unstable().find(GetParam().stem().string());
-  if (known != known_unstable().end()) GTEST_SKIP() << "known to change on the second pass: " << known->second;
   const RoundTripCase c = read_case(GetParam());
   const fs::path folder = fs::temp_directory_path() / ("ordane-roundtrip-" + GetParam().stem().string() + "-" +
                                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -185,8 +195,17 @@ TEST_P(RoundTrip, SecondPassPrintsTheSame) {
     GTEST_SKIP() << "the first pass printed no document";
   }
   const std::string second = run(folder, c.words, first, status);
-  EXPECT_EQ(second, first) << "the second pass changed the output";
+  if (known == known_unstable().end()) {
+    EXPECT_EQ(second, first) << "the second pass changed the output";
+    fs::remove_all(folder);
+    return;
+  }
+  const std::string third = run(folder, c.words, second, status);
   fs::remove_all(folder);
+  EXPECT_NE(second, first) << "listed as changing on the second pass, but it no longer does: remove it from "
+                              "known_unstable";
+  ASSERT_EQ(third, second) << "the output keeps changing after the second pass";
+  GTEST_SKIP() << "changes once on the second pass: " << known->second;
 }
 
 std::string case_name(const testing::TestParamInfo<fs::path>& info) {
