@@ -43,6 +43,8 @@ const TextCase text_cases[] = {
    "    ab", "    ab\n"},
   {"breaks after an ideographic comma", encoding_utf8, 6, true, 0, 0, "一二、三四五六", "一二、\n三四五六\n"},
   {"breaks before an opening corner bracket", encoding_utf8, 6, true, 0, 0, "一二三「四五六", "一二三\n「四五六\n"},
+  {"a blank before a break at an opening bracket stays at the end of the line", encoding_utf8, 6, true, 0, 0,
+   "一二 「三四五", "一二 \n「三四五\n"},
   {"never breaks at the ideographic space", encoding_utf8, 6, true, 0, 0, "一二三\u3000四五六",
    "一二三\u3000四五六\n"},
   {"punctuation-wrap no ignores punctuation", encoding_utf8, 6, false, 0, 0, "一二、三四五六", "一二、三四五六\n"},

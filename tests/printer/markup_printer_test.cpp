@@ -92,6 +92,8 @@ const MarkupCase markup_cases[] = {
    {{option_wrap, 30}, {option_wrap_script_literals, value_yes}},
    "<p onclick=\"alert('one two three four five')\">x</p>",
    "<p onclick=\"alert('one two\\\n three four five')\">x</p>\n\n"},
+  {"a break before a comment comes after the blank before it, which stays", {{option_wrap, 12}},
+   "<p>aaaa bbbb <!--c--></p>", "<p>aaaa\nbbbb \n<!--c--></p>\n\n"},
   {"comments keep their text", {{option_wrap, 10}}, "<p>a<!-- x y z w v u -->b</p>",
    "<p>a\n<!-- x y z w v u -->b</p>\n\n"},
   {"processing instructions", {}, "<?php echo 1 ?><p>x</p>", "<?php echo 1 ?>\n<p>x</p>\n\n"},
