@@ -31,100 +31,11 @@
 
 #include <sys/wait.h>
 
+#include "case_file.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Section {
-  std::string kind;
-  std::string name;
-  std::string body;
-};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-std::string from_hex(const std::string& text) {
-  std::string bytes;
-  int pending = -1;
-  for (char c : text) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else continue;
-    if (pending < 0) {
-      pending = digit;
-    } else {
-      bytes.push_back(static_cast<char>(pending * 16 + digit));
-      pending = -1;
-    }
-  }
-  return bytes;
-}
-
-std::vector<Section> parse_case(const std::string& text) {
-  std::vector<Section> sections;
-  std::vector<std::string> flags;
-  const auto close = [&]() {
-    if (sections.empty()) return;
-    Section& last = sections.back();
-    bool noeol = false, hex = false;
-    for (const auto& flag : flags) {
-      if (flag == "noeol") noeol = true;
-      if (flag == "hex") hex = true;
-    }
-    if (hex) last.body = from_hex(last.body);
-    else if (noeol && !last.body.empty() && last.body.back() == '\n') last.body.pop_back();
-  };
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("=== ", 0) == 0) {
-      close();
-      std::istringstream words(line.substr(4));
-      Section section;
-      words >> section.kind;
-      flags.clear();
-      std::string word;
-      while (words >> word) {
-        if (word == "noeol" || word == "hex") flags.push_back(word);
-        else section.name = word;
-      }
-      sections.push_back(section);
-      continue;
-    }
-    if (!sections.empty()) sections.back().body += line + "\n";
-  }
-  close();
-  return sections;
-}
-
-std::string shell_quote(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
-  }
-  return quoted + "'";
-}
-
-std::vector<std::string> lines_of(const std::string& body) {
-  std::vector<std::string> lines;
-  std::istringstream in(body);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
+using namespace ordane_cli;
 
 std::string folder_listing(const fs::path& folder) {
   std::vector<std::string> names;
@@ -190,12 +101,7 @@ std::vector<fs::path> all_cases() {
   return cases;
 }
 
-std::string case_name(const testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
+std::string case_name(const testing::TestParamInfo<fs::path>& info) { return case_test_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliCase, testing::ValuesIn(all_cases()), case_name);
 

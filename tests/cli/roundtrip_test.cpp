@@ -17,40 +17,11 @@
 
 #include <sys/wait.h>
 
+#include "case_file.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-std::string from_hex(const std::string& text) {
-  std::string bytes;
-  int pending = -1;
-  for (char c : text) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else continue;
-    if (pending < 0) {
-      pending = digit;
-    } else {
-      bytes.push_back(static_cast<char>(pending * 16 + digit));
-      pending = -1;
-    }
-  }
-  return bytes;
-}
+using namespace ordane_cli;
 
 struct RoundTripCase {
   std::vector<std::string> words;
@@ -62,40 +33,16 @@ struct RoundTripCase {
 // Reads only what a round trip needs: the words and the standard input.
 RoundTripCase read_case(const fs::path& path) {
   RoundTripCase result;
-  std::istringstream in(read_file(path));
-  std::string line, kind, body;
-  bool noeol = false, hex = false;
-  const auto close = [&]() {
-    if (kind == "stdin") {
-      if (hex) body = from_hex(body);
-      else if (noeol && !body.empty() && body.back() == '\n') body.pop_back();
-      result.input = body;
+  for (const Section& section : parse_case(read_file(path))) {
+    if (section.kind == "stdin") {
+      result.input = section.body;
       result.has_input = true;
-    } else if (kind == "words") {
-      std::istringstream lines(body);
-      std::string word;
-      while (std::getline(lines, word)) result.words.push_back(word);
-    } else if (kind == "file" || kind == "env") {
+    } else if (section.kind == "words") {
+      result.words = lines_of(section.body);
+    } else if (section.kind == "file" || section.kind == "env") {
       result.simple = false;
     }
-    body.clear();
-  };
-  while (std::getline(in, line)) {
-    if (line.rfind("=== ", 0) == 0) {
-      close();
-      std::istringstream words(line.substr(4));
-      words >> kind;
-      noeol = hex = false;
-      std::string flag;
-      while (words >> flag) {
-        if (flag == "noeol") noeol = true;
-        if (flag == "hex") hex = true;
-      }
-      continue;
-    }
-    if (!kind.empty()) body += line + "\n";
   }
-  close();
   return result;
 }
 
@@ -115,15 +62,6 @@ bool words_are_simple(const std::vector<std::string>& words) {
       return false;
   }
   return true;
-}
-
-std::string shell_quote(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
-  }
-  return quoted + "'";
 }
 
 // Runs the binary on `input` with `words`; returns its standard output and
@@ -208,12 +146,7 @@ TEST_P(RoundTrip, SecondPassPrintsTheSame) {
   GTEST_SKIP() << "changes once on the second pass: " << known->second;
 }
 
-std::string case_name(const testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-}
+std::string case_name(const testing::TestParamInfo<fs::path>& info) { return case_test_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, testing::ValuesIn(round_trip_cases()), case_name);
 
