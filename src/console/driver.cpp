@@ -45,6 +45,12 @@ enum CommandAction : std::uint8_t {
   command_access,
 };
 
+// The rows that read the word after them.
+constexpr bool takes_value(CommandAction action) {
+  return action == command_config || action == command_language || action == command_output ||
+         action == command_error_file || action == command_wrap || action == command_access;
+}
+
 struct CommandWord {
   std::string_view name;  // the word after its first "-"
   CommandAction action;
@@ -291,6 +297,13 @@ int run_command_line(std::string_view program, std::span<const std::string_view>
     }
     if (!action) {
       letter_flags(run, name);
+      continue;
+    }
+    // The last word spelled as an option with its value missing (--wrap,
+    // --output-file) says so, as any other double-dash option would.
+    if (takes_value(*action) && !value_word() && name.size() > 1 && name[0] == '-' &&
+        option_by_name(name.substr(1))) {
+      document_set_option_from_text(doc, name.substr(1), std::nullopt);
       continue;
     }
     switch (*action) {
