@@ -163,7 +163,9 @@ bool head_token(Document& doc, Node& head, Node* token, HeadCounts& counts) {
     head.closed = true;
     return false;
   }
-  if (is_opening(token) && (tag_is(token, tag_head) || tag_is(token, tag_html))) {
+  // Only start tags: a self-closed head or html tag ends the head like any
+  // other tag that has no place in it.
+  if (is_start(token) && (tag_is(token, tag_head) || tag_is(token, tag_html))) {
     discard_token(doc, head, token);
     return true;
   }

@@ -263,7 +263,9 @@ bool row_token(Document& doc, Node& row, Node* token) {
     discard_token(doc, row, token);
     return true;
   }
-  if (is_opening(token) && tag_is(token, tag_table)) {
+  // A nested table start tag is dropped; a self-closed one is moved out in
+  // front of the table below, like any other block.
+  if (is_start(token) && tag_is(token, tag_table)) {
     discard_token(doc, row, token);
     return true;
   }

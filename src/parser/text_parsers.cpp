@@ -34,11 +34,10 @@ Node* block_after_pre(Document& doc, Node& pre, Node* token) {
 }
 
 void inline_in_pre(Document& doc, Node& pre, Node* token) {
-  if (tag_is(token, tag_p)) {
-    if (is_end(token))
-      discard_token(doc, pre, token);
-    else
-      paragraph_as_break(doc, pre, token);
+  // A paragraph start becomes a line break and a paragraph end is dropped;
+  // a self-closed p is linked as written, like the inline tags below.
+  if (tag_is(token, tag_p) && is_start(token)) {
+    paragraph_as_break(doc, pre, token);
     return;
   }
   if (is_end(token)) {
