@@ -115,6 +115,14 @@ static Node* markup_node(Reader& r, NodeType type) {
   return new_markup_node(r.doc, type);
 }
 
+// The next character of a construct in its own right (a comment, an
+// instruction, a section): in preformatted content a no-break space is read
+// as a plain space there too, as it is in the text around it.
+static int next_markup_char(Reader& r) {
+  const int c = r.input.next_char();
+  return c == 0xA0 && r.mode == mode_preformatted ? ' ' : c;
+}
+
 // Skips up to and including the next greater-than sign; first is the
 // character already read.
 static void skip_past_tag_end(InputStream& input, int first) {
@@ -272,7 +280,7 @@ static Step open_declaration(Reader& r) {
 static Step lex_in_tag_open(Reader& r) {
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
-  const int c = input.next_char();
+  const int c = next_markup_char(r);
   // A document ending in a lone less-than sign keeps it, and the text
   // before it, as text.
   if (c < 0) return end_of_content(r);
@@ -441,7 +449,7 @@ static Step lex_in_comment(Reader& r) {
   const bool fix_bad_comments = option_get_bool(r.doc, option_fix_bad_comments);
   int bad_pairs = 0;
   for (;;) {
-    int c = input.next_char();
+    int c = next_markup_char(r);
     if (c < 0) return comment_at_end(r);
     store(lexer, c);
     if (c != '-') continue;
@@ -624,7 +632,7 @@ static Step lex_in_proc_ins(Reader& r) {
   InputStream& input = r.input;
   const bool xml_style = option_get_bool(r.doc, option_assume_xml_procins) || lexer.xhtml_input;
   for (;;) {
-    int c = input.next_char();
+    int c = next_markup_char(r);
     if (c < 0) return end_proc_ins(r, true);
     store(lexer, c);
     const std::string_view stored = stored_since(lexer, lexer.token_start);
@@ -656,7 +664,7 @@ static Step lex_in_xml_decl(Reader& r) {
   Node* decl = markup_node(r, node_xml_decl);
   lexer.token = decl;  // attribute messages name the declaration
   for (;;) {
-    int c = input.next_char();
+    int c = next_markup_char(r);
     // Cut off by the end of the input: what was read stands, reported.
     if (c < 0) {
       report_tag_warning(doc, decl, nullptr, msg_unexpected_end_of_file);
@@ -698,7 +706,7 @@ static Step lex_in_section(Reader& r) {
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
   for (;;) {
-    const int c = input.next_char();
+    const int c = next_markup_char(r);
     if (c < 0) return unfinished_markup(r, node_section);
     store(lexer, c);
     if (c == '[' && stored_since(lexer, lexer.token_start) == "CDATA[") {
@@ -720,9 +728,8 @@ static Step lex_in_section(Reader& r) {
 // character; the terminator is dropped.
 static Step read_until_terminator(Reader& r, std::string_view terminator, NodeType type) {
   Lexer& lexer = r.lexer;
-  InputStream& input = r.input;
   for (;;) {
-    const int c = input.next_char();
+    const int c = next_markup_char(r);
     if (c < 0) return unfinished_markup(r, type);
     store(lexer, c);
     if (c != '>') continue;

@@ -45,6 +45,8 @@ const TokenCase token_cases[] = {
     {"leading white kept in mixed mode", "  x", mode_mixed_content, "1:3 text \" x\"\n", ""},
     {"preformatted keeps white", "a  \n b", mode_preformatted, "1:1 text \"a  \\n b\"\n", ""},
     {"preformatted nbsp is a space", "a\xC2\xA0" "b", mode_preformatted, "1:1 text \"a b\"\n", ""},
+    {"preformatted nbsp in a comment or section is a space too", "<!--a\xC2\xA0" "b--><![CDATA[c\xC2\xA0" "d]]>",
+     mode_preformatted, "1:1 comment \"a b\"\n1:11 cdata \"c d\"\n", ""},
     {"nbsp elsewhere stays", "a\xC2\xA0" "b", mode_mixed_content, "1:1 text \"a\xC2\xA0" "b\"\n", ""},
     {"last text loses one trailing space", "a ", mode_mixed_content, "1:1 text \"a\"\n", ""},
     {"last text in pre loses one too", "a  ", mode_preformatted, "1:1 text \"a \"\n", ""},
