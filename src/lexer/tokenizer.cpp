@@ -407,10 +407,10 @@ static Step lex_in_start_tag(Reader& r) {
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(lexer));
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
-    // Whatever ended the name is the attribute scanner's to judge: a slash
-    // may end an empty element, a less-than sign starts the next tag, a
-    // quote is reported. Only white space is used up.
-    if (!is_white(c)) input.push_back(c);
+    // The character that ended the name is used up, whatever it is (a
+    // stray quote or equals sign goes silently), except a slash, which may
+    // be the start of an empty-element ending.
+    if (c == '/') input.push_back(c);
     bool is_empty = false;
     tag->attributes = parse_attributes(doc, is_empty);
     if (is_empty) tag->type = node_start_end_tag;
