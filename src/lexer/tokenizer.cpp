@@ -590,8 +590,15 @@ Node* parse_doctype(Document& doc) {
   return discard_doctype(doc, node);
 }
 
-// A malformed declaration is dropped and reading goes on after it, so the
+// A malformed declaration is dropped. Before the html element the call
+// then returns nothing, which ends the prologue as the end of the input
+// would, and the html element that is inferred goes on reading after it.
+// Inside the document (and in XML input) reading goes on at once, so the
 // rest of the document is not taken for the end of the input.
+static bool is_in_prologue(Document& doc) {
+  return !option_get_bool(doc, option_input_xml) && !find_html(doc);
+}
+
 static Step lex_in_doctype(Reader& r) {
   Lexer& lexer = r.lexer;
   // At the end of the input parse_doctype reports the keyword it found
@@ -601,7 +608,7 @@ static Step lex_in_doctype(Reader& r) {
   lexer.token_end = buffer_size(lexer);
   lexer.state = lex_content;
   lexer.last_was_white = false;
-  if (!doctype) return start_again;
+  if (!doctype) return is_in_prologue(r.doc) ? finish(nullptr) : start_again;
   if (lexer.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))
     lexer.doctype_version = apply_doctype_public(r.doc, *doctype);
   return finish(doctype);

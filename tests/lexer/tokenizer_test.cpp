@@ -123,7 +123,7 @@ const TokenCase token_cases[] = {
      "1:1 doctype svg [SYSTEM='\"x.dtd\"]\n", ""},
     {"doctype with an internal subset", "<!DOCTYPE doc [<!ENTITY a \"b\">]>", mode_ignore_whitespace,
      "1:1 doctype doc subset \"<!ENTITY a \\\"b\\\">\"\n", ""},
-    {"doctype without a root name is dropped", "<!DOCTYPE>x", mode_ignore_whitespace, "1:11 text \"x\"\n",
+    {"doctype without a root name ends the call", "<!DOCTYPE>x", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
     {"doctype with a bad root name is dropped", "<!DOCTYPE 1x>", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
