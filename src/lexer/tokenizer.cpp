@@ -630,7 +630,9 @@ static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
   Node* node = markup_node(r, node_proc_ins);
   node->element = target;
   node->closed = closed;
-  if (at_end_of_input) report_tag_warning(r.doc, node, nullptr, msg_unexpected_end_of_file);
+  // The instruction is not complete when the input ends, so the message
+  // names no element; it stands at the instruction's position all the same.
+  if (at_end_of_input) report_tag_warning(r.doc, nullptr, nullptr, msg_unexpected_end_of_file);
   return finish_markup(r, node);
 }
 
