@@ -115,6 +115,14 @@ static Node* markup_node(Reader& r, NodeType type) {
   return new_markup_node(r.doc, type);
 }
 
+// The next character of a construct in its own right (a comment, an
+// instruction, a section): in preformatted content a no-break space is read
+// as a plain space there too, as it is in the text around it.
+static int next_markup_char(Reader& r) {
+  const int c = r.input.next_char();
+  return c == 0xA0 && r.mode == mode_preformatted ? ' ' : c;
+}
+
 // Skips up to and including the next greater-than sign; first is the
 // character already read.
 static void skip_past_tag_end(InputStream& input, int first) {
@@ -272,7 +280,7 @@ static Step open_declaration(Reader& r) {
 static Step lex_in_tag_open(Reader& r) {
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
-  const int c = input.next_char();
+  const int c = next_markup_char(r);
   // A document ending in a lone less-than sign keeps it, and the text
   // before it, as text.
   if (c < 0) return end_of_content(r);
@@ -399,10 +407,10 @@ static Step lex_in_start_tag(Reader& r) {
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(lexer));
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
-    // Whatever ended the name is the attribute scanner's to judge: a slash
-    // may end an empty element, a less-than sign starts the next tag, a
-    // quote is reported. Only white space is used up.
-    if (!is_white(c)) input.push_back(c);
+    // The character that ended the name is used up, whatever it is (a
+    // stray quote or equals sign goes silently), except a slash, which may
+    // be the start of an empty-element ending.
+    if (c == '/') input.push_back(c);
     bool is_empty = false;
     tag->attributes = parse_attributes(doc, is_empty);
     if (is_empty) tag->type = node_start_end_tag;
@@ -441,7 +449,7 @@ static Step lex_in_comment(Reader& r) {
   const bool fix_bad_comments = option_get_bool(r.doc, option_fix_bad_comments);
   int bad_pairs = 0;
   for (;;) {
-    int c = input.next_char();
+    int c = next_markup_char(r);
     if (c < 0) return comment_at_end(r);
     store(lexer, c);
     if (c != '-') continue;
@@ -582,8 +590,15 @@ Node* parse_doctype(Document& doc) {
   return discard_doctype(doc, node);
 }
 
-// A malformed declaration is dropped and reading goes on after it, so the
+// A malformed declaration is dropped. Before the html element the call
+// then returns nothing, which ends the prologue as the end of the input
+// would, and the html element that is inferred goes on reading after it.
+// Inside the document (and in XML input) reading goes on at once, so the
 // rest of the document is not taken for the end of the input.
+static bool is_in_prologue(Document& doc) {
+  return !option_get_bool(doc, option_input_xml) && !find_html(doc);
+}
+
 static Step lex_in_doctype(Reader& r) {
   Lexer& lexer = r.lexer;
   // At the end of the input parse_doctype reports the keyword it found
@@ -593,7 +608,7 @@ static Step lex_in_doctype(Reader& r) {
   lexer.token_end = buffer_size(lexer);
   lexer.state = lex_content;
   lexer.last_was_white = false;
-  if (!doctype) return start_again;
+  if (!doctype) return is_in_prologue(r.doc) ? finish(nullptr) : start_again;
   if (lexer.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))
     lexer.doctype_version = apply_doctype_public(r.doc, *doctype);
   return finish(doctype);
@@ -615,7 +630,9 @@ static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
   Node* node = markup_node(r, node_proc_ins);
   node->element = target;
   node->closed = closed;
-  if (at_end_of_input) report_tag_warning(r.doc, node, nullptr, msg_unexpected_end_of_file);
+  // The instruction is not complete when the input ends, so the message
+  // names no element; it stands at the instruction's position all the same.
+  if (at_end_of_input) report_tag_warning(r.doc, nullptr, nullptr, msg_unexpected_end_of_file);
   return finish_markup(r, node);
 }
 
@@ -624,7 +641,7 @@ static Step lex_in_proc_ins(Reader& r) {
   InputStream& input = r.input;
   const bool xml_style = option_get_bool(r.doc, option_assume_xml_procins) || lexer.xhtml_input;
   for (;;) {
-    int c = input.next_char();
+    int c = next_markup_char(r);
     if (c < 0) return end_proc_ins(r, true);
     store(lexer, c);
     const std::string_view stored = stored_since(lexer, lexer.token_start);
@@ -656,7 +673,7 @@ static Step lex_in_xml_decl(Reader& r) {
   Node* decl = markup_node(r, node_xml_decl);
   lexer.token = decl;  // attribute messages name the declaration
   for (;;) {
-    int c = input.next_char();
+    int c = next_markup_char(r);
     // Cut off by the end of the input: what was read stands, reported.
     if (c < 0) {
       report_tag_warning(doc, decl, nullptr, msg_unexpected_end_of_file);
@@ -698,7 +715,7 @@ static Step lex_in_section(Reader& r) {
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
   for (;;) {
-    const int c = input.next_char();
+    const int c = next_markup_char(r);
     if (c < 0) return unfinished_markup(r, node_section);
     store(lexer, c);
     if (c == '[' && stored_since(lexer, lexer.token_start) == "CDATA[") {
@@ -720,9 +737,8 @@ static Step lex_in_section(Reader& r) {
 // character; the terminator is dropped.
 static Step read_until_terminator(Reader& r, std::string_view terminator, NodeType type) {
   Lexer& lexer = r.lexer;
-  InputStream& input = r.input;
   for (;;) {
-    const int c = input.next_char();
+    const int c = next_markup_char(r);
     if (c < 0) return unfinished_markup(r, type);
     store(lexer, c);
     if (c != '>') continue;

@@ -2,6 +2,7 @@
 // contract of read_token with unget_token and the inline stack.
 #include <gtest/gtest.h>
 
+#include "parser/tree_edit.h"
 #include "tokenizer_test_support.h"
 
 namespace ordane {
@@ -138,9 +139,16 @@ TEST(TokenizerContract, LexerReleasesWhatItStillOwns) {
   EXPECT_EQ(read_token(doc, mode_mixed_content), nullptr);
 }
 
-TEST(TokenizerContract, MalformedDoctypeDoesNotEndTheInput) {
-  Tokenizer tokenizer("<!DOCTYPE><p>x");
-  EXPECT_EQ(tokenizer.all(mode_ignore_whitespace), "1:11 start p\n1:14 text \"x\"\n");
+TEST(TokenizerContract, MalformedDoctypeEndsOnlyTheProlog) {
+  // Before the html element the call returns nothing; the next one reads on.
+  Tokenizer prologue("<!DOCTYPE><p>x");
+  EXPECT_EQ(prologue.next(mode_ignore_whitespace), "end");
+  EXPECT_EQ(prologue.all(mode_ignore_whitespace), "1:11 start p\n1:14 text \"x\"\n");
+  // Inside the document the same call goes on to what follows.
+  Tokenizer inside("<!DOCTYPE><p>x");
+  append_child(inside.doc.root, new_inferred_node(inside.doc, tag_html));
+  EXPECT_EQ(inside.all(mode_ignore_whitespace), "1:11 start p\n1:14 text \"x\"\n");
+  EXPECT_EQ(inside.messages, "1:1 Warning: discarding malformed <!DOCTYPE>\n");
 }
 
 TEST(TokenizerContract, PendingSpaceGoesBeforeTheNextText) {
