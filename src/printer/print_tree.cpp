@@ -81,7 +81,9 @@ static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, No
   flush_pending_line(doc, indent);
   if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
   print_start_tag(doc, mode, indent, node);
-  flush_line(doc, 0);
+  // A start tag that reached the margin has ended its line already; a
+  // second line end would add an empty first line to the content.
+  flush_pending_line(doc, 0);
   push_frame(doc, node, markup_pre, mode, indent, mode | mode_pre | mode_nbsp, 0, false);
 }
 
