@@ -55,7 +55,9 @@ void fill_frame_context(const Document& doc, PrintFrame& frame);
 
 void print_comment(Document& doc, int indent, const Node& node);
 void print_doctype(Document& doc, int indent, const Node& node);
-void print_proc_ins(Document& doc, int indent, const Node& node);
+// end_line false leaves the line open after it (inside preformatted
+// content, where a line end would be new content).
+void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line = true);
 void print_xml_decl(Document& doc, int indent, const Node& node);
 void print_asp(Document& doc, int indent, const Node& node);
 void print_jste(Document& doc, int indent, const Node& node);
