@@ -63,7 +63,9 @@ void print_asp(Document& doc, int indent, const Node& node);
 void print_jste(Document& doc, int indent, const Node& node);
 void print_php(Document& doc, int indent, const Node& node);
 void print_section(Document& doc, int indent, const Node& node);
-void print_cdata(Document& doc, int indent, const Node& node);
+// own_line false keeps the section within the line it falls in (inside
+// preformatted content).
+void print_cdata(Document& doc, int indent, const Node& node, bool own_line = true);
 // The node kinds above, by the node's type; false for elements and text.
 bool print_markup_node(Document& doc, int indent, const Node& node);
 

@@ -147,15 +147,15 @@ void print_section(Document& doc, int indent, const Node& node) {
   print_wrapped_block(doc, indent, node, "<![", "]>", doc.printer.options.wrap_sections);
 }
 
-void print_cdata(Document& doc, int indent, const Node& node) {
+void print_cdata(Document& doc, int indent, const Node& node, bool own_line) {
   if (!doc.printer.options.indent_cdata) indent = 0;
-  flush_pending_line(doc, indent);
+  if (own_line) flush_pending_line(doc, indent);
   {
     const WrapSuspension suspended(doc);
     line_put_string(doc, "<![CDATA[");
     print_node_text(doc, node, mode_verbatim, indent);
     line_put_string(doc, "]]>");
-    flush_pending_line(doc, indent);
+    if (own_line) flush_pending_line(doc, indent);
   }
 }
 

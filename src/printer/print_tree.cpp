@@ -262,14 +262,17 @@ static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& n
   }
 }
 
-// Preformatted content keeps its lines as written: a comment or processing
-// instruction there neither offers a place to break the line nor ends it.
+// Preformatted content keeps its lines as written: a comment, processing
+// instruction or CDATA section there neither offers a place to break the
+// line nor starts or ends one.
 static bool print_markup_node_in_pre(Document& doc, int indent, const Node& node) {
   PrintState& state = doc.printer;
   const std::uint32_t wrap_point = state.wrap_point;
   bool printed = true;
   if (node.type == node_proc_ins) {
     print_proc_ins(doc, indent, node, false);
+  } else if (node.type == node_cdata) {
+    print_cdata(doc, indent, node, false);
   } else {
     printed = print_markup_node(doc, indent, node);
   }
