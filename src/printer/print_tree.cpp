@@ -289,7 +289,9 @@ static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node
     print_node_text(doc, node, mode, indent);
     return;
   }
-  if (mode & mode_pre ? print_markup_node_in_pre(doc, indent, node) : print_markup_node(doc, indent, node)) return;
+  const bool printed =
+      (mode & mode_pre) ? print_markup_node_in_pre(doc, indent, node) : print_markup_node(doc, indent, node);
+  if (printed) return;
   enter_element(doc, mode, indent, node);
 }
 
