@@ -1,8 +1,10 @@
 // Counting, limiting, composing and writing message lines and summary texts.
 //
 // Message text is UTF-8 (node names and attribute values come from the
-// lexer's buffer); it is decoded here and handed to the message sink one
-// character at a time, so the sink can encode it for its own encoding.
+// lexer's buffer). A sink that writes the low byte of each character
+// (ascii, raw: standard error among them) is handed the bytes themselves,
+// so the UTF-8 reaches it whole; any other sink gets the decoded
+// characters and encodes them for its own encoding.
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/message_table.h"
@@ -50,9 +52,21 @@ std::string format_message(std::string_view format, std::initializer_list<std::s
   return text;
 }
 
-// A sequence that is not UTF-8 (a file name in another encoding) becomes
-// U+FFFD rather than stray bytes the sink would misread.
+// A sink that can only hold ASCII writes the low byte of each character:
+// given the bytes of the text, it passes UTF-8 (and a file name in any
+// other encoding) through unchanged, where decoded characters would lose
+// all but their low byte.
+static bool takes_bytes(const OutputStream& sink) {
+  return sink.encoding() == encoding_ascii || sink.encoding() == encoding_raw;
+}
+
+// For the other sinks a sequence that is not UTF-8 (a file name in another
+// encoding) becomes U+FFFD rather than stray bytes the sink would misread.
 static void write_text(OutputStream& sink, std::string_view text) {
+  if (takes_bytes(sink)) {
+    for (const char byte : text) sink.put_char(static_cast<unsigned char>(byte));
+    return;
+  }
   while (!text.empty()) {
     const Utf8Result result = utf8_decode(text);
     sink.put_char(result.valid ? result.value : 0xFFFD);

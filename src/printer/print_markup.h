@@ -55,13 +55,17 @@ void fill_frame_context(const Document& doc, PrintFrame& frame);
 
 void print_comment(Document& doc, int indent, const Node& node);
 void print_doctype(Document& doc, int indent, const Node& node);
-void print_proc_ins(Document& doc, int indent, const Node& node);
+// end_line false leaves the line open after it (inside preformatted
+// content, where a line end would be new content).
+void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line = true);
 void print_xml_decl(Document& doc, int indent, const Node& node);
 void print_asp(Document& doc, int indent, const Node& node);
 void print_jste(Document& doc, int indent, const Node& node);
 void print_php(Document& doc, int indent, const Node& node);
 void print_section(Document& doc, int indent, const Node& node);
-void print_cdata(Document& doc, int indent, const Node& node);
+// own_line false keeps the section within the line it falls in (inside
+// preformatted content).
+void print_cdata(Document& doc, int indent, const Node& node, bool own_line = true);
 // The node kinds above, by the node's type; false for elements and text.
 bool print_markup_node(Document& doc, int indent, const Node& node);
 

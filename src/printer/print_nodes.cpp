@@ -86,7 +86,7 @@ void print_doctype(Document& doc, int indent, const Node& node) {
   flush_pending_line(doc, indent);
 }
 
-void print_proc_ins(Document& doc, int indent, const Node& node) {
+void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line) {
   const PrintOptions& o = doc.printer.options;
   mark_wrap_point(doc, indent);
   line_put_string(doc, "<?");
@@ -94,7 +94,7 @@ void print_proc_ins(Document& doc, int indent, const Node& node) {
   print_node_text(doc, node, mode_embedded, indent);
   if (o.output_xml || o.output_xhtml || node.closed) line_put(doc.printer, '?');
   line_put(doc.printer, '>');
-  flush_pending_line(doc, indent);
+  if (end_line) flush_pending_line(doc, indent);
 }
 
 static bool text_ends_with(const Document& doc, const Node& node, char c) {
@@ -147,15 +147,15 @@ void print_section(Document& doc, int indent, const Node& node) {
   print_wrapped_block(doc, indent, node, "<![", "]>", doc.printer.options.wrap_sections);
 }
 
-void print_cdata(Document& doc, int indent, const Node& node) {
+void print_cdata(Document& doc, int indent, const Node& node, bool own_line) {
   if (!doc.printer.options.indent_cdata) indent = 0;
-  flush_pending_line(doc, indent);
+  if (own_line) flush_pending_line(doc, indent);
   {
     const WrapSuspension suspended(doc);
     line_put_string(doc, "<![CDATA[");
     print_node_text(doc, node, mode_verbatim, indent);
     line_put_string(doc, "]]>");
-    flush_pending_line(doc, indent);
+    if (own_line) flush_pending_line(doc, indent);
   }
 }
 

@@ -81,7 +81,9 @@ static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, No
   flush_pending_line(doc, indent);
   if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
   print_start_tag(doc, mode, indent, node);
-  flush_line(doc, 0);
+  // A start tag that reached the margin has ended its line already; a
+  // second line end would add an empty first line to the content.
+  flush_pending_line(doc, 0);
   push_frame(doc, node, markup_pre, mode, indent, mode | mode_pre | mode_nbsp, 0, false);
 }
 
@@ -260,6 +262,24 @@ static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& n
   }
 }
 
+// Preformatted content keeps its lines as written: a comment, processing
+// instruction or CDATA section there neither offers a place to break the
+// line nor starts or ends one.
+static bool print_markup_node_in_pre(Document& doc, int indent, const Node& node) {
+  PrintState& state = doc.printer;
+  const std::uint32_t wrap_point = state.wrap_point;
+  bool printed = true;
+  if (node.type == node_proc_ins) {
+    print_proc_ins(doc, indent, node, false);
+  } else if (node.type == node_cdata) {
+    print_cdata(doc, indent, node, false);
+  } else {
+    printed = print_markup_node(doc, indent, node);
+  }
+  state.wrap_point = wrap_point;
+  return printed;
+}
+
 static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
   if (node.type == node_root) {
     push_frame(doc, node, markup_root, mode, indent, mode, indent, false);
@@ -269,7 +289,9 @@ static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node
     print_node_text(doc, node, mode, indent);
     return;
   }
-  if (print_markup_node(doc, indent, node)) return;
+  const bool printed =
+      (mode & mode_pre) ? print_markup_node_in_pre(doc, indent, node) : print_markup_node(doc, indent, node);
+  if (printed) return;
   enter_element(doc, mode, indent, node);
 }
 

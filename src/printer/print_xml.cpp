@@ -48,13 +48,22 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
   flush_pending_line(doc, indent);
   // Indentation would add white space to content that keeps its own, so
   // the children and the end tag start at the margin.
-  if (preserves_white_space(node)) {
+  const bool preserves = preserves_white_space(node);
+  if (preserves) {
     indent = 0;
     child_indent = 0;
     mixed = false;
   }
   print_start_tag(doc, mode, indent, node);
-  if (!mixed && node.content) flush_line(doc, child_indent);
+  // A start tag that reached the margin has ended its line already; in
+  // content that keeps its white space a second line end would add to it.
+  if (!mixed && node.content) {
+    if (preserves) {
+      flush_pending_line(doc, child_indent);
+    } else {
+      flush_line(doc, child_indent);
+    }
+  }
   push_xml_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_indent);
 }
 

@@ -433,6 +433,18 @@ TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
   EXPECT_EQ(messages(), "line 1 column 2 - Warning: <caf\xE9> is not approved by W3C\n");
 }
 
+// An ASCII sink (standard error) keeps only the low byte of a character, so
+// it is given the bytes: a name in UTF-8, or a file name that is no UTF-8
+// at all, arrives exactly as it stands.
+TEST_F(ReportTest, AsciiSinkReceivesTheBytesOfTheText) {
+  const Node node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
+  report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
+  report_file_error(*doc_, "caf\xE9.html", level_error);
+  EXPECT_EQ(messages(),
+            "line 1 column 2 - Warning: <\xE4\xB8\xAD> is not approved by W3C\n"
+            "Error: Can't open \"caf\xE9.html\"\n\n");
+}
+
 TEST_F(ReportTest, ErrorFileInUtf16Encoding) {
   use_sink(encoding_utf16le, newline_crlf);
   const Node node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
