@@ -51,4 +51,41 @@ std::string find_style_class(Document& doc, std::string_view tag_name, std::stri
 // Gives node the class of the rule for its name and the declaration.
 void add_class_style(Document& doc, Node& node, std::string_view declaration);
 
+
+// ---- Presentation to style ------------------------------------------------------
+// Each pass with a first node walks that node, its following siblings and
+// all their descendants; none of them reports anything.
+
+// A b inside a b, or an i inside an i, gives way to its content.
+void remove_nested_emphasis(Document& doc, Node* first);
+// A list whose only child is an inferred element (an li the parser added)
+// becomes an implicit blockquote holding that child's content.
+void list_to_blockquote(Document& doc, Node* first);
+// An implicit blockquote and the chain of blockquotes that are each the only
+// child of the one before become one div, indented 2em for each level.
+void blockquote_to_div(Document& doc, Node* first);
+// i becomes em and b becomes strong.
+void emphasis_to_logical(Document& doc, Node* first);
+
+// font, center, align and single formatting children become style
+// properties, nested divs merge, and with clean every style attribute
+// becomes a generated class listed in a style element in the head.
+void clean_presentation(Document& doc);
+// Cleans node's descendants, children before parents, then node itself;
+// returns what clean_element returned for node.
+Node* clean_subtree(Document& doc, Node& node);
+// Applies the conversions to one element whose children are clean already.
+// Returns the last node that now stands where node stood (node itself, the
+// element that replaced it, or the last of the nodes it was unwrapped
+// into), or null when nothing stands there any more; the caller goes on
+// after it.
+Node* clean_element(Document& doc, Node& node);
+// A style attribute becomes (or joins) the class of a generated rule; a
+// style attribute without value is removed.
+void style_attribute_to_class(Document& doc, Node& node);
+// Writes the generated rules, and the rules for the body's colour
+// attributes (which it takes off the body), into a new style element at the
+// end of the head. Nothing when there is neither.
+void add_style_element(Document& doc);
+
 }  // namespace ordane

@@ -3,11 +3,20 @@
 // and style attributes moved into generated class rules.
 #include "clean/clean.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
+#include <optional>
+#include <string>
 
+#include "config/config.h"
+#include "diagnostics/diagnostics.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
+#include "parser/parse_support.h"
+#include "parser/parser.h"
 #include "parser/tree_edit.h"
+#include "vocabulary/vocabulary.h"
 
 namespace ordane {
 
@@ -45,6 +54,575 @@ Node* unwrap_element(Document& doc, Node& node) {
   node.parent = node.prev = node.next = nullptr;
   free_node(doc, &node);
   return first;
+}
+
+
+// ---- Walking the tree ------------------------------------------------------------
+// Every walk follows the tree's own links, so any depth is safe.
+
+namespace {
+
+Node* deepest_first(Node* node) {
+  while (node->content) node = node->content;
+  return node;
+}
+
+// The next node in document order after node's subtree, staying below
+// top (the parent of the first node walked); null after the last.
+Node* next_after_subtree(Node* node, const Node* top) {
+  for (;;) {
+    if (node->next) return node->next;
+    node = node->parent;
+    if (!node || node == top) return nullptr;
+  }
+}
+
+Node* next_in_walk(Node* node, const Node* top) { return node->content ? node->content : next_after_subtree(node, top); }
+
+// Children before their parent: the node after node in that order, staying
+// below top; null after the last.
+Node* next_children_first(Node* node, const Node* top) {
+  if (node->next) return deepest_first(node->next);
+  return node->parent == top ? nullptr : node->parent;
+}
+
+// Gives the element the built-in tag and its name; nothing is reported.
+void rename_element(Node& node, TagId id) {
+  const TagSpec* tag = tag_by_id(id);
+  assert(tag && "rename_element: no such built-in tag");
+  node.tag = tag;
+  node.element = std::string(tag->name);
+}
+
+bool has_value(const Attribute* attribute) { return attribute && attribute->value && !attribute->value->empty(); }
+
+bool only_child_is(const Node& node, TagId id) { return node.content && !node.content->next && tag_is(node.content, id); }
+
+}  // namespace
+
+// ---- Nested emphasis, indentation lists and blockquotes ---------------------------
+
+void remove_nested_emphasis(Document& doc, Node* first) {
+  if (!first) return;
+  const Node* top = first->parent;
+  Node* node = first;
+  while (node) {
+    const bool nested = (tag_is(node, tag_b) && tag_is(node->parent, tag_b)) ||
+                        (tag_is(node, tag_i) && tag_is(node->parent, tag_i));
+    if (!nested) {
+      node = next_in_walk(node, top);
+      continue;
+    }
+    // The walk goes on with the first child, which now has the outer
+    // element as its parent and may be nested emphasis itself.
+    Node* parent = node->parent;
+    const bool had_children = node->content != nullptr;
+    Node* after = unwrap_element(doc, *node);
+    if (had_children || after)
+      node = after;
+    else
+      node = parent == top ? nullptr : next_after_subtree(parent, top);
+  }
+}
+
+void list_to_blockquote(Document& doc, Node* first) {
+  if (!first) return;
+  const Node* top = first->parent;
+  for (Node* node = deepest_first(first); node; node = next_children_first(node, top)) {
+    if (!node->tag || node->tag->parser != parse_list_items) continue;
+    Node* child = node->content;
+    if (!child || child->next || !is_element(child) || !child->implicit) continue;
+    lift_only_child(doc, *node);
+    rename_element(*node, tag_blockquote);
+    node->implicit = true;
+  }
+}
+
+void blockquote_to_div(Document& doc, Node* first) {
+  if (!first) return;
+  const Node* top = first->parent;
+  for (Node* node = first; node; node = next_in_walk(node, top)) {
+    if (!tag_is(node, tag_blockquote) || !node->implicit) continue;
+    int depth = 1;
+    while (only_child_is(*node, tag_blockquote)) {
+      lift_only_child(doc, *node);
+      ++depth;
+    }
+    rename_element(*node, tag_div);
+    add_style_property(doc, *node, "margin-left: " + std::to_string(2 * depth) + "em");
+  }
+}
+
+void emphasis_to_logical(Document&, Node* first) {
+  if (!first) return;
+  const Node* top = first->parent;
+  for (Node* node = first; node; node = next_in_walk(node, top)) {
+    if (tag_is(node, tag_i))
+      rename_element(*node, tag_em);
+    else if (tag_is(node, tag_b))
+      rename_element(*node, tag_strong);
+  }
+}
+
+// ---- Font properties ---------------------------------------------------------------
+
+namespace {
+
+// Font sizes by the digit in a size value: a plain digit, a digit after a
+// minus sign, and a digit after any other first character (a plus sign).
+// An empty entry maps to no property.
+constexpr std::array<std::string_view, 7> plain_font_sizes = {"60%", "70%", "80%", "", "120%", "150%", "200%"};
+constexpr std::array<std::string_view, 7> smaller_font_sizes = {"100%", "80%", "64%", "51%", "40%", "32%", "26%"};
+constexpr std::array<std::string_view, 7> larger_font_sizes = {"100%", "120%", "144%", "172%", "207%", "248%", "298%"};
+
+constexpr int size_digit(char c) { return c >= '0' && c <= '6' ? c - '0' : -1; }
+
+constexpr std::string_view font_size_for(std::string_view value) {
+  if (value.empty()) return {};
+  if (is_digit(static_cast<unsigned char>(value[0]))) {
+    const int digit = size_digit(value[0]);
+    return digit >= 0 ? plain_font_sizes[static_cast<std::size_t>(digit)] : "larger";
+  }
+  const int digit = value.size() > 1 ? size_digit(value[1]) : -1;
+  if (value[0] == '-') return digit >= 0 ? smaller_font_sizes[static_cast<std::size_t>(digit)] : "smaller";
+  return digit >= 0 ? larger_font_sizes[static_cast<std::size_t>(digit)] : "larger";
+}
+
+static_assert(font_size_for("+1") == "120%" && font_size_for("-2") == "64%" && font_size_for("3").empty());
+
+// A font attribute that becomes a declaration, and the longest declaration
+// it may give.
+struct FontProperty {
+  AttributeId attribute;
+  std::string_view property;
+  std::size_t limit;
+};
+
+constexpr std::array<FontProperty, 3> font_properties = {{
+    {attribute_face, "font-family: ", 255},
+    {attribute_color, "color: ", 127},
+    {attribute_size, "font-size: ", 63},
+}};
+
+// Cuts a declaration to at most limit bytes without splitting a UTF-8
+// sequence.
+std::string cut_declaration(std::string declaration, std::size_t limit) {
+  if (declaration.size() <= limit) return declaration;
+  std::size_t length = limit;
+  while (length > 0 && (static_cast<unsigned char>(declaration[length]) & 0xC0) == 0x80) --length;
+  declaration.resize(length);
+  return declaration;
+}
+
+// A paragraph whose font size is 4, 5 or 6 becomes h3, h2 or h1.
+TagId heading_for_size(std::string_view value) {
+  if (value == "6") return tag_h1;
+  if (value == "5") return tag_h2;
+  if (value == "4") return tag_h3;
+  return tag_unknown;
+}
+
+// Adds the declarations of the font's attributes to target, in the order
+// of the attributes. A size of 4 to 6 on a paragraph makes it a heading
+// instead.
+void add_font_properties(Document& doc, Node& target, const Node& font) {
+  for (const Attribute* attribute = font.attributes; attribute; attribute = attribute->next) {
+    if (!has_value(attribute) || !attribute->spec) continue;
+    const std::string_view value = *attribute->value;
+    for (const FontProperty& font_property : font_properties) {
+      if (attribute->spec->id != font_property.attribute) continue;
+      std::string_view declared = value;
+      if (font_property.attribute == attribute_size) {
+        const TagId heading = tag_is(&target, tag_p) ? heading_for_size(value) : tag_unknown;
+        if (heading != tag_unknown) {
+          rename_element(target, heading);
+          break;
+        }
+        declared = font_size_for(value);
+        if (declared.empty()) break;
+      }
+      add_style_property(doc, target, cut_declaration(std::string(font_property.property) + std::string(declared), font_property.limit));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+// ---- Presentation to style -----------------------------------------------------------
+
+namespace {
+
+// replacement takes old_attribute's place in node's list; old_attribute is
+// left unlinked for the caller to free.
+void splice_attribute(Node& node, Attribute* old_attribute, Attribute* replacement) {
+  for (Attribute** link = &node.attributes; *link; link = &(*link)->next) {
+    if (*link != old_attribute) continue;
+    replacement->next = old_attribute->next;
+    old_attribute->next = nullptr;
+    *link = replacement;
+    return;
+  }
+}
+
+// The child's class and style values join node's: classes one after the
+// other, declarations merged with node's values winning.
+void merge_classes_and_styles(Document& doc, Node& node, const Node& child) {
+  const Attribute* child_class = find_attribute(child, attribute_class);
+  if (has_value(child_class)) {
+    Attribute* node_class = find_attribute(node, attribute_class);
+    if (has_value(node_class))
+      *node_class->value += " " + *child_class->value;
+    else if (node_class)
+      node_class->value = *child_class->value;
+    else
+      prepend_attribute(node, make_attribute(doc, "class", *child_class->value, '"'));
+  }
+  const Attribute* child_style = find_attribute(child, attribute_style);
+  if (has_value(child_style)) {
+    Attribute* node_style = find_attribute(node, attribute_style);
+    if (has_value(node_style)) {
+      StylePropertyList list;
+      parse_style_properties(*node_style->value, list);
+      parse_style_properties(*child_style->value, list);
+      node_style->value = style_properties_to_text(list);
+    } else if (node_style) {
+      node_style->value = *child_style->value;
+    } else {
+      prepend_attribute(node, make_attribute(doc, "style", *child_style->value, '"'));
+    }
+  }
+}
+
+bool names_an_anchor(const Attribute& attribute) {
+  return attribute.spec && (attribute.spec->id == attribute_id || attribute.spec->id == attribute_name);
+}
+
+// Enters node's id and name values in the anchor list again, after its
+// attributes changed.
+void renew_anchors(Document& doc, Node& node) {
+  remove_anchor(doc, node);
+  for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
+    if (!names_an_anchor(*attribute) || !has_value(attribute)) continue;
+    if (attribute->spec->id == attribute_id || can_have_anchor(node)) add_anchor(doc, *attribute->value, node);
+  }
+}
+
+// The attributes of the inner div other than class and style move to the
+// outer one, each replacing an attribute of the outer div that has the
+// same known id.
+void move_div_attributes(Document& doc, Node& outer, Node& inner) {
+  bool anchors_moved = false;
+  Attribute* attribute = inner.attributes;
+  Attribute** keep = &inner.attributes;
+  while (attribute) {
+    Attribute* next = attribute->next;
+    const bool stays = attribute->spec && (attribute->spec->id == attribute_class || attribute->spec->id == attribute_style);
+    if (stays) {
+      keep = &attribute->next;
+      attribute = next;
+      continue;
+    }
+    *keep = next;
+    attribute->next = nullptr;
+    anchors_moved = anchors_moved || names_an_anchor(*attribute);
+    Attribute* replaced = attribute->spec ? find_attribute(outer, attribute->spec->id) : nullptr;
+    if (replaced) {
+      anchors_moved = anchors_moved || names_an_anchor(*replaced);
+      splice_attribute(outer, replaced, attribute);
+      free_attribute(doc, replaced);
+    } else {
+      append_attribute(outer, attribute);
+    }
+    attribute = next;
+  }
+  if (!anchors_moved) return;
+  // The inner div is freed next; none of its anchors may outlive it.
+  remove_anchor(doc, inner);
+  renew_anchors(doc, outer);
+}
+
+bool is_block_target(const Node& node) {
+  if (!has_model(&node, model_block | model_list | model_deflist | model_table)) return false;
+  return !tag_is(&node, tag_table) && !tag_is(&node, tag_tr) && !tag_is(&node, tag_li);
+}
+
+// The element takes the single formatting child's presentation: a b or i
+// (when allowed) as a declaration, a font as its font properties. True
+// when it applied.
+bool absorb_formatting_child(Document& doc, Node& node, bool emphasis) {
+  Node* child = node.content;
+  if (!child || child->next) return false;
+  if (emphasis && tag_is(child, tag_b)) {
+    merge_classes_and_styles(doc, node, *child);
+    add_style_property(doc, node, "font-weight: bold");
+  } else if (emphasis && tag_is(child, tag_i)) {
+    merge_classes_and_styles(doc, node, *child);
+    add_style_property(doc, node, "font-style: italic");
+  } else if (tag_is(child, tag_font)) {
+    merge_classes_and_styles(doc, node, *child);
+    add_font_properties(doc, node, *child);
+  } else {
+    return false;
+  }
+  lift_only_child(doc, node);
+  return true;
+}
+
+void align_to_style(Document& doc, Node& node) {
+  Attribute* align = find_attribute(node, attribute_align);
+  if (!align) return;
+  std::optional<std::string> value;
+  if (has_value(align)) {
+    value = *align->value;
+    lower_in_place(*value);
+  }
+  remove_attribute(doc, node, align);
+  if (value) add_style_property(doc, node, cut_declaration("text-align: " + *value, 127));
+}
+
+// A ul or ol whose only child holds nothing but a list of the same tag:
+// the inner list takes its place. Returns the inner list, or null when it
+// went on into the previous list's last item.
+Node* collapse_nested_list(Document& doc, Node& node) {
+  Node* middle = node.content;
+  Node* inner = middle->content;
+  unlink_node(inner);
+  inner->parent = node.parent;
+  inner->prev = node.prev;
+  inner->next = node.next;
+  relink_node(inner);
+  node.parent = node.prev = node.next = nullptr;
+  free_node(doc, &node);
+  // A list right after another list belongs inside that list's last item.
+  Node* previous = inner->prev;
+  const bool after_list = (tag_is(previous, tag_ul) || tag_is(previous, tag_ol)) && previous->content;
+  if (!after_list || !is_element(previous->last)) return inner;
+  unlink_node(inner);
+  append_child(*previous->last, inner);
+  clean_element(doc, *inner);
+  return nullptr;
+}
+
+bool is_nested_list(const Node& node) {
+  if (!tag_is(&node, tag_ul) && !tag_is(&node, tag_ol)) return false;
+  const Node* middle = node.content;
+  if (!middle || middle->next) return false;
+  const Node* inner = middle->content;
+  return inner && !inner->next && inner->tag == node.tag;
+}
+
+// A center dropped with the font tags leaves its content and a line break
+// after it; an empty one leaves the line break where it stood. Returns the
+// line break, which is the last node in the center's place.
+Node* unwrap_center(Document& doc, Node& center) {
+  Node* line_break = new_inferred_node(doc, tag_br);
+  Node* last = center.last;
+  Node* parent = center.parent;
+  Node* prev = center.prev;
+  Node* next = center.next;
+  unwrap_element(doc, center);
+  if (last)
+    insert_after(*last, line_break);
+  else if (next)
+    insert_before(*next, line_break);
+  else if (prev)
+    insert_after(*prev, line_break);
+  else
+    prepend_child(*parent, line_break);
+  return line_break;
+}
+
+// Keeps the last style attribute and frees all the others.
+void keep_only_style(Document& doc, Node& node) {
+  Attribute* style = nullptr;
+  for (Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
+    if (attribute->spec && attribute->spec->id == attribute_style) style = attribute;
+  if (style) unlink_attribute(node, style);
+  free_attributes(doc, node);
+  if (style) append_attribute(node, style);
+}
+
+}  // namespace
+
+Node* clean_element(Document& doc, Node& start) {
+  const bool drop_fonts = option_get_bool(doc, option_drop_font_tags);
+  const bool emphasis = option_get_bool(doc, option_logical_emphasis);
+  const int merge_divs = option_get_int(doc, option_merge_divs);
+  Node* node = &start;
+  while (is_element(node)) {
+    if ((tag_is(node, tag_dir) || tag_is(node, tag_ul) || tag_is(node, tag_ol)) && node->content &&
+        !node->content->next && tag_is(node->content, tag_li) && node->content->implicit) {
+      rename_element(*node, tag_div);
+      add_style_property(doc, *node, "margin-left: 2em");
+      lift_only_child(doc, *node);
+      continue;
+    }
+    if (is_nested_list(*node)) return collapse_nested_list(doc, *node);
+    if (tag_is(node, tag_center)) {
+      if (drop_fonts) return unwrap_center(doc, *node);
+      rename_element(*node, tag_div);
+      add_style_property(doc, *node, "text-align: center");
+      continue;
+    }
+    if (merge_divs != value_no && tag_is(node, tag_div) && only_child_is(*node, tag_div)) {
+      Node& inner = *node->content;
+      const bool both_ids = find_attribute(*node, attribute_id) && find_attribute(inner, attribute_id);
+      if (merge_divs == value_yes || !both_ids) {
+        if (merge_divs == value_auto) move_div_attributes(doc, *node, inner);
+        merge_classes_and_styles(doc, *node, inner);
+        lift_only_child(doc, *node);
+        continue;
+      }
+    }
+    if (is_block_target(*node)) {
+      if (!tag_is(node, tag_caption)) align_to_style(doc, *node);
+      if (absorb_formatting_child(doc, *node, true)) continue;
+    }
+    if (!tag_is(node, tag_font) && has_model(node, model_inline | model_row) &&
+        absorb_formatting_child(doc, *node, emphasis))
+      continue;
+    if (tag_is(node, tag_font)) {
+      // What was the font's content is clean already; the walk goes on
+      // after it.
+      if (drop_fonts) {
+        Node* last = node->last;
+        unwrap_element(doc, *node);
+        return last;
+      }
+      const Node* parent = node->parent;
+      const bool parent_takes_it = parent && is_element(parent) && parent->content == node && !node->next &&
+                                   is_block_target(*parent);
+      if (parent_takes_it) return node;
+      add_font_properties(doc, *node, *node);
+      keep_only_style(doc, *node);
+      rename_element(*node, tag_span);
+      continue;
+    }
+    return node;
+  }
+  return node;
+}
+
+Node* clean_subtree(Document& doc, Node& top) {
+  Node* node = deepest_first(&top);
+  for (;;) {
+    const bool is_top = node == &top;
+    Node* parent = node->parent;
+    Node* next = node->next;
+    Node* in_place = clean_element(doc, *node);
+    if (is_top) return in_place;
+    Node* following = in_place ? in_place->next : next;
+    node = following ? deepest_first(following) : parent;
+  }
+}
+
+// ---- Classes for style attributes, and the style element ------------------------------
+
+void style_attribute_to_class(Document& doc, Node& node) {
+  Attribute* style = find_attribute(node, attribute_style);
+  if (!style) return;
+  if (!has_value(style)) {
+    remove_attribute(doc, node, style);
+    return;
+  }
+  const std::string name = find_style_class(doc, node.element, *style->value);
+  Attribute* class_attribute = find_attribute(node, attribute_class);
+  if (!class_attribute) {
+    // The style attribute becomes the class, where it stood.
+    Attribute* replacement = make_attribute(doc, "class", name, style->delimiter);
+    splice_attribute(node, style, replacement);
+    free_attribute(doc, style);
+    return;
+  }
+  if (has_value(class_attribute))
+    *class_attribute->value += " " + name;
+  else
+    class_attribute->value = name;
+  remove_attribute(doc, node, style);
+}
+
+namespace {
+
+// Takes the attribute off the body; its value, when it had one.
+std::optional<std::string> take_body_attribute(Document& doc, Node& body, AttributeId id) {
+  Attribute* attribute = find_attribute(body, id);
+  if (!attribute) return std::nullopt;
+  std::optional<std::string> value;
+  if (has_value(attribute)) value = *attribute->value;
+  remove_attribute(doc, body, attribute);
+  return value;
+}
+
+constexpr std::array<AttributeId, 6> body_color_attributes = {
+    attribute_background, attribute_bgcolor, attribute_text, attribute_link, attribute_vlink, attribute_alink};
+
+struct LinkColor {
+  AttributeId attribute;
+  std::string_view selector;
+};
+constexpr std::array<LinkColor, 3> link_colors = {{
+    {attribute_link, " :link"},
+    {attribute_vlink, " :visited"},
+    {attribute_alink, " :active"},
+}};
+
+// The rules that replace the body's colour attributes, which are taken off.
+std::string body_color_rules(Document& doc, Node& body) {
+  std::string rules;
+  const std::optional<std::string> background = take_body_attribute(doc, body, attribute_background);
+  const std::optional<std::string> bgcolor = take_body_attribute(doc, body, attribute_bgcolor);
+  const std::optional<std::string> text = take_body_attribute(doc, body, attribute_text);
+  if (background || bgcolor || text) {
+    rules += " body {\n";
+    if (background) rules += "  background-image: url(" + *background + ");\n";
+    if (bgcolor) rules += "  background-color: " + *bgcolor + ";\n";
+    if (text) rules += "  color: " + *text + ";\n";
+    rules += " }\n";
+  }
+  for (const LinkColor& link : link_colors) {
+    const std::optional<std::string> color = take_body_attribute(doc, body, link.attribute);
+    if (color) rules += std::string(link.selector) + " { color: " + *color + " }\n";
+  }
+  return rules;
+}
+
+}  // namespace
+
+void add_style_element(Document& doc) {
+  if (!doc.lexer) return;
+  Node* head = find_head(doc);
+  if (!head) return;
+  Node* body = find_body(doc);
+  const std::vector<StyleRule>& rules = doc.lexer->style_rules;
+  if (rules.empty()) {
+    const bool has_colors =
+        body && std::any_of(body_color_attributes.begin(), body_color_attributes.end(),
+                            [&](AttributeId id) { return find_attribute(*body, id) != nullptr; });
+    if (!has_colors) return;
+    doc.layout_flags |= layout_colors;
+  }
+  std::string text = body ? body_color_rules(doc, *body) : std::string();
+  for (const StyleRule& rule : rules)
+    text += " " + rule.tag_name + "." + rule.class_name + " {" + rule.properties + "}\n";
+  Node* style = new_inferred_node(doc, tag_style);
+  add_attribute(doc, *style, "type", "text/css");
+  append_child(*style, new_literal_text_node(doc, text));
+  append_child(*head, style);
+}
+
+void clean_presentation(Document& doc) {
+  for (Node* child = doc.root.content; child;) {
+    Node* next = child->next;
+    Node* in_place = clean_subtree(doc, *child);
+    child = in_place ? in_place->next : next;
+  }
+  if (!option_get_bool(doc, option_clean)) return;
+  Node& root = doc.root;
+  if (root.content)
+    for (Node* node = deepest_first(root.content); node; node = next_children_first(node, &root))
+      if (is_element(node)) style_attribute_to_class(doc, *node);
+  add_style_element(doc);
 }
 
 }  // namespace ordane

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "clean/clean.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
 #include "document/input_file.h"
@@ -190,8 +191,20 @@ static void fix_output_form(Document& doc) {
   if (option_get_bool(doc, option_output_xml) && option_get_bool(doc, option_add_xml_decl)) fix_xml_decl(doc);
 }
 
+// Indentation markup and presentation become structure and style.
+static void clean_markup(Document& doc) {
+  remove_nested_emphasis(doc, doc.root.content);
+  list_to_blockquote(doc, doc.root.content);
+  blockquote_to_div(doc, doc.root.content);
+  if (option_get_bool(doc, option_logical_emphasis)) emphasis_to_logical(doc, doc.root.content);
+  // The Word 2000 cleanup (word-2000) belongs here, before the presentation
+  // conversion; it is not built yet, so that option has no effect.
+  if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) clean_presentation(doc);
+}
+
 int document_clean_and_repair(Document& doc) {
   if (option_get_bool(doc, option_input_xml)) return document_status(doc);
+  clean_markup(doc);
   if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
   remember_given_doctype(doc);
   fix_output_form(doc);
