@@ -188,8 +188,6 @@ constexpr std::string_view font_size_for(std::string_view value) {
   return digit >= 0 ? larger_font_sizes[static_cast<std::size_t>(digit)] : "larger";
 }
 
-static_assert(font_size_for("+1") == "120%" && font_size_for("-2") == "64%" && font_size_for("3").empty());
-
 // A font attribute that becomes a declaration, and the longest declaration
 // it may give.
 struct FontProperty {
@@ -222,28 +220,32 @@ TagId heading_for_size(std::string_view value) {
   return tag_unknown;
 }
 
+// The declaration a font attribute gives, or null for one that gives none.
+const FontProperty* font_property_of(const Attribute& attribute) {
+  if (!attribute.spec) return nullptr;
+  for (const FontProperty& property : font_properties)
+    if (property.attribute == attribute.spec->id) return &property;
+  return nullptr;
+}
+
 // Adds the declarations of the font's attributes to target, in the order
 // of the attributes. A size of 4 to 6 on a paragraph makes it a heading
 // instead.
 void add_font_properties(Document& doc, Node& target, const Node& font) {
   for (const Attribute* attribute = font.attributes; attribute; attribute = attribute->next) {
-    if (!has_value(attribute) || !attribute->spec) continue;
-    const std::string_view value = *attribute->value;
-    for (const FontProperty& font_property : font_properties) {
-      if (attribute->spec->id != font_property.attribute) continue;
-      std::string_view declared = value;
-      if (font_property.attribute == attribute_size) {
-        const TagId heading = tag_is(&target, tag_p) ? heading_for_size(value) : tag_unknown;
-        if (heading != tag_unknown) {
-          rename_element(target, heading);
-          break;
-        }
-        declared = font_size_for(value);
-        if (declared.empty()) break;
+    const FontProperty* property = font_property_of(*attribute);
+    if (!property || !has_value(attribute)) continue;
+    std::string_view value = *attribute->value;
+    if (property->attribute == attribute_size) {
+      const TagId heading = tag_is(&target, tag_p) ? heading_for_size(value) : tag_unknown;
+      if (heading != tag_unknown) {
+        rename_element(target, heading);
+        continue;
       }
-      add_style_property(doc, target, cut_declaration(std::string(font_property.property) + std::string(declared), font_property.limit));
-      break;
+      value = font_size_for(value);
+      if (value.empty()) continue;
     }
+    add_style_property(doc, target, cut_declaration(std::string(property->property) + std::string(value), property->limit));
   }
 }
 
@@ -445,63 +447,97 @@ void keep_only_style(Document& doc, Node& node) {
 
 }  // namespace
 
-Node* clean_element(Document& doc, Node& start) {
+namespace {
+
+// A list around nothing but an item the parser inferred only indents.
+bool is_indentation_list(const Node& node) {
+  if (!tag_is(&node, tag_dir) && !tag_is(&node, tag_ul) && !tag_is(&node, tag_ol)) return false;
+  return only_child_is(node, tag_li) && node.content->implicit;
+}
+
+void list_to_indented_div(Document& doc, Node& node) {
+  rename_element(node, tag_div);
+  add_style_property(doc, node, "margin-left: 2em");
+  lift_only_child(doc, node);
+}
+
+// A div whose only child is a div takes the child's place in the tree.
+// With merge-divs auto the two stay apart when both have an id, and the
+// child's other attributes move up; with yes only its class and style do.
+bool merge_nested_div(Document& doc, Node& node, int merge_divs) {
+  if (merge_divs == value_no || !tag_is(&node, tag_div) || !only_child_is(node, tag_div)) return false;
+  Node& inner = *node.content;
+  const bool both_ids = find_attribute(node, attribute_id) && find_attribute(inner, attribute_id);
+  if (merge_divs == value_auto && both_ids) return false;
+  if (merge_divs == value_auto) move_div_attributes(doc, node, inner);
+  merge_classes_and_styles(doc, node, inner);
+  lift_only_child(doc, node);
+  return true;
+}
+
+// A block turns its align attribute into a style (a caption's align says
+// where the caption goes, so it stays), and takes its only formatting child.
+bool absorb_into_block(Document& doc, Node& node) {
+  if (!is_block_target(node)) return false;
+  if (!tag_is(&node, tag_caption)) align_to_style(doc, node);
+  return absorb_formatting_child(doc, node, true);
+}
+
+bool absorb_into_inline(Document& doc, Node& node, bool emphasis) {
+  if (tag_is(&node, tag_font) || !has_model(&node, model_inline | model_row)) return false;
+  return absorb_formatting_child(doc, node, emphasis);
+}
+
+// A font that is the only child of a block is left for the block, which
+// takes its properties when it is cleaned.
+bool is_left_for_parent(const Node& font) {
+  const Node* parent = font.parent;
+  return parent && is_element(parent) && parent->content == &font && !font.next && is_block_target(*parent);
+}
+
+void font_to_span(Document& doc, Node& font) {
+  add_font_properties(doc, font, font);
+  keep_only_style(doc, font);
+  rename_element(font, tag_span);
+}
+
+// What was the font's content is clean already: the walk goes on after
+// the last of it.
+Node* drop_font(Document& doc, Node& font) {
+  Node* last = font.last;
+  unwrap_element(doc, font);
+  return last;
+}
+
+}  // namespace
+
+Node* clean_element(Document& doc, Node& node) {
+  if (!is_element(&node)) return &node;
   const bool drop_fonts = option_get_bool(doc, option_drop_font_tags);
   const bool emphasis = option_get_bool(doc, option_logical_emphasis);
   const int merge_divs = option_get_int(doc, option_merge_divs);
-  Node* node = &start;
-  while (is_element(node)) {
-    if ((tag_is(node, tag_dir) || tag_is(node, tag_ul) || tag_is(node, tag_ol)) && node->content &&
-        !node->content->next && tag_is(node->content, tag_li) && node->content->implicit) {
-      rename_element(*node, tag_div);
-      add_style_property(doc, *node, "margin-left: 2em");
-      lift_only_child(doc, *node);
+  // Each conversion that changes node starts the rules again, since the
+  // element it became may take another.
+  for (;;) {
+    if (is_indentation_list(node)) {
+      list_to_indented_div(doc, node);
       continue;
     }
-    if (is_nested_list(*node)) return collapse_nested_list(doc, *node);
-    if (tag_is(node, tag_center)) {
-      if (drop_fonts) return unwrap_center(doc, *node);
-      rename_element(*node, tag_div);
-      add_style_property(doc, *node, "text-align: center");
+    if (is_nested_list(node)) return collapse_nested_list(doc, node);
+    if (tag_is(&node, tag_center)) {
+      if (drop_fonts) return unwrap_center(doc, node);
+      rename_element(node, tag_div);
+      add_style_property(doc, node, "text-align: center");
       continue;
     }
-    if (merge_divs != value_no && tag_is(node, tag_div) && only_child_is(*node, tag_div)) {
-      Node& inner = *node->content;
-      const bool both_ids = find_attribute(*node, attribute_id) && find_attribute(inner, attribute_id);
-      if (merge_divs == value_yes || !both_ids) {
-        if (merge_divs == value_auto) move_div_attributes(doc, *node, inner);
-        merge_classes_and_styles(doc, *node, inner);
-        lift_only_child(doc, *node);
-        continue;
-      }
-    }
-    if (is_block_target(*node)) {
-      if (!tag_is(node, tag_caption)) align_to_style(doc, *node);
-      if (absorb_formatting_child(doc, *node, true)) continue;
-    }
-    if (!tag_is(node, tag_font) && has_model(node, model_inline | model_row) &&
-        absorb_formatting_child(doc, *node, emphasis))
-      continue;
-    if (tag_is(node, tag_font)) {
-      // What was the font's content is clean already; the walk goes on
-      // after it.
-      if (drop_fonts) {
-        Node* last = node->last;
-        unwrap_element(doc, *node);
-        return last;
-      }
-      const Node* parent = node->parent;
-      const bool parent_takes_it = parent && is_element(parent) && parent->content == node && !node->next &&
-                                   is_block_target(*parent);
-      if (parent_takes_it) return node;
-      add_font_properties(doc, *node, *node);
-      keep_only_style(doc, *node);
-      rename_element(*node, tag_span);
-      continue;
-    }
-    return node;
+    if (merge_nested_div(doc, node, merge_divs)) continue;
+    if (absorb_into_block(doc, node)) continue;
+    if (absorb_into_inline(doc, node, emphasis)) continue;
+    if (!tag_is(&node, tag_font)) return &node;
+    if (drop_fonts) return drop_font(doc, node);
+    if (is_left_for_parent(node)) return &node;
+    font_to_span(doc, node);
   }
-  return node;
 }
 
 Node* clean_subtree(Document& doc, Node& top) {

@@ -202,7 +202,7 @@ TEST_F(PresentationTest, BodyColoursBecomeRulesAndFlagTheAdvice) {
   add_attribute(doc, *body, "id", "b");
   document_clean_and_repair(doc);
   EXPECT_EQ(style_text(), " body {\n  background-color: white;\n }\n :link { color: blue }\n");
-  EXPECT_EQ(body->attributes->name, "id");
+  EXPECT_EQ(std::string_view(body->attributes->name), "id");
   EXPECT_EQ(body->attributes->next, nullptr);
   EXPECT_TRUE(doc.layout_flags & layout_colors);
 }

@@ -123,8 +123,8 @@ TEST_F(TreeWalksTest, AMillionLevelsOfEmphasisBecomeLogical) {
   Node* top = body({});
   Node* innermost = nest(*this, *top, million, [](int level) { return level % 2 ? tag_i : tag_b; });
   emphasis_to_logical(doc, doc.root.content);
-  EXPECT_EQ(innermost->element, "em");
-  EXPECT_EQ(top->content->element, "strong");
+  EXPECT_EQ(std::string_view(innermost->element), "em");
+  EXPECT_EQ(std::string_view(top->content->element), "strong");
 }
 
 TEST_F(TreeWalksTest, HalfAMillionIndentationListsBecomeOneDiv) {
@@ -167,7 +167,7 @@ TEST_F(TreeWalksTest, AMillionStyledFontsShareOneClass) {
     at = font;
   }
   clean_presentation(doc);
-  EXPECT_EQ(at->element, "span");
+  EXPECT_EQ(std::string_view(at->element), "span");
   EXPECT_EQ(attribute_value(*at, "class"), "c1");
   EXPECT_EQ(attribute_value(*top->content, "class"), "c1");
   ASSERT_EQ(doc.lexer->style_rules.size(), 1u);
