@@ -311,8 +311,7 @@ void renew_anchors(Document& doc, Node& node) {
 }
 
 // The attributes of the inner div other than class and style move to the
-// outer one, each replacing an attribute of the outer div that has the
-// same known id.
+// outer one, each replacing the outer div's attribute of the same kind.
 void move_div_attributes(Document& doc, Node& outer, Node& inner) {
   bool anchors_moved = false;
   Attribute* attribute = inner.attributes;
@@ -328,7 +327,10 @@ void move_div_attributes(Document& doc, Node& outer, Node& inner) {
     *keep = next;
     attribute->next = nullptr;
     anchors_moved = anchors_moved || names_an_anchor(*attribute);
-    Attribute* replaced = attribute->spec ? find_attribute(outer, attribute->spec->id) : nullptr;
+    // An attribute the table does not know is matched by its name, so
+    // the outer div never ends up with two of one name.
+    Attribute* replaced = attribute->spec ? find_attribute(outer, attribute->spec->id)
+                                          : find_attribute_by_name(outer, attribute->name);
     if (replaced) {
       anchors_moved = anchors_moved || names_an_anchor(*replaced);
       splice_attribute(outer, replaced, attribute);

@@ -96,6 +96,8 @@ TEST(ConversionTest, NestedDivsMergeAsMergeDivsSays) {
      "div[style=\"color: red\" class=\"a b\" id=\"d\" title=\"t\"]('x')"},
     {"auto, inner attribute replaces the outer one", "<div title=\"outer\" lang=\"en\"><div title=\"inner\">x</div></div>",
      "div[title=\"inner\" lang=\"en\"]('x')"},
+    {"auto, unknown attribute replaced by name", "<div data-x=\"1\" title=\"t\"><div data-x=\"2\">x</div></div>",
+     "div[data-x=\"2\" title=\"t\"]('x')"},
     {"auto, two ids", "<div id=\"a\"><div id=\"b\">x</div></div>", "div[id=\"a\"](div[id=\"b\"]('x'))"},
     {"yes, two ids", "<div id=\"a\"><div id=\"b\" class=\"k\">x</div></div>", "div[class=\"k\" id=\"a\"]('x')",
      {{option_merge_divs, value_yes}}},
@@ -183,6 +185,12 @@ TEST(ClassRulesTest, CleanMovesStylesIntoClassesListedInTheHead) {
     {"indentation divs get classes too", "<ul>x</ul>", "div[class=\"c1\"]('x')", " div.c1 {margin-left: 2em}\n",
      {{option_clean, 1}}},
   });
+}
+
+TEST_F(PresentationTest, AnIdMovedByADivMergeNamesTheOuterDiv) {
+  EXPECT_EQ(convert("<div title=\"t\"><div id=\"d\">x</div></div>"), "div[title=\"t\" id=\"d\"]('x')");
+  EXPECT_EQ(find_anchor(doc, "d"), find_body(doc)->content);
+  EXPECT_EQ(anchor_count(doc), 1u);
 }
 
 TEST_F(PresentationTest, ClassNumbersContinueWithTheNextInput) {
