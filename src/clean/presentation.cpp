@@ -447,10 +447,6 @@ void keep_only_style(Document& doc, Node& node) {
   if (style) append_attribute(node, style);
 }
 
-}  // namespace
-
-namespace {
-
 // A list around nothing but an item the parser inferred only indents.
 bool is_indentation_list(const Node& node) {
   if (!tag_is(&node, tag_dir) && !tag_is(&node, tag_ul) && !tag_is(&node, tag_ol)) return false;
@@ -463,8 +459,8 @@ void list_to_indented_div(Document& doc, Node& node) {
   lift_only_child(doc, node);
 }
 
-// A div whose only child is a div takes the child's place in the tree.
-// With merge-divs auto the two stay apart when both have an id, and the
+// A div whose only child is a div takes over that child's content. With
+// merge-divs auto the two stay apart when both have an id, and the
 // child's other attributes move up; with yes only its class and style do.
 bool merge_nested_div(Document& doc, Node& node, int merge_divs) {
   if (merge_divs == value_no || !tag_is(&node, tag_div) || !only_child_is(node, tag_div)) return false;
