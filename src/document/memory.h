@@ -3,7 +3,10 @@
 // caller. Running out of memory ends the process with a fatal message, so no
 // code below checks an allocation result.
 
+#include <cstddef>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace ordane {
 
@@ -17,5 +20,41 @@ void install_memory_policy();
 
 inline constexpr std::string_view out_of_memory_text = "Out of memory!";
 inline constexpr std::string_view lost_integrity_text = "\nPanic - tree has lost its integrity\n";
+
+// Equal-sized blocks carved from large chunks, for the many small records
+// of a document tree (nodes, attributes). A released block goes on a free
+// list and is handed out again before the chunk is cut further, so a parse
+// that frees its end tags as it goes keeps reusing the same few blocks, and
+// the records of one tree lie close together for the passes that walk it.
+// Chunks are given back only when the pool itself goes (at the end of the
+// process, for the pools behind Node and Attribute).
+//
+// Built with AddressSanitizer, every block is an allocation of its own, so
+// the sanitizer still sees each leak and each use after release.
+class BlockPool {
+ public:
+  explicit constexpr BlockPool(std::size_t block_size) noexcept
+      : block_size_((block_size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                    alignof(std::max_align_t)) {}
+  BlockPool(const BlockPool&) = delete;
+  BlockPool& operator=(const BlockPool&) = delete;
+
+  void* allocate();
+  void release(void* block) noexcept;
+
+ private:
+  static constexpr std::size_t chunk_size = 64 * 1024;
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+
+  void* cut_new_chunk();
+
+  std::size_t block_size_;
+  FreeBlock* free_ = nullptr;     // links into chunks_, never owners
+  std::byte* cursor_ = nullptr;   // the uncut rest of the newest chunk
+  std::byte* limit_ = nullptr;
+  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+};
 
 }  // namespace ordane

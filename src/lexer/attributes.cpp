@@ -1,9 +1,19 @@
 // Attribute lists: creating, linking, finding, copying and freeing.
 #include "document/document.h"
+#include "document/memory.h"
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
+
+// Constant-initialised, so it exists before any attribute and goes after all.
+static constinit BlockPool attribute_pool{sizeof(Attribute)};
+
+void* Attribute::operator new(std::size_t size) {
+  (void)size;  // always sizeof(Attribute): the class is final
+  return attribute_pool.allocate();
+}
+void Attribute::operator delete(void* block) noexcept { attribute_pool.release(block); }
 
 // Whether the attribute's value may be in the document's anchor list.
 static bool names_an_anchor(const Attribute& attribute) {

@@ -53,7 +53,12 @@ enum LexMode : std::uint8_t {
 
 struct Node;
 
-struct Attribute {
+// Nodes and attributes come from pools of their own (see BlockPool), so
+// plain new and delete on them are cheap and a tree's records lie together.
+struct Attribute final {
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
   Attribute* next = nullptr;             // owned: the rest of the list
   const AttributeSpec* spec = nullptr;   // null for an unknown name
   Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
@@ -63,7 +68,10 @@ struct Attribute {
   std::optional<std::string> value;
 };
 
-struct Node {
+struct Node final {
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
   Node* parent = nullptr;
   Node* prev = nullptr;
   Node* next = nullptr;                  // owned by the parent's child chain

@@ -1,11 +1,21 @@
 // Creating, copying and freeing nodes.
 #include "document/document.h"
+#include "document/memory.h"
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
 #include <vector>
 
 namespace ordane {
+
+// Constant-initialised, so it exists before any node and goes after all.
+static constinit BlockPool node_pool{sizeof(Node)};
+
+void* Node::operator new(std::size_t size) {
+  (void)size;  // always sizeof(Node): the class is final
+  return node_pool.allocate();
+}
+void Node::operator delete(void* block) noexcept { node_pool.release(block); }
 
 // A zeroed text node at the lexer's token position.
 static Node* make_node(Document& doc) {
