@@ -50,10 +50,11 @@ class BlockPool {
 
   void* cut_new_chunk();
 
+  // Unused when each block is an allocation of its own.
   std::size_t block_size_;
-  FreeBlock* free_ = nullptr;     // links into chunks_, never owners
-  std::byte* cursor_ = nullptr;   // the uncut rest of the newest chunk
-  std::byte* limit_ = nullptr;
+  [[maybe_unused]] FreeBlock* free_ = nullptr;    // links into chunks_, never owners
+  [[maybe_unused]] std::byte* cursor_ = nullptr;  // the uncut rest of the newest chunk
+  [[maybe_unused]] std::byte* limit_ = nullptr;
   std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 
