@@ -218,6 +218,25 @@ class InputStream {
     }
     return next_char_slow();
   }
+  // Reads on along the inline path for as long as it would return printable
+  // ASCII (0x20 to 0x7F) that stops does not mark, appending those bytes to
+  // out: the same characters, line and column as calling next_char for each,
+  // without the call per character. May append nothing; the character that
+  // ends the run is left for next_char.
+  void append_ascii_run(const std::array<bool, 128>& stops, std::string& out) {
+    const std::size_t begin = position_;
+    std::size_t end = begin;
+    while (end < fast_limit_) {
+      const unsigned char byte = buffer_[end];
+      if (byte < 32 || byte >= 128 || stops[byte]) break;
+      ++end;
+    }
+    if (end == begin) return;
+    out.append(reinterpret_cast<const char*>(&buffer_[begin]), end - begin);
+    position_ = end;
+    column_ += static_cast<std::int64_t>(end - begin);
+    previous_column_ = column_ - 1;
+  }
   // Gives c back to be read again first; -1 is ignored. One push back
   // restores the position exactly; several in a row restore the column of
   // the last read only.

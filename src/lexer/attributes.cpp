@@ -32,6 +32,16 @@ Attribute* make_attribute(Document& doc, std::string_view name, std::optional<st
   return attribute;
 }
 
+Attribute* make_attribute_taking(Document& doc, std::string name, std::optional<std::string> value, int delimiter) {
+  (void)doc;
+  Attribute* attribute = new Attribute;
+  attribute->name = std::move(name);
+  attribute->value = std::move(value);
+  attribute->delimiter = delimiter;
+  attribute->spec = find_attribute_spec(attribute->name);
+  return attribute;
+}
+
 void append_attribute(Node& node, Attribute* attribute) {
   if (!attribute) return;
   attribute->next = nullptr;

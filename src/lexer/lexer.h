@@ -322,6 +322,8 @@ Attribute* new_attribute();
 // A new unlinked attribute with copies of name and value, bound by name to
 // its attribute-table row (null for an unknown name).
 Attribute* make_attribute(Document& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
+// make_attribute that keeps the given strings rather than copying them.
+Attribute* make_attribute_taking(Document& doc, std::string name, std::optional<std::string> value, int delimiter);
 void append_attribute(Node& node, Attribute* attribute);
 void prepend_attribute(Node& node, Attribute* attribute);
 // make_attribute with a double-quote delimiter, appended; returns it.

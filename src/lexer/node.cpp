@@ -128,6 +128,16 @@ static void release_attributes(Document& doc, Node& node, bool anchors_cleared) 
 // children of a node are taken before the node itself goes, and siblings
 // beyond the given node are never touched.
 static void free_subtree(Document& doc, Node* node, bool anchors_cleared) {
+  // Most nodes freed one at a time (end tags, discarded tokens) are leaves,
+  // which need no stack of pending children.
+  if (!node->content) {
+    release_attributes(doc, *node, anchors_cleared);
+    if (node->type == node_root)
+      node->last = nullptr;
+    else
+      delete node;
+    return;
+  }
   std::vector<Node*> pending{node};
   while (!pending.empty()) {
     Node* current = pending.back();

@@ -218,9 +218,19 @@ static bool looks_like_missing_quote(std::string_view name, std::string_view val
 }
 
 // A character of a quoted value that is stored as it is read.
-static bool is_plain_quoted(int c, int quote) {
+static constexpr bool is_plain_quoted(int c, int quote) {
   return c > 0 && c != quote && c != '&' && c != '\\' && c != '<' && c != '>' && !is_white(c);
 }
+
+// The characters that end a run of plain_quoted ones inside each kind of
+// quotes, for the input's bulk read.
+constexpr std::array<bool, 128> make_quoted_stops(int quote) {
+  std::array<bool, 128> table{};
+  for (int c = 0; c < 128; ++c) table[static_cast<std::size_t>(c)] = !is_plain_quoted(c, quote);
+  return table;
+}
+constexpr std::array<bool, 128> double_quoted_stops = make_quoted_stops('"');
+constexpr std::array<bool, 128> single_quoted_stops = make_quoted_stops('\'');
 
 namespace {
 struct ValueScan {
@@ -329,9 +339,13 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
     int last = c;
     c = input.next_char();
     if (plain_runs) {
+      const std::array<bool, 128>& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(lexer, c);
         last = c;
+        const std::size_t stored = lexer.text.size();
+        input.append_ascii_run(stops, lexer.text);
+        if (lexer.text.size() > stored) last = static_cast<unsigned char>(lexer.text.back());
         c = input.next_char();
       }
     }
@@ -385,7 +399,8 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
     while (end > 0 && is_white(static_cast<unsigned char>(value[end - 1]))) --end;
     std::size_t begin = 0;
     while (begin < end && is_white(static_cast<unsigned char>(value[begin]))) ++begin;
-    value = value.substr(begin, end - begin);
+    value.erase(end);
+    value.erase(0, begin);
   }
   if (value.empty()) return std::nullopt;
   return value;
@@ -422,9 +437,9 @@ Attribute* parse_attributes(Document& doc, bool& is_empty) {
       continue;
     }
     int delimiter = '"';
-    const std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
+    std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
     if (is_valid_attribute_name(doc, *name)) {
-      append_to(link, make_attribute(doc, *name, value, delimiter));
+      append_to(link, make_attribute_taking(doc, std::move(*name), std::move(value), delimiter));
       continue;
     }
     Attribute dropped;

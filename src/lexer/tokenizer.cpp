@@ -176,6 +176,7 @@ static Step lex_in_content(Reader& r) {
       // into the buffer.
       do {
         store(lexer, c);
+        input.append_ascii_run(text_stops, lexer.text);
         c = input.next_char();
       } while (c >= 0 && is_ordinary_text(c, preformatted));
       if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
