@@ -60,8 +60,8 @@ void BlockPool::release(void* block) noexcept {
 }
 
 void* BlockPool::cut_new_chunk() {
-  // Operator new aligns for max_align_t, and every block size is a multiple
-  // of it, so each block is aligned for any record.
+  // Operator new aligns the chunk for max_align_t, and the block size is a
+  // multiple of the blocks' alignment, so every block is aligned.
   chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunk_size));
   cursor_ = chunks_.back().get();
   limit_ = cursor_ + chunk_size;

@@ -33,9 +33,10 @@ inline constexpr std::string_view lost_integrity_text = "\nPanic - tree has lost
 // the sanitizer still sees each leak and each use after release.
 class BlockPool {
  public:
-  explicit constexpr BlockPool(std::size_t block_size) noexcept
-      : block_size_((block_size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                    alignof(std::max_align_t)) {}
+  // Blocks of block_size bytes, each aligned to alignment (a power of two
+  // no greater than that of std::max_align_t).
+  constexpr BlockPool(std::size_t block_size, std::size_t alignment) noexcept
+      : block_size_((block_size + alignment - 1) / alignment * alignment) {}
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 

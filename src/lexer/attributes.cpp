@@ -7,7 +7,7 @@
 namespace ordane {
 
 // Constant-initialised, so it exists before any attribute and goes after all.
-static constinit BlockPool attribute_pool{sizeof(Attribute)};
+static constinit BlockPool attribute_pool{sizeof(Attribute), alignof(Attribute)};
 
 void* Attribute::operator new(std::size_t size) {
   (void)size;  // always sizeof(Attribute): the class is final

@@ -4,12 +4,13 @@
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ordane {
 
 // Constant-initialised, so it exists before any node and goes after all.
-static constinit BlockPool node_pool{sizeof(Node)};
+static constinit BlockPool node_pool{sizeof(Node), alignof(Node)};
 
 void* Node::operator new(std::size_t size) {
   (void)size;  // always sizeof(Node): the class is final
@@ -142,7 +143,11 @@ static void free_subtree(Document& doc, Node* node, bool anchors_cleared) {
   while (!pending.empty()) {
     Node* current = pending.back();
     pending.pop_back();
+    // Children go on the stack last first, so they are freed in document
+    // order, which is about the order their blocks were handed out in.
+    const std::size_t first_child = pending.size();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first_child), pending.end());
     release_attributes(doc, *current, anchors_cleared);
     if (current->type == node_root) {
       current->content = current->last = nullptr;
