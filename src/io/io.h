@@ -221,15 +221,22 @@ class InputStream {
   // Reads on along the inline path for as long as it would return printable
   // ASCII (0x20 to 0x7F) that stops does not mark, appending those bytes to
   // out: the same characters, line and column as calling next_char for each,
-  // without the call per character. May append nothing; the character that
-  // ends the run is left for next_char.
-  void append_ascii_run(const std::array<bool, 128>& stops, std::string& out) {
+  // without the call per character. With spaced_words, a single space that
+  // stops marks is taken too when such a character follows it (never the
+  // space alone). May append nothing; the character that ends the run is
+  // left for next_char.
+  void append_ascii_run(const std::array<bool, 128>& stops, std::string& out, bool spaced_words = false) {
+    const auto takes = [&](unsigned char byte) { return byte >= 32 && byte < 128 && !stops[byte]; };
     const std::size_t begin = position_;
     std::size_t end = begin;
     while (end < fast_limit_) {
       const unsigned char byte = buffer_[end];
-      if (byte < 32 || byte >= 128 || stops[byte]) break;
-      ++end;
+      if (takes(byte)) {
+        ++end;
+        continue;
+      }
+      if (!spaced_words || byte != ' ' || end + 1 >= fast_limit_ || !takes(buffer_[end + 1])) break;
+      end += 2;
     }
     if (end == begin) return;
     out.append(reinterpret_cast<const char*>(&buffer_[begin]), end - begin);

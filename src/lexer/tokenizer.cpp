@@ -174,9 +174,11 @@ static Step lex_in_content(Reader& r) {
     if (is_ordinary_text(c, preformatted)) {
       // The bulk of a document: a run of plain characters goes straight
       // into the buffer.
+      // A single space between two such characters is stored as it is in
+      // every mode, so it joins the run too.
       do {
         store(lexer, c);
-        input.append_ascii_run(text_stops, lexer.text);
+        input.append_ascii_run(text_stops, lexer.text, true);
         c = input.next_char();
       } while (c >= 0 && is_ordinary_text(c, preformatted));
       if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
