@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -53,6 +55,58 @@ enum LexMode : std::uint8_t {
 
 struct Node;
 
+// ---- Names -----------------------------------------------------------------
+
+// An element or attribute name. Every distinct name is stored once for the
+// whole process and a Name points at that copy, so a name costs a node one
+// pointer, copying it copies the pointer, and two Names are equal exactly
+// when they point at the same text. The stored names live until the process
+// ends; a Name reads like a constant std::string.
+class Name {
+ public:
+  Name() noexcept : text_(empty_text()) {}
+  Name(std::string_view text);
+  Name(const std::string& text) : Name(std::string_view(text)) {}
+  Name(const char* text) : Name(std::string_view(text)) {}
+
+  operator std::string_view() const noexcept { return {text_, size()}; }
+  operator std::string() const { return std::string(text_, size()); }
+  std::string_view view() const noexcept { return *this; }
+
+  const char* data() const noexcept { return text_; }
+  std::size_t size() const noexcept { return stored_size(text_); }
+  bool empty() const noexcept { return size() == 0; }
+  char front() const noexcept { return text_[0]; }
+  char back() const noexcept { return text_[size() - 1]; }
+  char operator[](std::size_t index) const noexcept { return text_[index]; }
+  const char* begin() const noexcept { return text_; }
+  const char* end() const noexcept { return text_ + size(); }
+
+  friend bool operator==(const Name& a, const Name& b) noexcept { return a.text_ == b.text_; }
+  friend bool operator==(const Name& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const Name& a, const std::string& b) noexcept { return a.view() == b; }
+  friend bool operator==(const Name& a, const char* b) noexcept { return a.view() == b; }
+
+  // The length stored in front of a stored text.
+  static std::size_t stored_size(const char* text) noexcept {
+    std::size_t length;
+    std::memcpy(&length, text - sizeof length, sizeof length);
+    return length;
+  }
+
+ private:
+  static const char* empty_text() noexcept;
+  const char* text_;  // NUL-terminated; the length is stored just before it
+};
+
+std::string operator+(const std::string& a, const Name& b);
+std::string operator+(const Name& a, const std::string& b);
+std::string operator+(const char* a, const Name& b);
+std::string operator+(const Name& a, const char* b);
+std::string operator+(char a, const Name& b);
+std::string operator+(const Name& a, char b);
+std::ostream& operator<<(std::ostream& out, const Name& name);
+
 // Nodes and attributes come from pools of their own (see BlockPool), so
 // plain new and delete on them are cheap and a tree's records lie together.
 struct Attribute final {
@@ -64,7 +118,7 @@ struct Attribute final {
   Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
   Node* php = nullptr;                   // owned: <? ?> written where an attribute stands
   int delimiter = '"';
-  std::string name;
+  Name name;
   std::optional<std::string> value;
 };
 
@@ -80,7 +134,7 @@ struct Node final {
   Attribute* attributes = nullptr;       // owned
   const TagSpec* was = nullptr;
   const TagSpec* tag = nullptr;
-  std::string element;
+  Name element;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   NodeType type = node_text;
@@ -180,7 +234,7 @@ using AttributeList = std::unique_ptr<Attribute, AttributeListDelete>;
 // element it was made from has been changed or freed.
 struct InlineEntry {
   const TagSpec* tag = nullptr;   // compared by identity
-  std::string element;
+  Name element;
   AttributeList attributes;       // owned copies
 };
 
