@@ -28,7 +28,7 @@ Attribute* make_attribute(Document& doc, std::string_view name, std::optional<st
   attribute->name = name;
   if (value) attribute->value = std::string(*value);
   attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec(name);
+  attribute->spec = find_attribute_spec_of(attribute->name);
   return attribute;
 }
 
@@ -38,7 +38,7 @@ Attribute* make_attribute_taking(Document& doc, std::string name, std::optional<
   attribute->name = std::move(name);
   attribute->value = std::move(value);
   attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec(attribute->name);
+  attribute->spec = find_attribute_spec_of(attribute->name);
   return attribute;
 }
 
@@ -139,7 +139,7 @@ Attribute* clone_attributes(Document& doc, const Attribute* list) {
   for (const Attribute* source = list; source; source = source->next) {
     Attribute* copy = new Attribute(*source);
     copy->next = nullptr;
-    copy->spec = find_attribute_spec(copy->name);
+    copy->spec = find_attribute_spec_of(copy->name);
     copy->asp = clone_code_node(doc, source->asp);
     copy->php = clone_code_node(doc, source->php);
     *link = copy;

@@ -62,6 +62,15 @@ struct Node;
 // pointer, copying it copies the pointer, and two Names are equal exactly
 // when they point at the same text. The stored names live until the process
 // ends; a Name reads like a constant std::string.
+// What the tag and attribute tables hold for a name, looked up the first
+// time it is asked for and kept with the stored name.
+struct NameLookups {
+  const TagSpec* tag = nullptr;              // the built-in tag-table row
+  const AttributeSpec* attribute = nullptr;  // the attribute-table row
+  bool tag_looked_up = false;
+  bool attribute_looked_up = false;
+};
+
 class Name {
  public:
   Name() noexcept : text_(empty_text()) {}
@@ -86,6 +95,10 @@ class Name {
   friend bool operator==(const Name& a, std::string_view b) noexcept { return a.view() == b; }
   friend bool operator==(const Name& a, const std::string& b) noexcept { return a.view() == b; }
   friend bool operator==(const Name& a, const char* b) noexcept { return a.view() == b; }
+
+  // The lookups kept with this name; null for the empty name, which has
+  // no row in either table.
+  NameLookups* lookups() const noexcept;
 
   // The length stored in front of a stored text.
   static std::size_t stored_size(const char* text) noexcept {

@@ -1,10 +1,12 @@
 // The process-wide store of element and attribute names behind Name.
 //
-// Each name is kept once, as its length followed by its bytes and a NUL, in
+// Each name is kept once, as its table lookups, its length, its bytes and a
+// NUL, in
 // large chunks; an open-addressing hash table of pointers to the texts finds
 // a name again. Names are never removed: a parse sees the same few dozen
 // names over and over, and the store lives until the process ends.
 #include <cstring>
+#include <new>
 #include <ostream>
 
 #include "lexer/lexer.h"
@@ -14,6 +16,10 @@ namespace ordane {
 namespace {
 
 constexpr std::size_t length_size = sizeof(std::size_t);
+// The lookups and the length in front of each stored text.
+constexpr std::size_t prefix_size = sizeof(NameLookups) + length_size;
+static_assert(sizeof(NameLookups) % alignof(std::size_t) == 0 && alignof(NameLookups) <= alignof(std::size_t),
+              "NameLookups: the length after it must stay aligned");
 
 // A length of zero and an empty text, for the Name of nothing.
 alignas(std::size_t) constexpr char empty_storage[length_size + 1] = {};
@@ -54,7 +60,7 @@ class NameStore {
   static constexpr std::size_t chunk_size = 64 * 1024;
 
   const char* store(std::string_view text) {
-    const std::size_t needed = length_size + text.size() + 1;
+    const std::size_t needed = prefix_size + text.size() + 1;
     // Each entry starts aligned for its length.
     const std::size_t rounded = (needed + alignof(std::size_t) - 1) / alignof(std::size_t) * alignof(std::size_t);
     char* place;
@@ -72,11 +78,13 @@ class NameStore {
       place = cursor_;
       cursor_ += rounded;
     }
+    new (place) NameLookups{};
+    char* stored = place + prefix_size;
     const std::size_t length = text.size();
-    std::memcpy(place, &length, length_size);
-    if (length) std::memcpy(place + length_size, text.data(), length);
-    place[length_size + length] = '\0';
-    return place + length_size;
+    std::memcpy(stored - length_size, &length, length_size);
+    if (length) std::memcpy(stored, text.data(), length);
+    stored[length] = '\0';
+    return stored;
   }
 
   void grow() {
@@ -106,6 +114,13 @@ constinit NameStore name_store;
 Name::Name(std::string_view text) : text_(text.empty() ? empty_text() : name_store.intern(text)) {}
 
 const char* Name::empty_text() noexcept { return empty_storage + length_size; }
+
+NameLookups* Name::lookups() const noexcept {
+  if (text_ == empty_text()) return nullptr;
+  // Every other text was stored by NameStore::store, behind its lookups in
+  // writable storage.
+  return std::launder(reinterpret_cast<NameLookups*>(const_cast<char*>(text_) - prefix_size));
+}
 
 
 static std::string joined(std::string_view a, std::string_view b) {
