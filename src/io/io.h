@@ -183,6 +183,24 @@ class MemorySource final : public InputSource {
 
 // ---- Input -----------------------------------------------------------------
 
+// The bytes that end a run for InputStream::append_ascii_run: those the
+// predicate picks, and always every byte outside printable ASCII (0x20 to
+// 0x7F), which only next_char may decode.
+class RunStops {
+ public:
+  template <typename Predicate>
+  static constexpr RunStops where(Predicate stops) {
+    RunStops table;
+    for (int c = 0; c < 256; ++c) table.stops_[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || stops(c);
+    return table;
+  }
+  constexpr bool operator[](unsigned char byte) const { return stops_[byte]; }
+
+ private:
+  constexpr RunStops() = default;
+  std::array<bool, 256> stops_{};
+};
+
 // Decodes the bytes of a source into characters, folding line ends (CR, LF
 // and CR LF become one LF), expanding tabs to the document's tab-size,
 // dropping control characters, tracking line and column and reporting what
@@ -218,24 +236,23 @@ class InputStream {
     }
     return next_char_slow();
   }
-  // Reads on along the inline path for as long as it would return printable
-  // ASCII (0x20 to 0x7F) that stops does not mark, appending those bytes to
-  // out: the same characters, line and column as calling next_char for each,
+  // Reads on along the inline path for as long as it would return bytes
+  // that stops lets through (printable ASCII only), appending them to out:
+  // the same characters, line and column as calling next_char for each,
   // without the call per character. With spaced_words, a single space that
-  // stops marks is taken too when such a character follows it (never the
+  // stops marks is taken too when a byte it lets through follows (never the
   // space alone). May append nothing; the character that ends the run is
   // left for next_char.
-  void append_ascii_run(const std::array<bool, 128>& stops, std::string& out, bool spaced_words = false) {
-    const auto takes = [&](unsigned char byte) { return byte >= 32 && byte < 128 && !stops[byte]; };
+  void append_ascii_run(const RunStops& stops, std::string& out, bool spaced_words = false) {
     const std::size_t begin = position_;
     std::size_t end = begin;
     while (end < fast_limit_) {
       const unsigned char byte = buffer_[end];
-      if (takes(byte)) {
+      if (!stops[byte]) {
         ++end;
         continue;
       }
-      if (!spaced_words || byte != ' ' || end + 1 >= fast_limit_ || !takes(buffer_[end + 1])) break;
+      if (!spaced_words || byte != ' ' || end + 1 >= fast_limit_ || stops[buffer_[end + 1]]) break;
       end += 2;
     }
     if (end == begin) return;

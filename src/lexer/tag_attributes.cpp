@@ -122,6 +122,10 @@ static void give_back_pair(InputStream& input, int second) {
   input.set_column(input.column() - 1);
 }
 
+// The characters that end a run of an attribute name: those its loop tests.
+constexpr RunStops attribute_name_run_stops = RunStops::where(
+    [](int c) { return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c); });
+
 std::optional<std::string> parse_attribute_name(Document& doc, Node*& asp, bool& is_empty, Node*& php) {
   asp = php = nullptr;
   if (!doc.lexer || !doc.current_input) return std::nullopt;
@@ -188,6 +192,16 @@ std::optional<std::string> parse_attribute_name(Document& doc, Node*& asp, bool&
     if (!xml) c = to_lower(c);
     store(lexer, c);
     last = c;
+    // What follows up to the next character the tests above look at is
+    // stored as it comes (lower-cased outside XML), so it is taken as a run.
+    const std::size_t run = lexer.text.size();
+    input.append_ascii_run(attribute_name_run_stops, lexer.text);
+    if (lexer.text.size() > run) {
+      if (!xml)
+        for (std::size_t i = run; i < lexer.text.size(); ++i)
+          lexer.text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(lexer.text[i])));
+      last = static_cast<unsigned char>(lexer.text.back());
+    }
     c = input.next_char();
   }
   std::string name = take_stored(lexer, start);
@@ -224,13 +238,8 @@ static constexpr bool is_plain_quoted(int c, int quote) {
 
 // The characters that end a run of plain_quoted ones inside each kind of
 // quotes, for the input's bulk read.
-constexpr std::array<bool, 128> make_quoted_stops(int quote) {
-  std::array<bool, 128> table{};
-  for (int c = 0; c < 128; ++c) table[static_cast<std::size_t>(c)] = !is_plain_quoted(c, quote);
-  return table;
-}
-constexpr std::array<bool, 128> double_quoted_stops = make_quoted_stops('"');
-constexpr std::array<bool, 128> single_quoted_stops = make_quoted_stops('\'');
+constexpr RunStops double_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '"'); });
+constexpr RunStops single_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '\''); });
 
 namespace {
 struct ValueScan {
@@ -339,7 +348,7 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
     int last = c;
     c = input.next_char();
     if (plain_runs) {
-      const std::array<bool, 128>& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
+      const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(lexer, c);
         last = c;

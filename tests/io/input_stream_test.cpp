@@ -164,8 +164,7 @@ TEST(InputStream, TracksLineAndColumn) {
 // mixes stops, single and double spaces, a tab, a line end and non-ASCII.
 TEST(InputStream, AsciiRunsReadLikeSingleCharacters) {
   constexpr std::string_view text = "ab cd  e<f g\th\n i&j \xC3\xA9k l \tm n \r\nop q";
-  std::array<bool, 128> stops{};
-  for (const char c : "<&\t\n\r ") stops[static_cast<unsigned char>(c)] = true;
+  constexpr RunStops stops = RunStops::where([](int c) { return c == '<' || c == '&' || c == ' '; });
   struct Read { int c, line, column; };
   for (Feed feed : both_feeds) {
     for (const bool spaced_words : {false, true}) {
