@@ -384,7 +384,7 @@ class OutputStream {
   OutputStream& operator=(OutputStream&& other) noexcept;
 
   void put_char(std::uint32_t c) {
-    if (c < 0x80 && c != '\n' && ascii_as_is_ && used_ < buffer_size) {
+    if (c < 0x80 && c != '\n' && used_ < ascii_limit_) {
       buffer_[used_++] = static_cast<unsigned char>(c);
       return;
     }
@@ -421,7 +421,9 @@ class OutputStream {
   Encoding encoding_;
   int newline_style_;
   Iso2022State iso2022_state_{};
-  bool ascii_as_is_;  // characters below 0x80 are their own byte
+  // buffer_size when characters below 0x80 are their own byte, else 0: the
+  // inline path of put_char makes one test for both.
+  std::size_t ascii_limit_;
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;
 };
