@@ -414,8 +414,11 @@ Attribute* clone_attributes(Document& doc, const Attribute* list);
 
 // ---- Predicates and finders (null in, false or null out) ---------------------
 
-bool is_text(const Node* node);
-bool is_element(const Node* node);
+// Asked of nearly every node by every pass, so defined here to be inlined.
+inline bool is_text(const Node* node) { return node && node->type == node_text; }
+inline bool is_element(const Node* node) {
+  return node && (node->type == node_start_tag || node->type == node_start_end_tag);
+}
 bool has_model(const Node* node, std::uint32_t model_bits);
 bool is_heading(const Node* node);
 int heading_level(const Node* node);
