@@ -26,14 +26,36 @@ alignas(std::size_t) constexpr char empty_storage[length_size + 1] = {};
 
 std::size_t stored_length(const char* text) { return Name::stored_size(text); }
 
-// FNV-1a: short names hash in a few steps.
+// Eight bytes at a time, multiplied and folded: most names take one or two
+// steps.
 std::size_t hash_of(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
+  constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = text.size() * multiplier;
+  const char* bytes = text.data();
+  std::size_t left = text.size();
+  const auto mix = [&](std::uint64_t word) {
+    hash = (hash ^ word) * multiplier;
+    hash ^= hash >> 29;
+  };
+  for (; left >= 8; bytes += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    mix(word);
   }
-  return hash;
+  if (left) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < left; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    mix(word);
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+// Names are short: a plain loop beats a call.
+bool same_bytes(const char* a, const char* b, std::size_t size) {
+  if (size > 16) return std::memcmp(a, b, size) == 0;
+  for (std::size_t i = 0; i < size; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 class NameStore {
@@ -46,7 +68,7 @@ class NameStore {
     std::size_t slot = hash_of(text) & mask;
     for (; slots_[slot]; slot = (slot + 1) & mask) {
       const char* stored = slots_[slot];
-      if (stored_length(stored) == text.size() && std::memcmp(stored, text.data(), text.size()) == 0) return stored;
+      if (stored_length(stored) == text.size() && same_bytes(stored, text.data(), text.size())) return stored;
     }
     const char* stored = store(text);
     slots_[slot] = stored;
