@@ -217,7 +217,8 @@ class InputStream {
   InputStream& operator=(const InputStream&) = delete;
 
   // The next character, or -1 at the end of the input. Printable ASCII and
-  // LF in an encoding that keeps ASCII as it is take the inline path.
+  // LF in an encoding that keeps ASCII as it is take the inline path, and so
+  // do bytes 0xA0..0xFF in the encodings where they are those characters.
   int next_char() {
     if (position_ < fast_limit_) {
       const unsigned char byte = buffer_[position_];
@@ -231,6 +232,11 @@ class InputStream {
         previous_column_ = column_;
         ++line_;
         column_ = 1;
+        return byte;
+      }
+      if (byte >= 0xA0 && high_bytes_as_is_) {
+        ++position_;
+        previous_column_ = column_++;
         return byte;
       }
     }
@@ -329,6 +335,7 @@ class InputStream {
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters
+  bool high_bytes_as_is_ = false;  // and so are its bytes 0xA0..0xFF (raw, ascii, latin1, win1252)
   bool is_utf16_ = false;
   Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
