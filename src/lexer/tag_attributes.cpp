@@ -236,8 +236,8 @@ static constexpr bool is_plain_quoted(int c, int quote) {
   return c > 0 && c != quote && c != '&' && c != '\\' && c != '<' && c != '>' && !is_white(c);
 }
 
-// The characters that end a run of plain_quoted ones inside each kind of
-// quotes, for the input's bulk read.
+// The characters that end a run of those is_plain_quoted accepts, inside
+// each kind of quotes, for the input's bulk read.
 constexpr RunStops double_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '"'); });
 constexpr RunStops single_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '\''); });
 
