@@ -122,7 +122,9 @@ int document_parse_file(Document& doc, std::string_view name) {
   if (option_get_bool(doc, option_keep_time)) record_file_times(doc, name);
   InputStream stream(doc, std::make_unique<FileSource>(file),
                      static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
-  const int status = document_parse_stream(doc, stream);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::is_regular_file(name, error) ? std::filesystem::file_size(name, error) : 0;
+  const int status = document_parse_stream(doc, stream, error ? 0 : size);
   std::fclose(file);
   return status;
 }
@@ -139,7 +141,7 @@ int document_parse_stdin(Document& doc) {
   return document_parse_stream(doc, stream);
 }
 
-int document_parse_stream(Document& doc, InputStream& stream) {
+int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size) {
   doc.current_input = &stream;
   options_take_snapshot(doc);
   doc.lexer.reset();
@@ -147,6 +149,10 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   free_anchors(doc);
   doc.given_doctype_id.reset();
   doc.lexer = std::make_unique<Lexer>();
+  // Beyond a gigabyte the buffer grows as it goes (offsets are 32 bits).
+  constexpr std::uint64_t largest_reserve = std::uint64_t{1} << 30;
+  if (expected_size > text_initial_size && expected_size <= largest_reserve)
+    doc.lexer->text.reserve(static_cast<std::size_t>(expected_size) + 1);
   doc.root.line = doc.lexer->token_line;
   doc.root.column = doc.lexer->token_column;
 
