@@ -12,6 +12,16 @@ namespace ordane {
 struct Document;
 struct Node;
 
+// ---- Element surgery -------------------------------------------------------------
+
+// node takes over the children of its only child, which is then freed with
+// its attributes. Nothing happens unless node has exactly one child.
+void lift_only_child(Document& doc, Node& node);
+// Replaces node by its children in its parent's chain and frees node with
+// its attributes; returns the first child, or, when node had none, its
+// former next sibling (node is then discarded). node must have a parent.
+Node* unwrap_element(Document& doc, Node& node);
+
 // ---- Style property lists and class rules ------------------------------------
 
 // One CSS declaration: the name as written (leading white space removed),
