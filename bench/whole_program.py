@@ -9,8 +9,11 @@ Run by hand from the repository root:
 
 The document is every page of ../shared/corpus/realworld joined end to end (a
 few MB). It is timed at 1x, 4x and 16x copies; for each size both programs run
-in turn, `ordane -q` and `xmllint --html --format`, with output and messages
-sent to /dev/null. For each size and program the table shows the best wall
+in turn, `ordane -q --force-output yes` and `xmllint --html --format`, with
+output and messages sent to /dev/null. The joined document has errors (elements
+ordane does not know, such as svg), and without --force-output an error blocks
+the output, so the printer would not be timed; with it ordane repairs and
+pretty-prints the whole document, as xmllint does. For each size and program the table shows the best wall
 time of the runs as MB/s, the peak resident memory of the child (from
 os.wait4), memory per MB of input, and ordane's ratio to xmllint. The last
 lines check the targets: five times xmllint's throughput, 16x input in at most
@@ -83,13 +86,14 @@ def main():
     options = parser.parse_args()
 
     binary = options.binary or build_release()
-    programs = (("ordane", [binary, "-q"]),
+    programs = (("ordane", [binary, "-q", "--force-output", "yes"]),
                 ("xmllint", [options.peer, "--html", "--format"]))
     base = make_document()
     folder = options.keep or tempfile.mkdtemp(prefix="ordane-bench-")
     os.makedirs(folder, exist_ok=True)
 
     print(f"document: {len(base) / 1e6:.2f} MB from {CORPUS}")
+    print(f"ordane: {' '.join(programs[0][1][1:])}; xmllint: {' '.join(programs[1][1][1:])}")
     print(f"{'size':>5} {'MB':>7} {'program':>8} {'seconds':>8} {'MB/s':>7} "
           f"{'peak MB':>8} {'MB/MB':>6} {'status':>6}")
     results = {}

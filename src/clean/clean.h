@@ -88,4 +88,34 @@ void style_attribute_to_class(Document& doc, Node& node);
 // end of the head. Nothing when there is neither.
 void add_style_element(Document& doc);
 
+// ---- Output-mode fixups ----------------------------------------------------------
+// Passes over the whole tree (from `first` to the end of the document) that
+// adapt it to the output form. An attribute counts as allowed when the
+// version chosen for output allows it on the element.
+
+// Renames the charset part of each Content-Type meta element in the head
+// (head, or the document's when head is not one) to the output encoding's.
+void fix_charset_meta(Document& doc, Node* head);
+// Copies id to name and name to id on elements that carry anchors, where
+// the output allows it; reports pairs that disagree.
+void fix_name_and_id(Document& doc, Node* first);
+// Gives html the XHTML namespace for XHTML output, takes xmlns away for any
+// other.
+void fix_xhtml_namespace(Document& doc, bool xhtml);
+// Copies lang to xml:lang (XHTML output) and xml:lang to lang; drops
+// xml:lang from output that is not XHTML.
+void fix_lang(Document& doc, Node* first, bool xhtml);
+
+// Before printing: CDATA sections become text; comments go; font elements
+// give way to their content and wbr to a space; typographic dashes and
+// quotes become ASCII; no-break spaces become spaces everywhere or only in
+// preformatted elements.
+void cdata_to_text(Document& doc, Node* first);
+void remove_comments(Document& doc, Node* first);
+void remove_font_elements(Document& doc, Node* first);
+void wbr_to_space(Document& doc, Node* first);
+void downgrade_typography(Document& doc, Node* first);
+void nbsp_to_space(Document& doc, Node* first);
+void nbsp_to_space_in_pre(Document& doc, Node* first);
+
 }  // namespace ordane

@@ -123,7 +123,9 @@ int document_parse_file(Document& doc, std::string_view name) {
   if (option_get_bool(doc, option_keep_time)) record_file_times(doc, name);
   InputStream stream(doc, std::make_unique<FileSource>(file),
                      static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
-  const int status = document_parse_stream(doc, stream);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::is_regular_file(name, error) ? std::filesystem::file_size(name, error) : 0;
+  const int status = document_parse_stream(doc, stream, error ? 0 : size);
   std::fclose(file);
   return status;
 }
@@ -140,7 +142,7 @@ int document_parse_stdin(Document& doc) {
   return document_parse_stream(doc, stream);
 }
 
-int document_parse_stream(Document& doc, InputStream& stream) {
+int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size) {
   doc.current_input = &stream;
   options_take_snapshot(doc);
   doc.lexer.reset();
@@ -148,6 +150,10 @@ int document_parse_stream(Document& doc, InputStream& stream) {
   free_anchors(doc);
   doc.given_doctype_id.reset();
   doc.lexer = std::make_unique<Lexer>();
+  // Beyond a gigabyte the buffer grows as it goes (offsets are 32 bits).
+  constexpr std::uint64_t largest_reserve = std::uint64_t{1} << 30;
+  if (expected_size > text_initial_size && expected_size <= largest_reserve)
+    doc.lexer->text.reserve(static_cast<std::size_t>(expected_size) + 1);
   doc.root.line = doc.lexer->token_line;
   doc.root.column = doc.lexer->token_column;
 
@@ -182,10 +188,14 @@ static void fix_output_form(Document& doc) {
   if (doc.root.content) {
     if (option_get_bool(doc, option_output_html) && doc.lexer && doc.lexer->xhtml_input)
       discard_node(doc, find_doctype(doc));
-    if (option_get_bool(doc, option_output_xhtml) && !option_get_bool(doc, option_output_html))
+    const bool xhtml = option_get_bool(doc, option_output_xhtml) && !option_get_bool(doc, option_output_html);
+    if (xhtml)
       fix_doctype_for_xhtml(doc);
     else
       fix_doctype_for_html(doc);
+    fix_name_and_id(doc, doc.root.content);
+    fix_xhtml_namespace(doc, xhtml);
+    fix_lang(doc, doc.root.content, xhtml);
     if (option_get_bool(doc, option_ordane_mark)) add_generator_meta(doc);
   }
   if (option_get_bool(doc, option_output_xml) && option_get_bool(doc, option_add_xml_decl)) fix_xml_decl(doc);
@@ -205,6 +215,8 @@ static void clean_markup(Document& doc) {
 int document_clean_and_repair(Document& doc) {
   if (option_get_bool(doc, option_input_xml)) return document_status(doc);
   clean_markup(doc);
+  const int output_encoding = option_get_int(doc, option_output_encoding);
+  if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
   if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
   remember_given_doctype(doc);
   fix_output_form(doc);
@@ -270,7 +282,26 @@ static bool should_write_bom(const Document& doc) {
   return setting == value_yes || (setting == value_auto && doc.input_had_bom);
 }
 
+// Changes made to the tree for printing; they stay, so a second save of
+// the same tree prints the changed tree.
+static void prepare_for_printing(Document& doc) {
+  if (option_get_bool(doc, option_escape_cdata)) cdata_to_text(doc, doc.root.content);
+  if (option_get_bool(doc, option_hide_comments)) remove_comments(doc, doc.root.content);
+  if (option_get_bool(doc, option_clean)) {
+    remove_font_elements(doc, doc.root.content);
+    wbr_to_space(doc, doc.root.content);
+  }
+  const bool bare = option_get_bool(doc, option_bare);
+  if (bare || (option_get_bool(doc, option_clean) && option_get_bool(doc, option_ascii_chars)))
+    downgrade_typography(doc, doc.root.content);
+  if (bare)
+    nbsp_to_space(doc, doc.root.content);
+  else
+    nbsp_to_space_in_pre(doc, doc.root.content);
+}
+
 int document_print_tree(Document& doc, OutputStream& stream) {
+  prepare_for_printing(doc);
   if (option_get_bool(doc, option_markup) && (!doc.error_count || option_get_bool(doc, option_force_output))) {
     if (should_write_bom(doc)) stream.put_bom();
     doc.current_output = &stream;

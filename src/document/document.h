@@ -84,7 +84,9 @@ std::FILE* document_set_error_file(Document& doc, std::string_view name);
 
 int document_parse_file(Document& doc, std::string_view name);
 int document_parse_stdin(Document& doc);
-int document_parse_stream(Document& doc, InputStream& stream);
+// expected_size, when known, is the input's size in bytes: the text buffer
+// starts that large, so it is not copied again and again as it fills.
+int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size = 0);
 int document_clean_and_repair(Document& doc);
 int document_run_diagnostics(Document& doc);
 int document_save_file(Document& doc, std::string_view name);

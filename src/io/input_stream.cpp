@@ -32,6 +32,8 @@ InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Enc
 void InputStream::set_encoding(Encoding encoding) {
   encoding_ = encoding;
   keeps_ascii_ = encoding_keeps_ascii(encoding);
+  high_bytes_as_is_ = encoding == encoding_raw || encoding == encoding_ascii || encoding == encoding_latin1 ||
+                      encoding == encoding_win1252;
   is_utf16_ = encoding == encoding_utf16le || encoding == encoding_utf16be || encoding == encoding_utf16;
   update_fast_path();
 }

@@ -183,6 +183,24 @@ class MemorySource final : public InputSource {
 
 // ---- Input -----------------------------------------------------------------
 
+// The bytes that end a run for InputStream::append_ascii_run: those the
+// predicate picks, and always every byte outside printable ASCII (0x20 to
+// 0x7F), which only next_char may decode.
+class RunStops {
+ public:
+  template <typename Predicate>
+  static constexpr RunStops where(Predicate stops) {
+    RunStops table;
+    for (int c = 0; c < 256; ++c) table.stops_[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || stops(c);
+    return table;
+  }
+  constexpr bool operator[](unsigned char byte) const { return stops_[byte]; }
+
+ private:
+  constexpr RunStops() = default;
+  std::array<bool, 256> stops_{};
+};
+
 // Decodes the bytes of a source into characters, folding line ends (CR, LF
 // and CR LF become one LF), expanding tabs to the document's tab-size,
 // dropping control characters, tracking line and column and reporting what
@@ -199,7 +217,8 @@ class InputStream {
   InputStream& operator=(const InputStream&) = delete;
 
   // The next character, or -1 at the end of the input. Printable ASCII and
-  // LF in an encoding that keeps ASCII as it is take the inline path.
+  // LF in an encoding that keeps ASCII as it is take the inline path, and so
+  // do bytes 0xA0..0xFF in the encodings where they are those characters.
   int next_char() {
     if (position_ < fast_limit_) {
       const unsigned char byte = buffer_[position_];
@@ -215,8 +234,38 @@ class InputStream {
         column_ = 1;
         return byte;
       }
+      if (byte >= 0xA0 && high_bytes_as_is_) {
+        ++position_;
+        previous_column_ = column_++;
+        return byte;
+      }
     }
     return next_char_slow();
+  }
+  // Reads on along the inline path for as long as it would return bytes
+  // that stops lets through (printable ASCII only), appending them to out:
+  // the same characters, line and column as calling next_char for each,
+  // without the call per character. With spaced_words, a single space that
+  // stops marks is taken too when a byte it lets through follows (never the
+  // space alone). May append nothing; the character that ends the run is
+  // left for next_char.
+  void append_ascii_run(const RunStops& stops, std::string& out, bool spaced_words = false) {
+    const std::size_t begin = position_;
+    std::size_t end = begin;
+    while (end < fast_limit_) {
+      const unsigned char byte = buffer_[end];
+      if (!stops[byte]) {
+        ++end;
+        continue;
+      }
+      if (!spaced_words || byte != ' ' || end + 1 >= fast_limit_ || stops[buffer_[end + 1]]) break;
+      end += 2;
+    }
+    if (end == begin) return;
+    out.append(reinterpret_cast<const char*>(&buffer_[begin]), end - begin);
+    position_ = end;
+    column_ += static_cast<std::int64_t>(end - begin);
+    previous_column_ = column_ - 1;
   }
   // Gives c back to be read again first; -1 is ignored. One push back
   // restores the position exactly; several in a row restore the column of
@@ -286,6 +335,7 @@ class InputStream {
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters
+  bool high_bytes_as_is_ = false;  // and so are its bytes 0xA0..0xFF (raw, ascii, latin1, win1252)
   bool is_utf16_ = false;
   Iso2022State iso2022_state_{};
   int pending_spaces_ = 0;     // spaces still to deliver for a tab
@@ -341,7 +391,7 @@ class OutputStream {
   OutputStream& operator=(OutputStream&& other) noexcept;
 
   void put_char(std::uint32_t c) {
-    if (c < 0x80 && c != '\n' && ascii_as_is_ && used_ < buffer_size) {
+    if (c < 0x80 && c != '\n' && used_ < ascii_limit_) {
       buffer_[used_++] = static_cast<unsigned char>(c);
       return;
     }
@@ -378,7 +428,9 @@ class OutputStream {
   Encoding encoding_;
   int newline_style_;
   Iso2022State iso2022_state_{};
-  bool ascii_as_is_;  // characters below 0x80 are their own byte
+  // buffer_size when characters below 0x80 are their own byte, else 0: the
+  // inline path of put_char makes one test for both.
+  std::size_t ascii_limit_;
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;
 };

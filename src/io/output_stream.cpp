@@ -20,7 +20,7 @@ OutputStream::OutputStream(std::unique_ptr<OutputSink> sink, Encoding encoding, 
     : sink_(std::move(sink)),
       encoding_(encoding),
       newline_style_(newline_style),
-      ascii_as_is_(encoding_keeps_ascii(encoding)) {}
+      ascii_limit_(encoding_keeps_ascii(encoding) ? buffer_size : 0) {}
 
 OutputStream::~OutputStream() {
   if (sink_) flush();
@@ -31,7 +31,7 @@ OutputStream::OutputStream(OutputStream&& other) noexcept
       encoding_(other.encoding_),
       newline_style_(other.newline_style_),
       iso2022_state_(other.iso2022_state_),
-      ascii_as_is_(other.ascii_as_is_),
+      ascii_limit_(other.ascii_limit_),
       used_(other.used_),
       buffer_(other.buffer_) {
   other.used_ = 0;
@@ -44,7 +44,7 @@ OutputStream& OutputStream::operator=(OutputStream&& other) noexcept {
   encoding_ = other.encoding_;
   newline_style_ = other.newline_style_;
   iso2022_state_ = other.iso2022_state_;
-  ascii_as_is_ = other.ascii_as_is_;
+  ascii_limit_ = other.ascii_limit_;
   used_ = other.used_;
   buffer_ = other.buffer_;
   other.used_ = 0;

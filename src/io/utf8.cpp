@@ -27,8 +27,20 @@ void utf8_encode_in_memory(std::uint32_t c, std::string& out) {
   if (!utf8_encode(c, out)) out.append("\xEF\xBF\xBD");
 }
 
+// A well-formed two-byte sequence (lead 0xC2..0xDF, so never overlong), the
+// most common kind outside ASCII; false when the bytes are anything else.
+static bool decode_two_bytes(std::string_view bytes, Utf8Result& result) {
+  if (bytes.size() < 2) return false;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const auto trail = static_cast<unsigned char>(bytes[1]);
+  if (lead < 0xC2 || lead > 0xDF || (trail & 0xC0) != 0x80) return false;
+  result = {static_cast<std::uint32_t>((lead & 0x1F) << 6 | (trail & 0x3F)), 2, true};
+  return true;
+}
+
 Utf8Result utf8_decode(std::string_view bytes) {
   if (bytes.empty()) return {0, 0, false};
+  if (Utf8Result two; decode_two_bytes(bytes, two)) return two;
   const auto lead = static_cast<unsigned char>(bytes[0]);
   const int length = utf8_sequence_length(lead);
   if (length == 0) return {lead, 1, false};

@@ -1,9 +1,19 @@
 // Attribute lists: creating, linking, finding, copying and freeing.
 #include "document/document.h"
+#include "document/memory.h"
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
+
+// Constant-initialised, so it exists before any attribute and goes after all.
+static constinit BlockPool attribute_pool{sizeof(Attribute), alignof(Attribute)};
+
+void* Attribute::operator new(std::size_t size) {
+  (void)size;  // always sizeof(Attribute): the class is final
+  return attribute_pool.allocate();
+}
+void Attribute::operator delete(void* block) noexcept { attribute_pool.release(block); }
 
 // Whether the attribute's value may be in the document's anchor list.
 static bool names_an_anchor(const Attribute& attribute) {
@@ -18,7 +28,17 @@ Attribute* make_attribute(Document& doc, std::string_view name, std::optional<st
   attribute->name = name;
   if (value) attribute->value = std::string(*value);
   attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec(name);
+  attribute->spec = find_attribute_spec_of(attribute->name);
+  return attribute;
+}
+
+Attribute* make_attribute_taking(Document& doc, std::string name, std::optional<std::string> value, int delimiter) {
+  (void)doc;
+  Attribute* attribute = new Attribute;
+  attribute->name = std::move(name);
+  attribute->value = std::move(value);
+  attribute->delimiter = delimiter;
+  attribute->spec = find_attribute_spec_of(attribute->name);
   return attribute;
 }
 
@@ -119,7 +139,7 @@ Attribute* clone_attributes(Document& doc, const Attribute* list) {
   for (const Attribute* source = list; source; source = source->next) {
     Attribute* copy = new Attribute(*source);
     copy->next = nullptr;
-    copy->spec = find_attribute_spec(copy->name);
+    copy->spec = find_attribute_spec_of(copy->name);
     copy->asp = clone_code_node(doc, source->asp);
     copy->php = clone_code_node(doc, source->php);
     *link = copy;

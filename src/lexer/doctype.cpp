@@ -121,7 +121,9 @@ std::uint32_t apply_doctype_public(Document& doc, Node& doctype) {
 // ---- Writing the document type ----------------------------------------------------
 
 static void lower_case_name(Node& doctype) {
-  for (char& c : doctype.element) c = static_cast<char>(to_lower(static_cast<unsigned char>(c)));
+  std::string name(doctype.element);
+  lower_in_place(name);
+  doctype.element = name;
 }
 
 // The document's doctype, lower-cased, or a new one named html in front of

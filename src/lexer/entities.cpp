@@ -26,6 +26,11 @@ const EntitySpec* lookup_entity(std::string_view name) {
 
 std::string_view entity_name_for(std::uint32_t code, std::uint32_t versions) {
   const auto rows = entity_specs();
+  if (code < 256) {
+    const std::uint8_t row = entity_row_below_256(static_cast<std::uint8_t>(code));
+    if (row == no_entity_row || !(rows[row].versions & versions)) return {};
+    return rows[row].name;
+  }
   const auto index = entity_code_index();
   const auto found = std::lower_bound(index.begin(), index.end(), code,
                                       [&](std::uint8_t row, std::uint32_t key) { return rows[row].code < key; });

@@ -301,7 +301,19 @@ constexpr std::array<std::uint8_t, entity_count> entity_rows_by_name =
 constexpr std::array<std::uint8_t, entity_count> entity_rows_by_code =
     make_index([](const EntitySpec& a, const EntitySpec& b) { return a.code < b.code; });
 
+// The first row of each code below 256, or no_entity_row: the codes the
+// printer meets most, found without a search.
+consteval std::array<std::uint8_t, 256> make_rows_below_256() {
+  std::array<std::uint8_t, 256> rows{};
+  rows.fill(no_entity_row);
+  for (std::size_t i = entity_count; i-- > 0;)
+    if (entity_rows[i].code < 256) rows[entity_rows[i].code] = static_cast<std::uint8_t>(i);
+  return rows;
+}
+constexpr std::array<std::uint8_t, 256> entity_rows_below_256 = make_rows_below_256();
+
 std::span<const EntitySpec> entity_specs() { return entity_rows; }
+std::uint8_t entity_row_below_256(std::uint8_t code) { return entity_rows_below_256[code]; }
 std::span<const std::uint8_t> entity_name_index() { return entity_rows_by_name; }
 std::span<const std::uint8_t> entity_code_index() { return entity_rows_by_code; }
 

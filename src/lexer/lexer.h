@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -53,17 +55,90 @@ enum LexMode : std::uint8_t {
 
 struct Node;
 
-struct Attribute {
+// ---- Names -----------------------------------------------------------------
+
+// An element or attribute name. Every distinct name is stored once for the
+// whole process and a Name points at that copy, so a name costs a node one
+// pointer, copying it copies the pointer, and two Names are equal exactly
+// when they point at the same text. The stored names live until the process
+// ends; a Name reads like a constant std::string.
+// What the tag and attribute tables hold for a name, looked up the first
+// time it is asked for and kept with the stored name.
+struct NameLookups {
+  const TagSpec* tag = nullptr;              // the built-in tag-table row
+  const AttributeSpec* attribute = nullptr;  // the attribute-table row
+  bool tag_looked_up = false;
+  bool attribute_looked_up = false;
+};
+
+class Name {
+ public:
+  Name() noexcept : text_(empty_text()) {}
+  Name(std::string_view text);
+  Name(const std::string& text) : Name(std::string_view(text)) {}
+  Name(const char* text) : Name(std::string_view(text)) {}
+
+  operator std::string_view() const noexcept { return {text_, size()}; }
+  operator std::string() const { return std::string(text_, size()); }
+  std::string_view view() const noexcept { return *this; }
+
+  const char* data() const noexcept { return text_; }
+  std::size_t size() const noexcept { return stored_size(text_); }
+  bool empty() const noexcept { return size() == 0; }
+  char front() const noexcept { return text_[0]; }
+  char back() const noexcept { return text_[size() - 1]; }
+  char operator[](std::size_t index) const noexcept { return text_[index]; }
+  const char* begin() const noexcept { return text_; }
+  const char* end() const noexcept { return text_ + size(); }
+
+  friend bool operator==(const Name& a, const Name& b) noexcept { return a.text_ == b.text_; }
+  friend bool operator==(const Name& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const Name& a, const std::string& b) noexcept { return a.view() == b; }
+  friend bool operator==(const Name& a, const char* b) noexcept { return a.view() == b; }
+
+  // The lookups kept with this name; null for the empty name, which has
+  // no row in either table.
+  NameLookups* lookups() const noexcept;
+
+  // The length stored in front of a stored text.
+  static std::size_t stored_size(const char* text) noexcept {
+    std::size_t length;
+    std::memcpy(&length, text - sizeof length, sizeof length);
+    return length;
+  }
+
+ private:
+  static const char* empty_text() noexcept;
+  const char* text_;  // NUL-terminated; the length is stored just before it
+};
+
+std::string operator+(const std::string& a, const Name& b);
+std::string operator+(const Name& a, const std::string& b);
+std::string operator+(const char* a, const Name& b);
+std::string operator+(const Name& a, const char* b);
+std::string operator+(char a, const Name& b);
+std::string operator+(const Name& a, char b);
+std::ostream& operator<<(std::ostream& out, const Name& name);
+
+// Nodes and attributes come from pools of their own (see BlockPool), so
+// plain new and delete on them are cheap and a tree's records lie together.
+struct Attribute final {
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
   Attribute* next = nullptr;             // owned: the rest of the list
   const AttributeSpec* spec = nullptr;   // null for an unknown name
   Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
   Node* php = nullptr;                   // owned: <? ?> written where an attribute stands
   int delimiter = '"';
-  std::string name;
+  Name name;
   std::optional<std::string> value;
 };
 
-struct Node {
+struct Node final {
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
   Node* parent = nullptr;
   Node* prev = nullptr;
   Node* next = nullptr;                  // owned by the parent's child chain
@@ -72,7 +147,7 @@ struct Node {
   Attribute* attributes = nullptr;       // owned
   const TagSpec* was = nullptr;
   const TagSpec* tag = nullptr;
-  std::string element;
+  Name element;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   NodeType type = node_text;
@@ -172,7 +247,7 @@ using AttributeList = std::unique_ptr<Attribute, AttributeListDelete>;
 // element it was made from has been changed or freed.
 struct InlineEntry {
   const TagSpec* tag = nullptr;   // compared by identity
-  std::string element;
+  Name element;
   AttributeList attributes;       // owned copies
 };
 
@@ -314,6 +389,8 @@ Attribute* new_attribute();
 // A new unlinked attribute with copies of name and value, bound by name to
 // its attribute-table row (null for an unknown name).
 Attribute* make_attribute(Document& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
+// make_attribute that keeps the given strings rather than copying them.
+Attribute* make_attribute_taking(Document& doc, std::string name, std::optional<std::string> value, int delimiter);
 void append_attribute(Node& node, Attribute* attribute);
 void prepend_attribute(Node& node, Attribute* attribute);
 // make_attribute with a double-quote delimiter, appended; returns it.
@@ -337,8 +414,11 @@ Attribute* clone_attributes(Document& doc, const Attribute* list);
 
 // ---- Predicates and finders (null in, false or null out) ---------------------
 
-bool is_text(const Node* node);
-bool is_element(const Node* node);
+// Asked of nearly every node by every pass, so defined here to be inlined.
+inline bool is_text(const Node* node) { return node && node->type == node_text; }
+inline bool is_element(const Node* node) {
+  return node && (node->type == node_start_tag || node->type == node_start_end_tag);
+}
 bool has_model(const Node* node, std::uint32_t model_bits);
 bool is_heading(const Node* node);
 int heading_level(const Node* node);

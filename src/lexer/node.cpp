@@ -1,11 +1,22 @@
 // Creating, copying and freeing nodes.
 #include "document/document.h"
+#include "document/memory.h"
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ordane {
+
+// Constant-initialised, so it exists before any node and goes after all.
+static constinit BlockPool node_pool{sizeof(Node), alignof(Node)};
+
+void* Node::operator new(std::size_t size) {
+  (void)size;  // always sizeof(Node): the class is final
+  return node_pool.allocate();
+}
+void Node::operator delete(void* block) noexcept { node_pool.release(block); }
 
 // A zeroed text node at the lexer's token position.
 static Node* make_node(Document& doc) {
@@ -118,11 +129,25 @@ static void release_attributes(Document& doc, Node& node, bool anchors_cleared) 
 // children of a node are taken before the node itself goes, and siblings
 // beyond the given node are never touched.
 static void free_subtree(Document& doc, Node* node, bool anchors_cleared) {
+  // Most nodes freed one at a time (end tags, discarded tokens) are leaves,
+  // which need no stack of pending children.
+  if (!node->content) {
+    release_attributes(doc, *node, anchors_cleared);
+    if (node->type == node_root)
+      node->last = nullptr;
+    else
+      delete node;
+    return;
+  }
   std::vector<Node*> pending{node};
   while (!pending.empty()) {
     Node* current = pending.back();
     pending.pop_back();
+    // Children go on the stack last first, so they are freed in document
+    // order, which is about the order their blocks were handed out in.
+    const std::size_t first_child = pending.size();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first_child), pending.end());
     release_attributes(doc, *current, anchors_cleared);
     if (current->type == node_root) {
       current->content = current->last = nullptr;

@@ -122,6 +122,10 @@ static void give_back_pair(InputStream& input, int second) {
   input.set_column(input.column() - 1);
 }
 
+// The characters that end a run of an attribute name: those its loop tests.
+constexpr RunStops attribute_name_run_stops = RunStops::where(
+    [](int c) { return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c); });
+
 std::optional<std::string> parse_attribute_name(Document& doc, Node*& asp, bool& is_empty, Node*& php) {
   asp = php = nullptr;
   if (!doc.lexer || !doc.current_input) return std::nullopt;
@@ -188,6 +192,16 @@ std::optional<std::string> parse_attribute_name(Document& doc, Node*& asp, bool&
     if (!xml) c = to_lower(c);
     store(lexer, c);
     last = c;
+    // What follows up to the next character the tests above look at is
+    // stored as it comes (lower-cased outside XML), so it is taken as a run.
+    const std::size_t run = lexer.text.size();
+    input.append_ascii_run(attribute_name_run_stops, lexer.text);
+    if (lexer.text.size() > run) {
+      if (!xml)
+        for (std::size_t i = run; i < lexer.text.size(); ++i)
+          lexer.text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(lexer.text[i])));
+      last = static_cast<unsigned char>(lexer.text.back());
+    }
     c = input.next_char();
   }
   std::string name = take_stored(lexer, start);
@@ -218,9 +232,14 @@ static bool looks_like_missing_quote(std::string_view name, std::string_view val
 }
 
 // A character of a quoted value that is stored as it is read.
-static bool is_plain_quoted(int c, int quote) {
+static constexpr bool is_plain_quoted(int c, int quote) {
   return c > 0 && c != quote && c != '&' && c != '\\' && c != '<' && c != '>' && !is_white(c);
 }
+
+// The characters that end a run of those is_plain_quoted accepts, inside
+// each kind of quotes, for the input's bulk read.
+constexpr RunStops double_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '"'); });
+constexpr RunStops single_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '\''); });
 
 namespace {
 struct ValueScan {
@@ -329,9 +348,13 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
     int last = c;
     c = input.next_char();
     if (plain_runs) {
+      const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(lexer, c);
         last = c;
+        const std::size_t stored = lexer.text.size();
+        input.append_ascii_run(stops, lexer.text);
+        if (lexer.text.size() > stored) last = static_cast<unsigned char>(lexer.text.back());
         c = input.next_char();
       }
     }
@@ -385,7 +408,8 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
     while (end > 0 && is_white(static_cast<unsigned char>(value[end - 1]))) --end;
     std::size_t begin = 0;
     while (begin < end && is_white(static_cast<unsigned char>(value[begin]))) ++begin;
-    value = value.substr(begin, end - begin);
+    value.erase(end);
+    value.erase(0, begin);
   }
   if (value.empty()) return std::nullopt;
   return value;
@@ -422,9 +446,9 @@ Attribute* parse_attributes(Document& doc, bool& is_empty) {
       continue;
     }
     int delimiter = '"';
-    const std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
+    std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
     if (is_valid_attribute_name(doc, *name)) {
-      append_to(link, make_attribute(doc, *name, value, delimiter));
+      append_to(link, make_attribute_taking(doc, std::move(*name), std::move(value), delimiter));
       continue;
     }
     Attribute dropped;

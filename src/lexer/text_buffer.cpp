@@ -21,6 +21,12 @@ void add_char(Lexer& lexer, std::uint32_t c) {
     lexer.text.push_back(static_cast<char>(c));  // most text is ASCII
     return;
   }
+  if (c < 0x800) {
+    // Latin-1 and the other two-byte characters, the rest of most text.
+    const char bytes[2] = {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    lexer.text.append(bytes, 2);
+    return;
+  }
   utf8_encode_in_memory(c, lexer.text);
 }
 

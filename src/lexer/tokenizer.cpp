@@ -56,6 +56,8 @@ constexpr std::array<bool, 128> make_text_stops() {
   return table;
 }
 constexpr std::array<bool, 128> text_stops = make_text_stops();
+constexpr RunStops name_run_stops = RunStops::where([](int c) { return !is_name_char(c); });
+constexpr RunStops text_run_stops = RunStops::where([](int c) { return text_stops[static_cast<std::size_t>(c & 0x7F)]; });
 
 }  // namespace
 
@@ -182,8 +184,11 @@ static Step lex_in_content(Reader& r) {
     if (is_ordinary_text(c, preformatted)) {
       // The bulk of a document: a run of plain characters goes straight
       // into the buffer.
+      // A single space between two such characters is stored as it is in
+      // every mode, so it joins the run too.
       do {
         store(lexer, c);
+        input.append_ascii_run(text_run_stops, lexer.text, true);
         c = input.next_char();
       } while (c >= 0 && is_ordinary_text(c, preformatted));
       if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
@@ -325,6 +330,12 @@ int parse_tag_name(Document& doc) {
   }
   if (lexer.token_start < text.size())
     text[lexer.token_start] = static_cast<char>(to_lower(static_cast<unsigned char>(text[lexer.token_start])));
+  // Name characters are all ASCII, so the bulk of a name is taken as a run
+  // and lower-cased where it landed.
+  const std::size_t run = text.size();
+  input.append_ascii_run(name_run_stops, text);
+  for (std::size_t i = run; i < text.size(); ++i)
+    text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(text[i])));
   int c = input.next_char();
   for (; is_name_char(c); c = input.next_char()) text.push_back(static_cast<char>(to_lower(c)));
   lexer.token_end = text_length(lexer);

@@ -20,12 +20,6 @@ static Node* first_child_of_type(Node& parent, NodeType type) {
   return nullptr;
 }
 
-bool is_text(const Node* node) { return node && node->type == node_text; }
-
-bool is_element(const Node* node) {
-  return node && (node->type == node_start_tag || node->type == node_start_end_tag);
-}
-
 bool has_model(const Node* node, std::uint32_t model_bits) {
   return node && node->tag && (node->tag->model & model_bits) != 0;
 }

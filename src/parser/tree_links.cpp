@@ -12,33 +12,33 @@ static bool sibling_links_hold(const Node& node) {
   return true;
 }
 
-// Every child of node names node as its parent, prev and next mirror each
-// other along the chain, and content/last are its two ends. A chain that
-// leads back to the start of the walk is a loop.
-static bool children_are_linked(const Node& node, const Node& start) {
-  const Node* previous = nullptr;
-  for (const Node* child = node.content; child; child = child->next) {
-    if (child == &start || child->parent != &node || child->prev != previous) return false;
-    previous = child;
-  }
-  return node.last == previous;
-}
-
+// One walk in document order that checks each link just before following
+// it: a first child names its parent and has no prev, a next sibling points
+// back and shares the parent, and the parent's last is the child the chain
+// ends at. Since every step goes only along links already found to mirror
+// each other, the walk can neither loop nor leave the subtree, and each node
+// is read once.
 bool check_tree_links(const Node& root) {
   if (!sibling_links_hold(root)) return false;
-  // Walk in document order through the links themselves, checking each
-  // node's child chain when the walk enters it. Each child chain is checked
-  // before the walk follows it, so the walk cannot run into a loop.
   const Node* node = &root;
   for (;;) {
-    if (!children_are_linked(*node, root)) return false;
-    if (node->content) {
-      node = node->content;
+    if (const Node* child = node->content) {
+      if (child == &root || child->parent != node || child->prev) return false;
+      node = child;
       continue;
     }
-    while (node != &root && !node->next) node = node->parent;
-    if (node == &root) return true;
-    node = node->next;
+    if (node->last) return false;
+    for (;;) {
+      if (node == &root) return true;
+      const Node* parent = node->parent;
+      if (const Node* next = node->next) {
+        if (next == &root || next->parent != parent || next->prev != node) return false;
+        node = next;
+        break;
+      }
+      if (parent->last != node) return false;
+      node = parent;
+    }
   }
 }
 

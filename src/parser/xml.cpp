@@ -14,7 +14,7 @@ bool xml_preserves_space(Document& doc, const Node& element) {
     return space->value && equals_nocase(*space->value, "preserve");
   if (element.element.empty()) return false;
   if (element.element == "pre" || element.element == "script" || element.element == "style") return true;
-  const TagSpec* tag = find_tag(doc, element.element);
+  const TagSpec* tag = find_tag_of(doc, element.element);
   if (tag && tag->parser == parse_preformatted_content) return true;
   return equals_nocase(element.element, "xsl:text");
 }

@@ -22,7 +22,7 @@ bool is_attribute_allowed(const TagSpec& tag, int attribute_id, std::uint32_t ve
 // An attribute the element's list does not name is allowed there by no
 // standard version; a proprietary or XML-only attribute keeps its own bits.
 std::uint32_t attribute_versions(const Attribute& attribute, const Node* node) {
-  const AttributeSpec* spec = attribute.spec ? attribute.spec : find_attribute_spec(attribute.name);
+  const AttributeSpec* spec = attribute.spec ? attribute.spec : find_attribute_spec_of(attribute.name);
   if (!spec) return 0;
   if (!node || !node->tag || node->tag->attributes.empty()) return spec->versions;
   for (const AllowedAttribute& allowed : node->tag->attributes)

@@ -51,7 +51,7 @@ TagId tag_id_of(const Node& node) { return node.tag ? node.tag->id : tag_unknown
 bool node_has_model(const Node& node, std::uint32_t bits) { return node.tag && (node.tag->model & bits); }
 
 const AttributeSpec* spec_of(const Attribute& attribute) {
-  return attribute.spec ? attribute.spec : find_attribute_spec(attribute.name);
+  return attribute.spec ? attribute.spec : find_attribute_spec_of(attribute.name);
 }
 
 AttributeId attribute_id_of(const Attribute& attribute) {

@@ -215,13 +215,23 @@ const AttributeSpec* find_attribute_spec(std::string_view name) {
   return spec_named(name);
 }
 
+const AttributeSpec* find_attribute_spec_of(const Name& name) {
+  NameLookups* lookups = name.lookups();
+  if (!lookups) return nullptr;
+  if (!lookups->attribute_looked_up) {
+    lookups->attribute = spec_named(name.view());
+    lookups->attribute_looked_up = true;
+  }
+  return lookups->attribute;
+}
+
 const AttributeSpec* attribute_by_id(int id) {
   if (id <= attribute_unknown || id >= attribute_count) return nullptr;
   return &attribute_specs[id - 1];
 }
 
 const AttributeSpec* bind_attribute(Attribute& attribute) {
-  attribute.spec = find_attribute_spec(attribute.name);
+  attribute.spec = find_attribute_spec_of(attribute.name);
   return attribute.spec;
 }
 
@@ -236,12 +246,12 @@ bool is_event_handler_attribute(std::string_view name) {
 }
 
 bool is_boolean_attribute(const Attribute& attribute) {
-  const AttributeSpec* spec = attribute.spec ? attribute.spec : find_attribute_spec(attribute.name);
+  const AttributeSpec* spec = attribute.spec ? attribute.spec : find_attribute_spec_of(attribute.name);
   return spec && spec->checker == check_bool;
 }
 
 bool is_event_attribute(const Attribute& attribute) {
-  const AttributeSpec* spec = attribute.spec ? attribute.spec : find_attribute_spec(attribute.name);
+  const AttributeSpec* spec = attribute.spec ? attribute.spec : find_attribute_spec_of(attribute.name);
   return spec && spec->id >= attribute_onafterupdate && spec->id <= attribute_onunload;
 }
 

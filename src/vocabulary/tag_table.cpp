@@ -179,18 +179,31 @@ const TagSpec* find_tag(Document& doc, std::string_view name) {
   return nullptr;
 }
 
+const TagSpec* find_tag_of(Document& doc, const Name& name) {
+  NameLookups* lookups = name.lookups();
+  if (!lookups) return nullptr;
+  if (!lookups->tag_looked_up) {
+    lookups->tag = find_by_name(std::span<const TagSpec>(tag_specs), tag_name_index, name.view());
+    lookups->tag_looked_up = true;
+  }
+  if (lookups->tag) return lookups->tag;
+  for (const auto& declared : doc.tags.declared)
+    if (declared->name == name.view()) return &declared->spec;
+  return nullptr;
+}
+
 bool bind_tag(Document& doc, Node& node) {
   if (option_get_bool(doc, option_input_xml)) {
     node.tag = &xml_tag_spec;
     return true;
   }
   if (node.element.empty()) return false;
-  node.tag = find_tag(doc, node.element);
+  node.tag = find_tag_of(doc, node.element);
   return node.tag != nullptr;
 }
 
 ContentParser tag_parser(Document& doc, const Node& node) {
-  const TagSpec* tag = find_tag(doc, node.element);
+  const TagSpec* tag = find_tag_of(doc, node.element);
   return tag ? tag->parser : nullptr;
 }
 

@@ -427,6 +427,8 @@ const TagSpec& xml_element_tag();
 // The built-in row of that exact (case-sensitive) name, else the declared
 // tag; null when neither exists or the name is empty.
 const TagSpec* find_tag(Document& doc, std::string_view name);
+// find_tag for a Name: the built-in row is looked up once per distinct name.
+const TagSpec* find_tag_of(Document& doc, const Name& name);
 // The built-in row of the id; null for 0 and ids beyond the table.
 const TagSpec* tag_by_id(int id);
 // Sets node.tag: the XML catch-all row in XML input, else find_tag of the
@@ -466,6 +468,8 @@ struct AttributeTableState {
 std::span<const AttributeSpec> attribute_table();
 // The row of that exact (case-sensitive) name; null when unknown or empty.
 const AttributeSpec* find_attribute_spec(std::string_view name);
+// find_attribute_spec for a Name, looked up once per distinct name.
+const AttributeSpec* find_attribute_spec_of(const Name& name);
 const AttributeSpec* attribute_by_id(int id);
 // Sets attribute.spec from its name and returns it.
 const AttributeSpec* bind_attribute(Attribute& attribute);

@@ -158,6 +158,54 @@ TEST(InputStream, TracksLineAndColumn) {
   }
 }
 
+// Taking runs of ASCII in one step must leave the stream exactly where the
+// same characters read one by one would: same bytes, line and column, and a
+// push back of the run's last character still restores its column. The text
+// mixes stops, single and double spaces, a tab, a line end and non-ASCII.
+TEST(InputStream, AsciiRunsReadLikeSingleCharacters) {
+  constexpr std::string_view text = "ab cd  e<f g\th\n i&j \xC3\xA9k l \tm n \r\nop q";
+  constexpr RunStops stops = RunStops::where([](int c) { return c == '<' || c == '&' || c == ' '; });
+  struct Read { int c, line, column; };
+  for (Feed feed : both_feeds) {
+    for (const bool spaced_words : {false, true}) {
+      std::vector<Read> expected;
+      {
+        Document doc;
+        InputStream stream(doc, make_source(text, feed), encoding_utf8);
+        for (int c; (c = stream.next_char()) >= 0;) expected.push_back({c, stream.line(), stream.column()});
+      }
+      Document doc;
+      InputStream stream(doc, make_source(text, feed), encoding_utf8);
+      std::size_t i = 0;
+      bool pushed_back = false;
+      while (i < expected.size()) {
+        std::string run;
+        stream.append_ascii_run(stops, run, spaced_words);
+        for (const char byte : run) {
+          ASSERT_LT(i, expected.size());
+          EXPECT_EQ(static_cast<unsigned char>(byte), expected[i++].c) << feed_name(feed);
+        }
+        if (!run.empty()) {
+          EXPECT_EQ(stream.line(), expected[i - 1].line) << run << ", " << feed_name(feed);
+          EXPECT_EQ(stream.column(), expected[i - 1].column) << run << ", " << feed_name(feed);
+          if (!pushed_back && i >= 2) {
+            pushed_back = true;
+            stream.push_back(run.back());
+            EXPECT_EQ(stream.column(), expected[i - 2].column) << run << ", " << feed_name(feed);
+            EXPECT_EQ(stream.next_char(), run.back());
+          }
+          continue;
+        }
+        const int c = stream.next_char();
+        EXPECT_EQ(c, expected[i].c) << "at " << i << ", " << feed_name(feed);
+        EXPECT_EQ(stream.column(), expected[i].column) << "at " << i << ", " << feed_name(feed);
+        ++i;
+      }
+      EXPECT_EQ(stream.next_char(), -1);
+    }
+  }
+}
+
 // A line of billions of characters must not wrap the column round to a
 // negative number; the position stops growing well enough below the largest
 // int that the lexer's small offsets from it stay in range.

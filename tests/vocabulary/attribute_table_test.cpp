@@ -32,7 +32,11 @@ TEST(AttributeTable, IndexAgreesWithThePlainSearchOnNearNames) {
       EXPECT_EQ(find_attribute_spec(name.substr(0, length)), find_attribute_linearly(name.substr(0, length))) << name;
     for (const char extra : {'a', 'z', '1', '-'})
       EXPECT_EQ(find_attribute_spec(name + extra), find_attribute_linearly(name + extra)) << name << extra;
+    for (const std::string& near : {name, name.substr(0, name.size() - 1), name + 'a'})
+      for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(find_attribute_spec_of(Name(near)), find_attribute_linearly(near)) << near << " round " << round;
   }
+  EXPECT_EQ(find_attribute_spec_of(Name()), nullptr);
 }
 
 TEST(AttributeTable, UnknownNamesAndIdsFindNothing) {

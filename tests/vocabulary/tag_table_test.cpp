@@ -35,7 +35,25 @@ TEST(TagTable, IndexAgreesWithThePlainSearchOnNearNames) {
       EXPECT_EQ(find_tag(*doc, name.substr(0, length)), find_tag_linearly(name.substr(0, length))) << name;
     for (const char extra : {'a', 'z', '1', '-'})
       EXPECT_EQ(find_tag(*doc, name + extra), find_tag_linearly(name + extra)) << name << extra;
+    // The lookup kept with a Name gives the same row, the first time and
+    // every time after.
+    for (const std::string& near : {name, name.substr(0, name.size() - 1), name + 'a'})
+      for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(find_tag_of(*doc, Name(near)), find_tag_linearly(near)) << near << " round " << round;
   }
+}
+
+// A name looked up before it was declared is found once it is: only the
+// built-in row is kept with the name, never the absence of a declared one.
+TEST(TagTable, NameLookupSeesTagsDeclaredLater) {
+  auto doc = document_create();
+  const Name name("x-later");
+  EXPECT_EQ(find_tag_of(*doc, name), nullptr);
+  declare_tag(*doc, "x-later", declared_inline);
+  const TagSpec* declared = find_tag(*doc, "x-later");
+  ASSERT_NE(declared, nullptr);
+  EXPECT_EQ(find_tag_of(*doc, name), declared);
+  EXPECT_EQ(find_tag_of(*doc, Name()), nullptr);
 }
 
 TEST(TagTable, UnknownNamesAndIdsFindNothing) {

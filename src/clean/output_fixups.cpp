@@ -1,0 +1,245 @@
+// Passes that adapt a repaired tree to the chosen output form: the charset
+// of a Content-Type meta element, name/id pairs, the XHTML namespace and
+// lang/xml:lang, and the passes run just before printing (CDATA as text,
+// comments removed, font and wbr removed, typographic characters and
+// no-break spaces made plain). Every walk follows the tree's own links, so
+// any depth is safe.
+#include "clean/clean.h"
+
+#include <string>
+
+#include "diagnostics/diagnostics.h"
+#include "document/document.h"
+#include "io/io.h"
+#include "lexer/lexer.h"
+#include "parser/parse_support.h"
+#include "parser/parser.h"
+#include "parser/tree_edit.h"
+#include "parser/tree_passes.h"
+#include "vocabulary/vocabulary.h"
+
+namespace ordane {
+
+namespace {
+
+inline constexpr std::string_view xhtml_namespace = "http://www.w3.org/1999/xhtml";
+
+// The node after node's subtree in document order below root; null after
+// the last.
+Node* next_after_subtree(Node* node, const Node& root) {
+  while (node != &root && !node->next) node = node->parent;
+  return node == &root ? nullptr : node->next;
+}
+
+// Whether the version chosen for output allows the attribute on the node.
+bool allowed_in_output(Document& doc, const Node& node, int attribute_id) {
+  const std::uint32_t chosen = doc.lexer ? doc.lexer->chosen_version : 0;
+  return (tag_attribute_versions(&node, attribute_id) & chosen) != 0;
+}
+
+std::string_view value_text(const Attribute* attribute) {
+  return attribute && attribute->value ? std::string_view(*attribute->value) : std::string_view();
+}
+
+// The content value with its charset part renamed; nullopt when no part
+// names a charset.
+std::optional<std::string> with_charset(std::string_view content, std::string_view charset) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t semicolon = content.find(';');
+    std::string_view part = content.substr(0, semicolon);
+    while (!part.empty() && is_white(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
+    parts.push_back(part);
+    if (semicolon == std::string_view::npos) break;
+    content.remove_prefix(semicolon + 1);
+  }
+  bool renamed = false;
+  std::string joined;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) joined += "; ";
+    if (!renamed && parts[i].size() >= 7 && equals_nocase(parts[i].substr(0, 7), "charset")) {
+      joined += "charset=";
+      joined += charset;
+      renamed = true;
+    } else {
+      joined += parts[i];
+    }
+  }
+  if (!renamed) return std::nullopt;
+  return joined;
+}
+
+// Points the text node at a new copy of its text with each character mapped
+// through `plain` (0: kept); nothing when no character changes.
+template <typename Map>
+void replace_text_characters(Document& doc, Node& node, Map plain) {
+  if (!doc.lexer) return;
+  Lexer& lexer = *doc.lexer;
+  const std::string_view text = text_of(lexer, node);
+  std::string result;
+  bool changed = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const Utf8Result decoded = utf8_decode_in_memory(text.substr(at));
+    const std::size_t length = decoded.length ? decoded.length : 1;
+    const char replacement = plain(decoded.value);
+    if (replacement) {
+      result += replacement;
+      changed = true;
+    } else {
+      result.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  if (!changed) return;
+  node.start = text_length(lexer);
+  add_string(lexer, result);
+  node.end = text_length(lexer);
+}
+
+char nbsp_as_space(std::uint32_t c) { return c == 0xA0 ? ' ' : 0; }
+
+char typography_as_ascii(std::uint32_t c) {
+  switch (c) {
+    case 0x2013: case 0x2014: return '-';
+    case 0x2018: case 0x2019: case 0x201A: return '\'';
+    case 0x201C: case 0x201D: case 0x201E: return '"';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+// ---- Clean and repair ---------------------------------------------------------------
+
+void fix_charset_meta(Document& doc, Node* head) {
+  const std::string_view charset =
+      encoding_charset_name(option_get_int(doc, option_output_encoding));
+  if (charset.empty()) return;
+  if (!head || !tag_is(head, tag_head)) head = find_head(doc);
+  if (!head) return;
+  for (Node* child = head->content; child; child = child->next) {
+    if (!tag_is(child, tag_meta)) continue;
+    Attribute* http_equiv = find_attribute(*child, attribute_http_equiv);
+    Attribute* content = find_attribute(*child, attribute_content);
+    if (!http_equiv || !content || !equals_nocase(value_text(http_equiv), "Content-Type")) continue;
+    if (auto value = with_charset(value_text(content), charset)) content->value = std::move(*value);
+  }
+}
+
+void fix_name_and_id(Document& doc, Node* first) {
+  for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
+    if (!is_element(node) || !can_have_anchor(*node)) continue;
+    Attribute* id = find_attribute(*node, attribute_id);
+    Attribute* name = find_attribute(*node, attribute_name);
+    if (id && !name) {
+      if (allowed_in_output(doc, *node, attribute_name)) set_attribute(doc, *node, "name", id->value);
+    } else if (id && name) {
+      if (id->value.has_value() != name->value.has_value() || (id->value && *id->value != *name->value))
+        report_attribute_error(doc, *node, id, msg_id_name_mismatch);
+    } else if (name && allowed_in_output(doc, *node, attribute_id)) {
+      if (name->value && is_valid_id(*name->value))
+        set_attribute(doc, *node, "id", *name->value);
+      else
+        report_attribute_error(doc, *node, name, msg_cannot_copy_name_to_id);
+    }
+    if (!find_attribute(*node, attribute_id) && !find_attribute(*node, attribute_name)) remove_anchor(doc, *node);
+  }
+}
+
+void fix_xhtml_namespace(Document& doc, bool xhtml) {
+  Node* html = find_html(doc);
+  if (!html) return;
+  Attribute* xmlns = find_attribute_by_name(*html, "xmlns");
+  if (xhtml) {
+    if (xmlns && equals_nocase(value_text(xmlns), xhtml_namespace) && xmlns->value) return;
+    set_attribute(doc, *html, "xmlns", xhtml_namespace);
+  } else if (xmlns) {
+    remove_attribute(doc, *html, xmlns);
+  }
+}
+
+void fix_lang(Document& doc, Node* first, bool xhtml) {
+  for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
+    if (!is_element(node)) continue;
+    Attribute* lang = find_attribute(*node, attribute_lang);
+    Attribute* xml_lang = find_attribute(*node, attribute_xml_lang);
+    if (lang && !xml_lang) {
+      if (xhtml && allowed_in_output(doc, *node, attribute_xml_lang)) set_attribute(doc, *node, "xml:lang", lang->value);
+    } else if (!lang && xml_lang) {
+      if (allowed_in_output(doc, *node, attribute_lang)) set_attribute(doc, *node, "lang", xml_lang->value);
+    }
+    if (!xhtml)
+      if (Attribute* stale = find_attribute(*node, attribute_xml_lang)) remove_attribute(doc, *node, stale);
+  }
+}
+
+// ---- Before printing ------------------------------------------------------------------
+
+void cdata_to_text(Document& doc, Node* first) {
+  for (Node* node = first; node; node = next_in_document_order(node, doc.root))
+    if (node->type == node_cdata) node->type = node_text;
+}
+
+void remove_comments(Document& doc, Node* first) {
+  for (Node* node = first; node;) {
+    Node* next = next_in_document_order(node, doc.root);
+    if (node->type == node_comment) {
+      next = next_after_subtree(node, doc.root);
+      discard_node(doc, node);
+    }
+    node = next;
+  }
+}
+
+void remove_font_elements(Document& doc, Node* first) {
+  for (Node* node = first; node;) {
+    if (!tag_is(node, tag_font)) {
+      node = next_in_document_order(node, doc.root);
+      continue;
+    }
+    // The walk goes on with what took the font's place: its first child, or
+    // the next sibling of an empty font, or whatever follows its parent.
+    Node* parent = node->parent;
+    Node* replacement = unwrap_element(doc, *node);
+    node = replacement ? replacement : (parent ? next_after_subtree(parent, doc.root) : nullptr);
+  }
+}
+
+void wbr_to_space(Document& doc, Node* first) {
+  for (Node* node = first; node;) {
+    if (!tag_is(node, tag_wbr)) {
+      node = next_in_document_order(node, doc.root);
+      continue;
+    }
+    Node* space = new_literal_text_node(doc, " ");
+    insert_after(*node, space);
+    discard_node(doc, node);
+    node = next_in_document_order(space, doc.root);
+  }
+}
+
+void downgrade_typography(Document& doc, Node* first) {
+  for (Node* node = first; node; node = next_in_document_order(node, doc.root))
+    if (is_text(node)) replace_text_characters(doc, *node, typography_as_ascii);
+}
+
+void nbsp_to_space(Document& doc, Node* first) {
+  for (Node* node = first; node; node = next_in_document_order(node, doc.root))
+    if (is_text(node)) replace_text_characters(doc, *node, nbsp_as_space);
+}
+
+void nbsp_to_space_in_pre(Document& doc, Node* first) {
+  for (Node* node = first; node;) {
+    if (is_element(node) && node->tag && node->tag->parser == parse_preformatted_content) {
+      // Only the element's own subtree: its text, not what follows it.
+      for (Node* inner = node->content; inner; inner = next_in_document_order(inner, *node))
+        if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_as_space);
+      node = next_after_subtree(node, doc.root);
+      continue;
+    }
+    node = next_in_document_order(node, doc.root);
+  }
+}
+
+}  // namespace ordane
