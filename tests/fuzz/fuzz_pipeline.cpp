@@ -28,6 +28,12 @@ void apply_option_byte(ordane::Document& doc, std::uint8_t bits) {
   if (bits & 128) {
     option_set_int(doc, option_word_2000, value_yes);
     option_set_int(doc, option_accessibility_check, 3);
+    option_set_int(doc, option_bare, value_yes);
+    option_set_int(doc, option_escape_cdata, value_yes);
+    option_set_int(doc, option_hide_comments, value_yes);
+    option_set_int(doc, option_drop_font_tags, value_yes);
+    option_set_int(doc, option_logical_emphasis, value_yes);
+    option_set_int(doc, option_merge_divs, value_yes);
   }
 }
 
