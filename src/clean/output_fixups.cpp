@@ -24,13 +24,6 @@ namespace {
 
 inline constexpr std::string_view xhtml_namespace = "http://www.w3.org/1999/xhtml";
 
-// The node after node's subtree in document order below root; null after
-// the last.
-Node* next_after_subtree(Node* node, const Node& root) {
-  while (node != &root && !node->next) node = node->parent;
-  return node == &root ? nullptr : node->next;
-}
-
 // Whether the version chosen for output allows the attribute on the node.
 bool allowed_in_output(Document& doc, const Node& node, int attribute_id) {
   const std::uint32_t chosen = doc.lexer ? doc.lexer->chosen_version : 0;
@@ -185,7 +178,7 @@ void remove_comments(Document& doc, Node* first) {
   for (Node* node = first; node;) {
     Node* next = next_in_document_order(node, doc.root);
     if (node->type == node_comment) {
-      next = next_after_subtree(node, doc.root);
+      next = next_after_subtree(node, &doc.root);
       discard_node(doc, node);
     }
     node = next;
@@ -202,7 +195,7 @@ void remove_font_elements(Document& doc, Node* first) {
     // the next sibling of an empty font, or whatever follows its parent.
     Node* parent = node->parent;
     Node* replacement = unwrap_element(doc, *node);
-    node = replacement ? replacement : (parent ? next_after_subtree(parent, doc.root) : nullptr);
+    node = replacement ? replacement : (parent ? next_after_subtree(parent, &doc.root) : nullptr);
   }
 }
 
@@ -235,7 +228,7 @@ void nbsp_to_space_in_pre(Document& doc, Node* first) {
       // Only the element's own subtree: its text, not what follows it.
       for (Node* inner = node->content; inner; inner = next_in_document_order(inner, *node))
         if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_as_space);
-      node = next_after_subtree(node, doc.root);
+      node = next_after_subtree(node, &doc.root);
       continue;
     }
     node = next_in_document_order(node, doc.root);

@@ -16,6 +16,7 @@
 #include "parser/parse_support.h"
 #include "parser/parser.h"
 #include "parser/tree_edit.h"
+#include "parser/tree_passes.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
@@ -65,16 +66,6 @@ namespace {
 Node* deepest_first(Node* node) {
   while (node->content) node = node->content;
   return node;
-}
-
-// The next node in document order after node's subtree, staying below
-// top (the parent of the first node walked); null after the last.
-Node* next_after_subtree(Node* node, const Node* top) {
-  for (;;) {
-    if (node->next) return node->next;
-    node = node->parent;
-    if (!node || node == top) return nullptr;
-  }
 }
 
 Node* next_in_walk(Node* node, const Node* top) { return node->content ? node->content : next_after_subtree(node, top); }

@@ -11,6 +11,14 @@ Node* next_in_document_order(Node* node, const Node& root) {
   return node == &root ? nullptr : node->next;
 }
 
+Node* next_after_subtree(Node* node, const Node* top) {
+  for (;;) {
+    if (node->next) return node->next;
+    node = node->parent;
+    if (!node || node == top) return nullptr;
+  }
+}
+
 void check_all_attributes(Document& doc) {
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
     if (!is_element(node)) continue;

@@ -21,5 +21,8 @@ void enclose_block_text(Document& doc);
 
 // The next node in document order below root, or null after the last.
 Node* next_in_document_order(Node* node, const Node& root);
+// The next node in document order after node's subtree, staying below top;
+// null after the last.
+Node* next_after_subtree(Node* node, const Node* top);
 
 }  // namespace ordane
