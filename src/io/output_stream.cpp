@@ -4,6 +4,8 @@
 // printer chooses character references for them before they get here.
 #include "io/io.h"
 
+#include <algorithm>
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -65,6 +67,59 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   if (newline_style_ == newline_crlf) encode('\r');
   encode(newline_style_ == newline_cr ? '\r' : '\n');
   flush();
+}
+
+// Copies characters into bytes while they are ASCII other than newline;
+// returns how many it took. The bytes after those it took may have been
+// written too, which is harmless: they lie beyond the used part of the
+// buffer. Blocks are tested and narrowed without a branch per character.
+static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
+  constexpr std::size_t block = 16;
+  std::size_t taken = 0;
+  for (; taken + block <= count; taken += block) {
+    bool stops = false;
+    for (std::size_t i = 0; i < block; ++i) {
+      const std::uint32_t c = chars[taken + i];
+      stops |= (c >= 0x80) | (c == '\n');
+      bytes[taken + i] = static_cast<unsigned char>(c);
+    }
+    if (stops) break;
+  }
+  for (; taken < count; ++taken) {
+    const std::uint32_t c = chars[taken];
+    if (c >= 0x80 || c == '\n') break;
+    bytes[taken] = static_cast<unsigned char>(c);
+  }
+  return taken;
+}
+
+void OutputStream::put_chars(std::span<const std::uint32_t> chars) {
+  std::size_t next = 0;
+  while (next < chars.size()) {
+    if (ascii_limit_ != 0) {
+      const std::size_t room = std::min(ascii_limit_ - used_, chars.size() - next);
+      const std::size_t taken = copy_ascii_run(chars.data() + next, room, buffer_.data() + used_);
+      used_ += taken;
+      next += taken;
+      if (next == chars.size()) return;
+    }
+    // A newline, a character outside ASCII or a full buffer.
+    put_char(chars[next++]);
+  }
+}
+
+void OutputStream::put_blanks(std::size_t count) {
+  if (ascii_limit_ == 0) {
+    for (std::size_t i = 0; i < count; ++i) put_char(' ');
+    return;
+  }
+  while (count != 0) {
+    if (used_ == buffer_size) flush();
+    const std::size_t run = std::min(buffer_size - used_, count);
+    std::fill_n(buffer_.data() + used_, run, static_cast<unsigned char>(' '));
+    used_ += run;
+    count -= run;
+  }
 }
 
 void OutputStream::put_bom() {

@@ -154,14 +154,6 @@ int toggle_literal_start(Document& doc) {
 
 // ---- Writing lines -------------------------------------------------------------
 
-static void write_blanks(OutputStream& out, int count) {
-  for (int i = 0; i < count; ++i) out.put_char(' ');
-}
-
-static void write_chars(OutputStream& out, const std::uint32_t* chars, std::uint32_t count) {
-  for (std::uint32_t i = 0; i < count; ++i) out.put_char(chars[i]);
-}
-
 // A continuation line is indented only when it does not continue an
 // attribute value (unless indent-attributes asks for it) or a string literal.
 static int line_indentation(const PrintState& state) {
@@ -210,8 +202,8 @@ static void carry_rest_over(PrintState& state) {
 static void write_broken_line(Document& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
-    write_blanks(*out, line_indentation(state));
-    write_chars(*out, state.line_chars.data(), state.wrap_point);
+    out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+    out->put_chars(std::span(state.line_chars.data(), state.wrap_point));
     if (lies_before_wrap_point(state, state.indent[0].literal_start))
       out->put_char('\\');
     else if (in_attribute)
@@ -251,8 +243,8 @@ void flush_line(Document& doc, int indent) {
       return;
     }
     if (OutputStream* out = doc.current_output) {
-      write_blanks(*out, line_indentation(state));
-      write_chars(*out, state.line_chars.data(), state.line_length);
+      out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+      out->put_chars(std::span(state.line_chars.data(), state.line_length));
       const int literal = state.indent[0].literal_start;
       if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
     }
