@@ -15,12 +15,10 @@ static constexpr std::uint32_t no_escape_modes = mode_verbatim | mode_embedded;
 
 // "&#233;"
 static void put_numeric_reference(Document& doc, std::uint32_t c) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, c);
-  line_put(doc.printer, '&');
-  line_put(doc.printer, '#');
-  line_put_string(doc, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
-  line_put(doc.printer, ';');
+  char text[16] = {'&', '#'};
+  char* const digits_end = std::to_chars(text + 2, text + sizeof text - 1, c).ptr;
+  *digits_end = ';';
+  line_put_string(doc, std::string_view(text, static_cast<std::size_t>(digits_end + 1 - text)));
 }
 
 // "&eacute;" when the document's versions name the character and numeric
@@ -218,6 +216,40 @@ static void trim_last_line(std::string_view& text) {
   if (end > 0 && text[end - 1] == '\n') text = text.substr(0, end);
 }
 
+// How a byte of a text range takes the run path of print_node_text: bytes
+// that print_char appends unchanged in the mode whatever the options and
+// encoding are, and blanks that are wrap points in ordinary text.
+enum RunClass : std::uint8_t { run_other, run_plain, run_blank };
+using RunClasses = std::array<RunClass, 256>;
+
+constexpr RunClasses make_run_classes(std::uint32_t mode) {
+  RunClasses table{};
+  for (std::uint32_t c = 0; c < 128; ++c) {
+    if (c == '\n') continue;  // ends the output line
+    if (mode & no_escape_modes) {
+      table[c] = run_plain;    // every ASCII character stands as it is
+    } else if (plain_chars[c]) {
+      table[c] = run_plain;
+    } else if (c == ' ' && (mode & (mode_pre | mode_attribute))) {
+      table[c] = run_plain;    // a blank that is no wrap point
+    } else if (c == ' ' && !(mode & mode_nbsp)) {
+      table[c] = run_blank;
+    }
+  }
+  return table;
+}
+constexpr RunClasses verbatim_runs = make_run_classes(mode_verbatim);
+constexpr RunClasses kept_blank_runs = make_run_classes(mode_pre);
+constexpr RunClasses nbsp_runs = make_run_classes(mode_nbsp);
+constexpr RunClasses text_runs = make_run_classes(0);
+
+static const RunClasses& run_classes_for(std::uint32_t mode) {
+  if (mode & no_escape_modes) return verbatim_runs;
+  if (mode & (mode_pre | mode_attribute)) return kept_blank_runs;
+  if (mode & mode_nbsp) return nbsp_runs;
+  return text_runs;
+}
+
 void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent) {
   if (!doc.lexer || node.end <= node.start) return;
   std::string_view text = text_of(*doc.lexer, node);
@@ -226,15 +258,51 @@ void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int in
     trim_last_line(text);
     skip_line_start(text, indent);
   }
+  PrintState& state = doc.printer;
+  const RunClasses& classes = run_classes_for(mode);
   while (!text.empty()) {
+    // The run path: while the line stays short of the margin, the test
+    // wrap_if_too_long makes before each character fails, and the
+    // characters the mode appends unchanged go straight into the buffer
+    // (a blank in text marks the wrap point first, as print_char does).
+    // Once the margin is reached without a wrap point, breaking waits for
+    // the next blank, so characters up to it can still take this path.
+    const std::uint64_t spaces = state.indent[0].spaces > 0 ? static_cast<std::uint64_t>(state.indent[0].spaces) : 0;
+    const std::uint64_t capacity = state.line_chars.size();
+    std::uint64_t limit = 0;
+    bool blank_stops = false;
+    if (state.line_length + spaces < state.options.wrap) {
+      limit = std::min<std::uint64_t>(capacity, state.options.wrap - spaces);
+    } else if (state.wrap_point == 0 && state.indent[0].spaces >= 0) {
+      limit = capacity;
+      blank_stops = true;
+    }
+    std::size_t taken = 0;
+    std::uint32_t length = state.line_length;
+    std::uint32_t* const chars = state.line_chars.data();
+    while (taken < text.size() && length < limit) {
+      const auto byte = static_cast<unsigned char>(text[taken]);
+      const RunClass run = classes[byte];
+      if (run == run_other) break;
+      if (run == run_blank) {
+        if (blank_stops) break;
+        state.wrap_point = length;
+      }
+      chars[length++] = byte;
+      ++taken;
+    }
+    state.line_length = length;
+    text.remove_prefix(taken);
+    if (text.empty()) break;
+
     std::uint32_t c = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
+    std::size_t size = 1;
     if (c >= 0x80) {
       const Utf8Result decoded = utf8_decode_in_memory(text);
       c = decoded.value;
-      length = static_cast<std::size_t>(decoded.length);
+      size = static_cast<std::size_t>(decoded.length);
     }
-    text.remove_prefix(length);
+    text.remove_prefix(size);
     wrap_if_too_long(doc, indent);
     if (c == '\n') {
       flush_line(doc, indent);
