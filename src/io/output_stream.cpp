@@ -69,22 +69,27 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   flush();
 }
 
-// Copies characters into bytes while they are ASCII other than newline;
-// returns how many it took. The bytes after those it took may have been
-// written too, which is harmless: they lie beyond the used part of the
-// buffer. Blocks are tested and narrowed without a branch per character.
-static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
-  constexpr std::size_t block = 16;
-  std::size_t taken = 0;
-  for (; taken + block <= count; taken += block) {
-    bool stops = false;
-    for (std::size_t i = 0; i < block; ++i) {
-      const std::uint32_t c = chars[taken + i];
-      stops |= (c >= 0x80) | (c == '\n');
-      bytes[taken + i] = static_cast<unsigned char>(c);
-    }
-    if (stops) break;
+// Whether every character is ASCII other than newline: two reductions (any
+// bit above 0x7F, any newline) without a branch per character, which the
+// compiler can widen.
+static bool all_plain_ascii(const std::uint32_t* chars, std::size_t count) {
+  std::uint32_t bits = 0;
+  std::uint32_t newlines = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    bits |= chars[i];
+    newlines |= chars[i] == '\n' ? 1u : 0u;
   }
+  return (bits & ~0x7Fu) == 0 && newlines == 0;
+}
+
+// Copies characters into bytes while they are ASCII other than newline;
+// returns how many it took.
+static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
+  if (all_plain_ascii(chars, count)) {
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(chars[i]);
+    return count;
+  }
+  std::size_t taken = 0;
   for (; taken < count; ++taken) {
     const std::uint32_t c = chars[taken];
     if (c >= 0x80 || c == '\n') break;

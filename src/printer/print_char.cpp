@@ -126,12 +126,9 @@ static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) 
   line_put(doc.printer, c);
 }
 
-// Printable ASCII other than blank and the markup characters: written as it
-// stands in every mode and encoding.
 constexpr std::array<bool, 128> make_plain_chars() {
   std::array<bool, 128> table{};
-  for (int c = 0x21; c < 0x7F; ++c) table[static_cast<std::size_t>(c)] = true;
-  for (const char c : {'<', '>', '&', '"', '\''}) table[static_cast<unsigned char>(c)] = false;
+  for (std::uint32_t c = 0; c < 128; ++c) table[c] = is_plain_char(c);
   return table;
 }
 constexpr std::array<bool, 128> plain_chars = make_plain_chars();

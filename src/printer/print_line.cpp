@@ -83,9 +83,29 @@ void line_put(Document& doc, std::uint32_t c) { line_put(doc.printer, c); }
 
 void line_put_string(Document& doc, std::string_view text) {
   PrintState& state = doc.printer;
-  const std::size_t needed = state.line_length + text.size();
-  if (needed > state.line_chars.size()) grow_line(state, needed);
-  for (const char byte : text) state.line_chars[state.line_length++] = static_cast<unsigned char>(byte);
+  std::uint32_t* const chars = line_reserve(state, text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) chars[i] = static_cast<unsigned char>(text[i]);
+  state.line_length += static_cast<std::uint32_t>(text.size());
+}
+
+void line_put_text(Document& doc, std::string_view text, bool upper) {
+  PrintState& state = doc.printer;
+  // No character takes less than a byte, so the bytes bound the room.
+  std::uint32_t* const begin = line_reserve(state, text.size());
+  std::uint32_t* out = begin;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      *out++ = static_cast<std::uint32_t>(upper ? to_upper(byte) : byte);
+      ++at;
+      continue;
+    }
+    const Utf8Result decoded = utf8_decode_in_memory(text.substr(at));
+    *out++ = decoded.value;
+    at += static_cast<std::size_t>(decoded.length);
+  }
+  state.line_length += static_cast<std::uint32_t>(out - begin);
 }
 
 // ---- Wrap points ---------------------------------------------------------------

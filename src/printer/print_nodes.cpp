@@ -6,21 +6,6 @@
 
 namespace ordane {
 
-// Identifiers and such go in as they stand: no escaping, no wrap points.
-static void put_text(Document& doc, std::string_view text) {
-  while (!text.empty()) {
-    const auto byte = static_cast<unsigned char>(text.front());
-    if (byte < 0x80) {
-      line_put(doc.printer, byte);
-      text.remove_prefix(1);
-      continue;
-    }
-    const Utf8Result decoded = utf8_decode_in_memory(text);
-    line_put(doc.printer, decoded.value);
-    text.remove_prefix(static_cast<std::size_t>(decoded.length));
-  }
-}
-
 static std::uint32_t count_chars(std::string_view text) {
   std::uint32_t count = 0;
   for (const char byte : text)
@@ -40,7 +25,7 @@ void print_comment(Document& doc, int indent, const Node& node) {
 static void put_quoted(Document& doc, const Attribute& identifier) {
   const auto delimiter = static_cast<std::uint32_t>(identifier.delimiter == '\'' ? '\'' : '"');
   line_put(doc.printer, delimiter);
-  put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
+  line_put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
   line_put(doc.printer, delimiter);
 }
 
@@ -61,7 +46,7 @@ void print_doctype(Document& doc, int indent, const Node& node) {
   flush_pending_line(doc, indent);
   line_put_string(doc, "<!DOCTYPE ");
   mark_wrap_point(doc, indent);
-  put_text(doc, node.element);
+  line_put_text(doc, node.element);
   const Attribute* public_id = find_attribute_by_name(node, "PUBLIC");
   const Attribute* system_id = find_attribute_by_name(node, "SYSTEM");
   if (public_id && public_id->value) {
@@ -90,7 +75,7 @@ void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line) 
   const PrintOptions& o = doc.printer.options;
   mark_wrap_point(doc, indent);
   line_put_string(doc, "<?");
-  put_text(doc, node.element);
+  line_put_text(doc, node.element);
   print_node_text(doc, node, mode_embedded, indent);
   if (o.output_xml || o.output_xhtml || node.closed) line_put(doc.printer, '?');
   line_put(doc.printer, '>');

@@ -124,8 +124,23 @@ inline void line_put(PrintState& state, std::uint32_t c) {
   state.line_chars[state.line_length++] = c;
 }
 void line_put(Document& doc, std::uint32_t c);
+// Makes room for count more characters and returns where they go; the
+// caller adds what it writes there to line_length.
+inline std::uint32_t* line_reserve(PrintState& state, std::size_t count) {
+  if (state.line_length + count > state.line_chars.size()) grow_line(state, state.line_length + count);
+  return state.line_chars.data() + state.line_length;
+}
 // Each byte of the text as one character (fixed ASCII markup such as "<!--").
 void line_put_string(Document& doc, std::string_view text);
+// Each character of UTF-8 text as it stands (names, identifiers): no
+// escaping, no wrap points; with upper, ASCII letters in upper case.
+void line_put_text(Document& doc, std::string_view text, bool upper = false);
+
+// Printable ASCII other than blank and the markup characters: print_char
+// appends these unchanged in every mode and encoding.
+constexpr bool is_plain_char(std::uint32_t c) {
+  return c > 0x20 && c < 0x7F && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+}
 // True when the line still fits with the indent; records the wrap point, or
 // the continuation indentation once it no longer fits.
 bool mark_wrap_point(Document& doc, int indent);
