@@ -69,32 +69,25 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   flush();
 }
 
-// Whether every character is ASCII other than newline: two reductions (any
-// bit above 0x7F, any newline) without a branch per character, which the
-// compiler can widen.
-static bool all_plain_ascii(const std::uint32_t* chars, std::size_t count) {
+// Copies characters into bytes while they are ASCII other than newline;
+// returns how many it took. The first pass narrows every character while
+// two reductions (any bit above 0x7F, any newline) tell whether all of them
+// could be taken, without a branch per character, so the compiler can widen
+// it; only when one could not does a second pass find where to stop. The
+// bytes after those taken are written too, which is harmless: they lie
+// beyond the used part of the buffer.
+static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
   std::uint32_t bits = 0;
   std::uint32_t newlines = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    bits |= chars[i];
-    newlines |= chars[i] == '\n' ? 1u : 0u;
+    const std::uint32_t c = chars[i];
+    bits |= c;
+    newlines |= c == '\n' ? 1u : 0u;
+    bytes[i] = static_cast<unsigned char>(c);
   }
-  return (bits & ~0x7Fu) == 0 && newlines == 0;
-}
-
-// Copies characters into bytes while they are ASCII other than newline;
-// returns how many it took.
-static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
-  if (all_plain_ascii(chars, count)) {
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(chars[i]);
-    return count;
-  }
+  if ((bits & ~0x7Fu) == 0 && newlines == 0) return count;
   std::size_t taken = 0;
-  for (; taken < count; ++taken) {
-    const std::uint32_t c = chars[taken];
-    if (c >= 0x80 || c == '\n') break;
-    bytes[taken] = static_cast<unsigned char>(c);
-  }
+  while (taken < count && chars[taken] < 0x80 && chars[taken] != '\n') ++taken;
   return taken;
 }
 

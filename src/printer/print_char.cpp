@@ -216,7 +216,9 @@ static void trim_last_line(std::string_view& text) {
 // How a byte of a text range takes the run path of print_node_text: bytes
 // that print_char appends unchanged in the mode whatever the options and
 // encoding are, and blanks that are wrap points in ordinary text.
-enum RunClass : std::uint8_t { run_other, run_plain, run_blank };
+// The order matters: a run takes the bytes of a class at or above its
+// lowest.
+enum RunClass : std::uint8_t { run_other, run_blank, run_plain };
 using RunClasses = std::array<RunClass, 256>;
 
 constexpr RunClasses make_run_classes(std::uint32_t mode) {
@@ -274,23 +276,26 @@ void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int in
       limit = capacity;
       blank_stops = true;
     }
-    std::size_t taken = 0;
-    std::uint32_t length = state.line_length;
-    std::uint32_t* const chars = state.line_chars.data();
-    while (taken < text.size() && length < limit) {
-      const auto byte = static_cast<unsigned char>(text[taken]);
-      const RunClass run = classes[byte];
-      if (run == run_other) break;
-      if (run == run_blank) {
-        if (blank_stops) break;
-        state.wrap_point = length;
+    if (state.line_length < limit) {
+      const std::size_t room = std::min<std::uint64_t>(text.size(), limit - state.line_length);
+      const RunClass lowest = blank_stops ? run_plain : run_blank;
+      std::size_t taken = 0;
+      while (taken < room && classes[static_cast<unsigned char>(text[taken])] >= lowest) ++taken;
+      std::uint32_t* const chars = state.line_chars.data() + state.line_length;
+      for (std::size_t i = 0; i < taken; ++i) chars[i] = static_cast<unsigned char>(text[i]);
+      // Of the blanks in the run, the last one is the wrap point.
+      if (classes[' '] == run_blank && !blank_stops) {
+        for (std::size_t i = taken; i > 0; --i) {
+          if (text[i - 1] == ' ') {
+            state.wrap_point = state.line_length + static_cast<std::uint32_t>(i - 1);
+            break;
+          }
+        }
       }
-      chars[length++] = byte;
-      ++taken;
+      state.line_length += static_cast<std::uint32_t>(taken);
+      text.remove_prefix(taken);
+      if (text.empty()) break;
     }
-    state.line_length = length;
-    text.remove_prefix(taken);
-    if (text.empty()) break;
 
     std::uint32_t c = static_cast<unsigned char>(text.front());
     std::size_t size = 1;
