@@ -23,9 +23,16 @@ static void put_numeric_reference(Document& doc, std::uint32_t c) {
 
 // "&eacute;" when the document's versions name the character and numeric
 // references are not asked for, else "&#233;".
+static std::string_view entity_name(PrintState& state, std::uint32_t c) {
+  EntityNameEntry& entry = state.entity_names[c % state.entity_names.size()];
+  const std::uint32_t versions = state.options.entity_versions;
+  if (entry.code != c || entry.versions != versions) entry = {c, versions, entity_name_for(c, versions)};
+  return entry.name;
+}
+
 static void put_reference(Document& doc, std::uint32_t c) {
   const PrintOptions& o = doc.printer.options;
-  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
+  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name(doc.printer, c);
   if (name.empty()) {
     put_numeric_reference(doc, c);
     return;

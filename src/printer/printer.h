@@ -91,6 +91,14 @@ struct PrintFrame {
   const Node* inner_block = nullptr;  // containing_block() of a child
 };
 
+// One entity name looked up for the escaping of a character: the names
+// repeat, and a lookup searches the entity table.
+struct EntityNameEntry {
+  std::uint32_t code = 0xFFFFFFFF;  // no character: the entry is empty
+  std::uint32_t versions = 0;
+  std::string_view name;            // empty when the versions name no entity
+};
+
 // The printer's line buffer and indentation state; lives as long as the
 // Document and is reused for every document printed, so printing allocates
 // only when a line or the tree depth exceeds anything seen before.
@@ -102,6 +110,7 @@ struct PrintState {
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
   std::vector<PrintFrame> frames;          // the tree walkers' stack
+  std::array<EntityNameEntry, 256> entity_names{};  // by the character's low bits
 };
 
 // Makes room in the buffer for the index: 256 entries at first, then
