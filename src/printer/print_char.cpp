@@ -18,7 +18,7 @@ static void put_numeric_reference(Document& doc, std::uint32_t c) {
   char text[16] = {'&', '#'};
   char* const digits_end = std::to_chars(text + 2, text + sizeof text - 1, c).ptr;
   *digits_end = ';';
-  line_put_string(doc, std::string_view(text, static_cast<std::size_t>(digits_end + 1 - text)));
+  line_put_string(doc.printer, std::string_view(text, static_cast<std::size_t>(digits_end + 1 - text)));
 }
 
 // "&eacute;" when the document's versions name the character and numeric
@@ -38,7 +38,7 @@ static void put_reference(Document& doc, std::uint32_t c) {
     return;
   }
   line_put(doc.printer, '&');
-  line_put_string(doc, name);
+  line_put_string(doc.printer, name);
   line_put(doc.printer, ';');
 }
 
@@ -149,7 +149,7 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
   const PrintOptions& o = state.options;
   if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
     if (mode & mode_nbsp) {
-      line_put_string(doc, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+      line_put_string(doc.printer, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
       return;
     }
     state.wrap_point = state.line_length;  // a break here replaces the blank
@@ -166,32 +166,32 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
   }
   switch (c) {
     case '<':
-      line_put_string(doc, "&lt;");
+      line_put_string(doc.printer, "&lt;");
       return;
     case '>':
-      line_put_string(doc, "&gt;");
+      line_put_string(doc.printer, "&gt;");
       return;
     case '&':
       if (o.quote_ampersand) {
-        line_put_string(doc, "&amp;");
+        line_put_string(doc.printer, "&amp;");
         return;
       }
       break;
     case '"':
       if (o.quote_marks) {
-        line_put_string(doc, "&quot;");
+        line_put_string(doc.printer, "&quot;");
         return;
       }
       break;
     case '\'':
       if (o.quote_marks) {
-        line_put_string(doc, "&#39;");
+        line_put_string(doc.printer, "&#39;");
         return;
       }
       break;
     case 0xA0:
       if (o.output_encoding != encoding_raw && o.quote_nbsp) {
-        line_put_string(doc, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+        line_put_string(doc.printer, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
         return;
       }
       break;
@@ -312,7 +312,7 @@ void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int in
       size = static_cast<std::size_t>(decoded.length);
     }
     text.remove_prefix(size);
-    wrap_if_too_long(doc, indent);
+    if (line_reaches_margin(state)) wrap_if_too_long(doc, indent);
     if (c == '\n') {
       flush_line(doc, indent);
       if (verbatim_text) skip_line_start(text, indent);

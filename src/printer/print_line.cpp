@@ -81,12 +81,7 @@ void grow_line(PrintState& state, std::size_t index) {
 
 void line_put(Document& doc, std::uint32_t c) { line_put(doc.printer, c); }
 
-void line_put_string(Document& doc, std::string_view text) {
-  PrintState& state = doc.printer;
-  std::uint32_t* const chars = line_reserve(state, text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) chars[i] = static_cast<unsigned char>(text[i]);
-  state.line_length += static_cast<std::uint32_t>(text.size());
-}
+void line_put_string(Document& doc, std::string_view text) { line_put_string(doc.printer, text); }
 
 void line_put_text(Document& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;

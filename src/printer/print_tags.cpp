@@ -123,12 +123,12 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
   line_put_text(doc, node.element, o.uppercase_tags);
   print_attributes(doc, indent, node);
   if ((o.output_xml || o.output_xhtml) && (node.type == node_start_end_tag || (model & model_empty)))
-    line_put_string(doc, " /");
+    line_put_string(doc.printer, " /");
   line_put(doc.printer, '>');
   if (mode & mode_pre) return;
   if (node.type == node_start_end_tag && !o.output_xhtml) return;
 
-  wrap_if_too_long(doc, indent);
+  if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   const bool is_br = has_tag_id(&node, tag_br);
   const bool empty = model & model_empty;
   if (static_cast<std::uint64_t>(state.line_length) + static_cast<std::uint64_t>(indent > 0 ? indent : 0) < o.wrap) {
@@ -142,7 +142,7 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
 }
 
 void print_end_tag(Document& doc, const Node& node) {
-  line_put_string(doc, "</");
+  line_put_string(doc.printer, "</");
   line_put_text(doc, node.element, doc.printer.options.uppercase_tags);
   line_put(doc.printer, '>');
 }
@@ -185,7 +185,7 @@ void print_attribute(Document& doc, int indent, const Node& node, const Attribut
     indent = add_indent(indent, extra);
     flush_pending_line(doc, indent);
   }
-  wrap_if_too_long(doc, indent);
+  if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   const bool wrap = value_may_wrap(o, attribute);
   if (!first && !mark_wrap_point(doc, indent)) {
     flush_line(doc, add_indent(indent, extra));
@@ -193,7 +193,7 @@ void print_attribute(Document& doc, int indent, const Node& node, const Attribut
     line_put(doc.printer, ' ');
   }
   line_put_text(doc, attribute.name, o.uppercase_attributes);
-  wrap_if_too_long(doc, indent);
+  if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   if (attribute.value) {
     print_attribute_value(doc, indent, *attribute.value, attribute.delimiter, wrap, is_event_attribute(attribute));
     return;
@@ -248,7 +248,7 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   line_put(doc.printer, '=');
   if (!(o.output_xml && !o.output_xhtml)) {
     mark_wrap_point(doc, indent);
-    wrap_if_too_long(doc, indent);
+    if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   }
   line_put(doc.printer, static_cast<std::uint32_t>(delimiter));
   const int value_start = static_cast<int>(state.line_length);
@@ -283,13 +283,13 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
         break_attribute_at_wrap_point(doc);
     }
     if (c == static_cast<std::uint32_t>(delimiter)) {
-      line_put_string(doc, c == '"' ? "&quot;" : "&#39;");
+      line_put_string(doc.printer, c == '"' ? "&quot;" : "&#39;");
     } else if (c == static_cast<std::uint32_t>(other_quote)) {
       // In an event handler the other quote opens or closes a string
       // literal, which a break must continue with a backslash.
       if (script && o.wrap_script_literals) literal = toggle_literal_start(doc);
       if (o.quote_marks) {
-        line_put_string(doc, c == '"' ? "&quot;" : "&#39;");
+        line_put_string(doc.printer, c == '"' ? "&quot;" : "&#39;");
       } else {
         line_put(doc.printer, c);
       }

@@ -140,6 +140,11 @@ inline std::uint32_t* line_reserve(PrintState& state, std::size_t count) {
   return state.line_chars.data() + state.line_length;
 }
 // Each byte of the text as one character (fixed ASCII markup such as "<!--").
+inline void line_put_string(PrintState& state, std::string_view text) {
+  std::uint32_t* const chars = line_reserve(state, text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) chars[i] = static_cast<unsigned char>(text[i]);
+  state.line_length += static_cast<std::uint32_t>(text.size());
+}
 void line_put_string(Document& doc, std::string_view text);
 // Each character of UTF-8 text as it stands (names, identifiers): no
 // escaping, no wrap points; with upper, ASCII letters in upper case.
@@ -161,6 +166,12 @@ bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int l
 int toggle_literal_start(Document& doc);
 // Breaks the line at the wrap point once it has reached the margin.
 bool wrap_if_too_long(Document& doc, int indent);
+// The test wrap_if_too_long starts with, for callers on a hot path: the line
+// and its indentation have reached the margin.
+inline bool line_reaches_margin(const PrintState& state) {
+  const std::uint64_t spaces = state.indent[0].spaces > 0 ? static_cast<std::uint64_t>(state.indent[0].spaces) : 0;
+  return state.line_length + spaces >= state.options.wrap;
+}
 // Writes the line up to the wrap point and keeps the rest.
 void break_at_wrap_point(Document& doc);
 // The same inside an attribute value: the broken line ends with a blank, or
