@@ -100,6 +100,7 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
       set(option_punctuation_wrap, value_yes);
       // A comment, so that verbatim modes keep their blanks and line ends.
       Node* node = markup(node_comment, content);
+      append_child(doc_->root, node);
       load_print_options(*doc_);
       return run([&] {
         doc_->printer.indent[0].spaces = spaces;
