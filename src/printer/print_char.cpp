@@ -13,33 +13,52 @@ namespace ordane {
 
 static constexpr std::uint32_t no_escape_modes = mode_verbatim | mode_embedded;
 
-// "&#233;"
-static void put_numeric_reference(Document& doc, std::uint32_t c) {
-  char text[16] = {'&', '#'};
+// "&#233;"; text has room for the longest.
+static std::size_t format_numeric_reference(std::uint32_t c, char (&text)[16]) {
+  text[0] = '&';
+  text[1] = '#';
   char* const digits_end = std::to_chars(text + 2, text + sizeof text - 1, c).ptr;
   *digits_end = ';';
-  line_put_string(doc.printer, std::string_view(text, static_cast<std::size_t>(digits_end + 1 - text)));
+  return static_cast<std::size_t>(digits_end + 1 - text);
+}
+
+static void put_numeric_reference(Document& doc, std::uint32_t c) {
+  char text[16];
+  line_put_string(doc.printer, std::string_view(text, format_numeric_reference(c, text)));
 }
 
 // "&eacute;" when the document's versions name the character and numeric
 // references are not asked for, else "&#233;".
-static std::string_view entity_name(PrintState& state, std::uint32_t c) {
-  EntityNameEntry& entry = state.entity_names[c % state.entity_names.size()];
-  const std::uint32_t versions = state.options.entity_versions;
-  if (entry.code != c || entry.versions != versions) entry = {c, versions, entity_name_for(c, versions)};
-  return entry.name;
-}
-
 static void put_reference(Document& doc, std::uint32_t c) {
-  const PrintOptions& o = doc.printer.options;
-  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name(doc.printer, c);
-  if (name.empty()) {
-    put_numeric_reference(doc, c);
+  PrintState& state = doc.printer;
+  const PrintOptions& o = state.options;
+  ReferenceEntry& entry = state.references[c % state.references.size()];
+  if (entry.code == c && entry.versions == o.entity_versions && entry.numeric == o.numeric_entities) {
+    line_put_string(state, std::string_view(entry.text.data(), entry.length));
     return;
   }
-  line_put(doc.printer, '&');
-  line_put_string(doc.printer, name);
-  line_put(doc.printer, ';');
+  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
+  char text[16];
+  std::size_t length = 0;
+  if (name.empty()) {
+    length = format_numeric_reference(c, text);
+  } else if (name.size() + 2 <= sizeof text) {
+    text[0] = '&';
+    name.copy(text + 1, name.size());
+    text[name.size() + 1] = ';';
+    length = name.size() + 2;
+  } else {
+    line_put(state, '&');
+    line_put_string(state, name);
+    line_put(state, ';');
+    return;
+  }
+  entry.code = c;
+  entry.versions = o.entity_versions;
+  entry.numeric = o.numeric_entities;
+  entry.length = static_cast<std::uint8_t>(length);
+  std::copy_n(text, length, entry.text.begin());
+  line_put_string(state, std::string_view(text, length));
 }
 
 // ---- Wrap points at punctuation ------------------------------------------------

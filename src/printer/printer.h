@@ -91,12 +91,14 @@ struct PrintFrame {
   const Node* inner_block = nullptr;  // containing_block() of a child
 };
 
-// One entity name looked up for the escaping of a character: the names
-// repeat, and a lookup searches the entity table.
-struct EntityNameEntry {
+// The reference a character was last escaped into ("&eacute;", "&#233;"):
+// characters repeat, and finding the name searches the entity table.
+struct ReferenceEntry {
   std::uint32_t code = 0xFFFFFFFF;  // no character: the entry is empty
-  std::uint32_t versions = 0;
-  std::string_view name;            // empty when the versions name no entity
+  std::uint32_t versions = 0;       // the entity versions and numeric-entities
+  bool numeric = false;             // it was made for
+  std::uint8_t length = 0;
+  std::array<char, 16> text{};
 };
 
 // The printer's line buffer and indentation state; lives as long as the
@@ -110,7 +112,7 @@ struct PrintState {
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
   std::vector<PrintFrame> frames;          // the tree walkers' stack
-  std::array<EntityNameEntry, 256> entity_names{};  // by the character's low bits
+  std::array<ReferenceEntry, 256> references{};  // by the character's low bits
 };
 
 // Makes room in the buffer for the index: 256 entries at first, then

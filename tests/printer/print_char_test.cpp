@@ -100,6 +100,9 @@ TEST_F(PrintCharTest, EntityNamesFollowTheDocumentsVersion) {
   doc_->lexer->chosen_version = version_html401_strict;
   load_print_options(*doc_);
   EXPECT_EQ(run([&] { print_char(*doc_, 0x3B1, 0); }), "&alpha;\n");
+  set(option_numeric_entities, value_yes);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] { print_char(*doc_, 0x3B1, 0); }), "&#945;\n");
 }
 
 struct RepresentCase {
