@@ -241,9 +241,8 @@ static void trim_last_line(std::string_view& text) {
 
 // How a byte of a text range takes the run path of print_node_text: bytes
 // that print_char appends unchanged in the mode whatever the options and
-// encoding are, and blanks that are wrap points in ordinary text.
-// The order matters: a run takes the bytes of a class at or above its
-// lowest.
+// encoding are, and blanks that are wrap points in ordinary text. The order
+// matters: a run takes the bytes of a class at or above its lowest.
 enum RunClass : std::uint8_t { run_other, run_blank, run_plain };
 using RunClasses = std::array<RunClass, 256>;
 

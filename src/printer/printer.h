@@ -95,9 +95,10 @@ struct PrintFrame {
 // characters repeat, and finding the name searches the entity table.
 struct ReferenceEntry {
   std::uint32_t code = 0xFFFFFFFF;  // no character: the entry is empty
-  std::uint32_t versions = 0;       // the entity versions and numeric-entities
-  bool numeric = false;             // it was made for
-  std::uint8_t length = 0;
+  // The entity versions and numeric-entities the text was made for.
+  std::uint32_t versions = 0;
+  bool numeric = false;
+  std::uint8_t length = 0;          // of text
   std::array<char, 16> text{};
 };
 
