@@ -69,14 +69,11 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   flush();
 }
 
-// Copies characters into bytes while they are ASCII other than newline;
-// returns how many it took. The first pass narrows every character while
-// two reductions (any bit above 0x7F, any newline) tell whether all of them
-// could be taken, without a branch per character, so the compiler can widen
-// it; only when one could not does a second pass find where to stop. The
-// bytes after those taken are written too, which is harmless: they lie
-// beyond the used part of the buffer.
-static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
+// Narrows every character into bytes and tells whether all of them were
+// ASCII other than newline, so that the bytes are what put_char would have
+// written. Two reductions (any bit above 0x7F, any newline) take the place
+// of a branch per character, which lets the compiler widen the loop.
+static bool narrow_plain_ascii(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
   std::uint32_t bits = 0;
   std::uint32_t newlines = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -85,25 +82,26 @@ static std::size_t copy_ascii_run(const std::uint32_t* chars, std::size_t count,
     newlines |= c == '\n' ? 1u : 0u;
     bytes[i] = static_cast<unsigned char>(c);
   }
-  if ((bits & ~0x7Fu) == 0 && newlines == 0) return count;
-  std::size_t taken = 0;
-  while (taken < count && chars[taken] < 0x80 && chars[taken] != '\n') ++taken;
-  return taken;
+  return (bits & ~0x7Fu) == 0 && newlines == 0;
 }
 
+// A line of ASCII that fits the buffer is copied in one pass. In a line
+// that holds anything else (a character outside ASCII, a newline) the bytes
+// before the first such character are kept and the rest goes through
+// put_char, which overwrites what the pass left beyond the used part of the
+// buffer; testing the rest again after each such character would make a
+// line of, say, Chinese text cost the square of its length.
 void OutputStream::put_chars(std::span<const std::uint32_t> chars) {
   std::size_t next = 0;
-  while (next < chars.size()) {
-    if (ascii_limit_ != 0) {
-      const std::size_t room = std::min(ascii_limit_ - used_, chars.size() - next);
-      const std::size_t taken = copy_ascii_run(chars.data() + next, room, buffer_.data() + used_);
-      used_ += taken;
-      next += taken;
-      if (next == chars.size()) return;
+  if (ascii_limit_ != 0 && chars.size() <= ascii_limit_ - used_) {
+    if (narrow_plain_ascii(chars.data(), chars.size(), buffer_.data() + used_)) {
+      used_ += chars.size();
+      return;
     }
-    // A newline, a character outside ASCII or a full buffer.
-    put_char(chars[next++]);
+    while (chars[next] < 0x80 && chars[next] != '\n') ++next;
+    used_ += next;
   }
+  for (; next < chars.size(); ++next) put_char(chars[next]);
 }
 
 void OutputStream::put_blanks(std::size_t count) {
