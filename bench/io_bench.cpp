@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,20 +18,22 @@ namespace {
 
 constexpr std::size_t text_characters = 4 * 1024 * 1024;
 
-// The characters of the text; latin1 gets only characters it can hold.
+// The characters of the text; latin1 gets only characters it can hold, and
+// ascii only ASCII, as the printer leaves it after escaping the rest.
 std::vector<std::uint32_t> make_characters(Encoding encoding) {
   static constexpr std::string_view words[] = {"<p class=\"note\">", "the ", "quick ", "brown ", "fox ",
                                                "jumps ", "over ", "</p>\n", "\t", "lazy ", "dog. "};
   const bool wide = encoding != encoding_latin1;
+  const bool accented = encoding != encoding_ascii;
   std::vector<std::uint32_t> chars;
   chars.reserve(text_characters);
   std::uint32_t seed = 12345;
   while (chars.size() < text_characters) {
     seed = seed * 1103515245 + 12345;
     const std::uint32_t pick = seed >> 16;
-    if (pick % 17 == 0) chars.push_back(0xE9);                   // é
-    else if (wide && pick % 29 == 0) chars.push_back(0x201C);    // “
-    else if (wide && pick % 211 == 0) chars.push_back(0x1F600);  // outside the BMP
+    if (accented && pick % 17 == 0) chars.push_back(0xE9);                // é
+    else if (accented && wide && pick % 29 == 0) chars.push_back(0x201C);  // “
+    else if (accented && wide && pick % 211 == 0) chars.push_back(0x1F600);  // outside the BMP
     else for (char c : words[pick % std::size(words)]) chars.push_back(static_cast<unsigned char>(c));
   }
   return chars;
@@ -80,12 +83,44 @@ void encode_benchmark(benchmark::State& state, Encoding encoding) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
 }
 
+// The same text handed over as the printer does it: each line as one span
+// of characters, then its newline. The lines are found beforehand.
+void encode_lines_benchmark(benchmark::State& state, Encoding encoding) {
+  const std::vector<std::uint32_t> chars = make_characters(encoding);
+  std::vector<std::span<const std::uint32_t>> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= chars.size(); ++i) {
+    if (i < chars.size() && chars[i] != '\n') continue;
+    lines.push_back(std::span(chars).subspan(start, i - start));
+    start = i + 1;
+  }
+  std::size_t written = 0;
+  for (auto _ : state) {
+    auto owned = std::make_unique<CountingSink>();
+    CountingSink& sink = *owned;
+    {
+      OutputStream stream(std::move(owned), encoding, 0);
+      for (const auto line : lines) {
+        stream.put_chars(line);
+        stream.put_char('\n');
+      }
+      stream.flush();
+      written = sink.count;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
+}
+
 BENCHMARK_CAPTURE(decode_benchmark, utf8, encoding_utf8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_benchmark, latin1, encoding_latin1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_benchmark, utf16le, encoding_utf16le)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode_benchmark, utf8, encoding_utf8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode_benchmark, latin1, encoding_latin1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode_benchmark, utf16le, encoding_utf16le)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_lines_benchmark, utf8, encoding_utf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_lines_benchmark, latin1, encoding_latin1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_benchmark, ascii, encoding_ascii)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_lines_benchmark, ascii, encoding_ascii)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ordane

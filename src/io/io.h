@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,17 +116,42 @@ constexpr bool utf8_value_is_valid(std::uint32_t value, int length) {
   return value >= lowest[length] && value <= highest[length] && value != 0xFFFE && value != 0xFFFF;
 }
 
+// Decodes any sequence from the front of bytes, the out-of-line part of
+// utf8_decode.
+Utf8Result utf8_decode_sequence(std::string_view bytes);
+
 // Decodes one sequence from the front of bytes. A byte that does not
 // continue the sequence is not consumed, so it starts the next one. Empty
-// bytes give {0, 0, false}.
-Utf8Result utf8_decode(std::string_view bytes);
+// bytes give {0, 0, false}. Well-formed two- and three-byte sequences, the
+// characters of nearly all text outside ASCII, are decoded inline.
+inline Utf8Result utf8_decode(std::string_view bytes) {
+  if (bytes.size() >= 2) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    if ((second & 0xC0) == 0x80) {
+      // 0xC2..0xDF: never overlong, always a character.
+      if (lead >= 0xC2 && lead <= 0xDF)
+        return {static_cast<std::uint32_t>((lead & 0x1F) << 6 | (second & 0x3F)), 2, true};
+      if ((lead & 0xF0) == 0xE0 && bytes.size() >= 3) {
+        const auto third = static_cast<unsigned char>(bytes[2]);
+        const std::uint32_t value = static_cast<std::uint32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
+        if ((third & 0xC0) == 0x80 && value >= 0x800 && value < 0xFFFE) return {value, 3, true};
+      }
+    }
+  }
+  return utf8_decode_sequence(bytes);
+}
 // Appends the UTF-8 form of c; false (nothing appended) for U+FFFE, U+FFFF
 // and values above U+10FFFF.
 bool utf8_encode(std::uint32_t c, std::string& out);
 // As utf8_encode, but appends U+FFFD in place of a value it cannot encode.
 void utf8_encode_in_memory(std::uint32_t c, std::string& out);
 // Decodes text the program itself encoded; U+FFFD for an invalid sequence.
-Utf8Result utf8_decode_in_memory(std::string_view bytes);
+inline Utf8Result utf8_decode_in_memory(std::string_view bytes) {
+  Utf8Result result = utf8_decode(bytes);
+  if (!result.valid) result.value = 0xFFFD;
+  return result;
+}
 
 constexpr bool is_high_surrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 constexpr bool is_low_surrogate(std::uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -397,6 +423,12 @@ class OutputStream {
     }
     put_char_slow(c);
   }
+  // Writes the characters in order, byte for byte what put_char would write
+  // for each. In an encoding that keeps ASCII as it is, runs of ASCII other
+  // than newline are copied into the buffer a block at a time.
+  void put_chars(std::span<const std::uint32_t> chars);
+  // Writes count blanks.
+  void put_blanks(std::size_t count);
   // U+FEFF in the Unicode encodings; nothing in the others.
   void put_bom();
   // Hands the buffered bytes to the sink.

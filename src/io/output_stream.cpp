@@ -4,6 +4,8 @@
 // printer chooses character references for them before they get here.
 #include "io/io.h"
 
+#include <algorithm>
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -65,6 +67,55 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   if (newline_style_ == newline_crlf) encode('\r');
   encode(newline_style_ == newline_cr ? '\r' : '\n');
   flush();
+}
+
+// Narrows every character into bytes and tells whether all of them were
+// ASCII other than newline, so that the bytes are what put_char would have
+// written. Two reductions (any bit above 0x7F, any newline) take the place
+// of a branch per character, which lets the compiler widen the loop.
+static bool narrow_plain_ascii(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
+  std::uint32_t bits = 0;
+  std::uint32_t newlines = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t c = chars[i];
+    bits |= c;
+    newlines |= c == '\n' ? 1u : 0u;
+    bytes[i] = static_cast<unsigned char>(c);
+  }
+  return (bits & ~0x7Fu) == 0 && newlines == 0;
+}
+
+// A line of ASCII that fits the buffer is copied in one pass. In a line
+// that holds anything else (a character outside ASCII, a newline) the bytes
+// before the first such character are kept and the rest goes through
+// put_char, which overwrites what the pass left beyond the used part of the
+// buffer; testing the rest again after each such character would make a
+// line of, say, Chinese text cost the square of its length.
+void OutputStream::put_chars(std::span<const std::uint32_t> chars) {
+  std::size_t next = 0;
+  if (ascii_limit_ != 0 && chars.size() <= ascii_limit_ - used_) {
+    if (narrow_plain_ascii(chars.data(), chars.size(), buffer_.data() + used_)) {
+      used_ += chars.size();
+      return;
+    }
+    while (chars[next] < 0x80 && chars[next] != '\n') ++next;
+    used_ += next;
+  }
+  for (; next < chars.size(); ++next) put_char(chars[next]);
+}
+
+void OutputStream::put_blanks(std::size_t count) {
+  if (ascii_limit_ == 0) {
+    for (std::size_t i = 0; i < count; ++i) put_char(' ');
+    return;
+  }
+  while (count != 0) {
+    if (used_ == buffer_size) flush();
+    const std::size_t run = std::min(buffer_size - used_, count);
+    std::fill_n(buffer_.data() + used_, run, static_cast<unsigned char>(' '));
+    used_ += run;
+    count -= run;
+  }
 }
 
 void OutputStream::put_bom() {

@@ -27,20 +27,8 @@ void utf8_encode_in_memory(std::uint32_t c, std::string& out) {
   if (!utf8_encode(c, out)) out.append("\xEF\xBF\xBD");
 }
 
-// A well-formed two-byte sequence (lead 0xC2..0xDF, so never overlong), the
-// most common kind outside ASCII; false when the bytes are anything else.
-static bool decode_two_bytes(std::string_view bytes, Utf8Result& result) {
-  if (bytes.size() < 2) return false;
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  const auto trail = static_cast<unsigned char>(bytes[1]);
-  if (lead < 0xC2 || lead > 0xDF || (trail & 0xC0) != 0x80) return false;
-  result = {static_cast<std::uint32_t>((lead & 0x1F) << 6 | (trail & 0x3F)), 2, true};
-  return true;
-}
-
-Utf8Result utf8_decode(std::string_view bytes) {
+Utf8Result utf8_decode_sequence(std::string_view bytes) {
   if (bytes.empty()) return {0, 0, false};
-  if (Utf8Result two; decode_two_bytes(bytes, two)) return two;
   const auto lead = static_cast<unsigned char>(bytes[0]);
   const int length = utf8_sequence_length(lead);
   if (length == 0) return {lead, 1, false};
@@ -52,12 +40,6 @@ Utf8Result utf8_decode(std::string_view bytes) {
     value = (value << 6) | (byte & 0x3F);
   }
   return {value, length, utf8_value_is_valid(value, length)};
-}
-
-Utf8Result utf8_decode_in_memory(std::string_view bytes) {
-  Utf8Result result = utf8_decode(bytes);
-  if (!result.valid) result.value = 0xFFFD;
-  return result;
 }
 
 }  // namespace ordane

@@ -13,28 +13,52 @@ namespace ordane {
 
 static constexpr std::uint32_t no_escape_modes = mode_verbatim | mode_embedded;
 
-// "&#233;"
+// "&#233;"; text has room for the longest.
+static std::size_t format_numeric_reference(std::uint32_t c, char (&text)[16]) {
+  text[0] = '&';
+  text[1] = '#';
+  char* const digits_end = std::to_chars(text + 2, text + sizeof text - 1, c).ptr;
+  *digits_end = ';';
+  return static_cast<std::size_t>(digits_end + 1 - text);
+}
+
 static void put_numeric_reference(Document& doc, std::uint32_t c) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, c);
-  line_put(doc.printer, '&');
-  line_put(doc.printer, '#');
-  line_put_string(doc, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
-  line_put(doc.printer, ';');
+  char text[16];
+  line_put_string(doc.printer, std::string_view(text, format_numeric_reference(c, text)));
 }
 
 // "&eacute;" when the document's versions name the character and numeric
 // references are not asked for, else "&#233;".
 static void put_reference(Document& doc, std::uint32_t c) {
-  const PrintOptions& o = doc.printer.options;
-  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
-  if (name.empty()) {
-    put_numeric_reference(doc, c);
+  PrintState& state = doc.printer;
+  const PrintOptions& o = state.options;
+  ReferenceEntry& entry = state.references[c % state.references.size()];
+  if (entry.code == c && entry.versions == o.entity_versions && entry.numeric == o.numeric_entities) {
+    line_put_string(state, std::string_view(entry.text.data(), entry.length));
     return;
   }
-  line_put(doc.printer, '&');
-  line_put_string(doc, name);
-  line_put(doc.printer, ';');
+  const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
+  char text[16];
+  std::size_t length = 0;
+  if (name.empty()) {
+    length = format_numeric_reference(c, text);
+  } else if (name.size() + 2 <= sizeof text) {
+    text[0] = '&';
+    name.copy(text + 1, name.size());
+    text[name.size() + 1] = ';';
+    length = name.size() + 2;
+  } else {
+    line_put(state, '&');
+    line_put_string(state, name);
+    line_put(state, ';');
+    return;
+  }
+  entry.code = c;
+  entry.versions = o.entity_versions;
+  entry.numeric = o.numeric_entities;
+  entry.length = static_cast<std::uint8_t>(length);
+  std::copy_n(text, length, entry.text.begin());
+  line_put_string(state, std::string_view(text, length));
 }
 
 // ---- Wrap points at punctuation ------------------------------------------------
@@ -128,12 +152,9 @@ static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) 
   line_put(doc.printer, c);
 }
 
-// Printable ASCII other than blank and the markup characters: written as it
-// stands in every mode and encoding.
 constexpr std::array<bool, 128> make_plain_chars() {
   std::array<bool, 128> table{};
-  for (int c = 0x21; c < 0x7F; ++c) table[static_cast<std::size_t>(c)] = true;
-  for (const char c : {'<', '>', '&', '"', '\''}) table[static_cast<unsigned char>(c)] = false;
+  for (std::uint32_t c = 0; c < 128; ++c) table[c] = is_plain_char(c);
   return table;
 }
 constexpr std::array<bool, 128> plain_chars = make_plain_chars();
@@ -147,7 +168,7 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
   const PrintOptions& o = state.options;
   if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
     if (mode & mode_nbsp) {
-      line_put_string(doc, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+      line_put_string(doc.printer, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
       return;
     }
     state.wrap_point = state.line_length;  // a break here replaces the blank
@@ -164,32 +185,32 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
   }
   switch (c) {
     case '<':
-      line_put_string(doc, "&lt;");
+      line_put_string(doc.printer, "&lt;");
       return;
     case '>':
-      line_put_string(doc, "&gt;");
+      line_put_string(doc.printer, "&gt;");
       return;
     case '&':
       if (o.quote_ampersand) {
-        line_put_string(doc, "&amp;");
+        line_put_string(doc.printer, "&amp;");
         return;
       }
       break;
     case '"':
       if (o.quote_marks) {
-        line_put_string(doc, "&quot;");
+        line_put_string(doc.printer, "&quot;");
         return;
       }
       break;
     case '\'':
       if (o.quote_marks) {
-        line_put_string(doc, "&#39;");
+        line_put_string(doc.printer, "&#39;");
         return;
       }
       break;
     case 0xA0:
       if (o.output_encoding != encoding_raw && o.quote_nbsp) {
-        line_put_string(doc, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+        line_put_string(doc.printer, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
         return;
       }
       break;
@@ -218,6 +239,41 @@ static void trim_last_line(std::string_view& text) {
   if (end > 0 && text[end - 1] == '\n') text = text.substr(0, end);
 }
 
+// How a byte of a text range takes the run path of print_node_text: bytes
+// that print_char appends unchanged in the mode whatever the options and
+// encoding are, and blanks that are wrap points in ordinary text. The order
+// matters: a run takes the bytes of a class at or above its lowest.
+enum RunClass : std::uint8_t { run_other, run_blank, run_plain };
+using RunClasses = std::array<RunClass, 256>;
+
+constexpr RunClasses make_run_classes(std::uint32_t mode) {
+  RunClasses table{};
+  for (std::uint32_t c = 0; c < 128; ++c) {
+    if (c == '\n') continue;  // ends the output line
+    if (mode & no_escape_modes) {
+      table[c] = run_plain;    // every ASCII character stands as it is
+    } else if (plain_chars[c]) {
+      table[c] = run_plain;
+    } else if (c == ' ' && (mode & (mode_pre | mode_attribute))) {
+      table[c] = run_plain;    // a blank that is no wrap point
+    } else if (c == ' ' && !(mode & mode_nbsp)) {
+      table[c] = run_blank;
+    }
+  }
+  return table;
+}
+constexpr RunClasses verbatim_runs = make_run_classes(mode_verbatim);
+constexpr RunClasses kept_blank_runs = make_run_classes(mode_pre);
+constexpr RunClasses nbsp_runs = make_run_classes(mode_nbsp);
+constexpr RunClasses text_runs = make_run_classes(0);
+
+static const RunClasses& run_classes_for(std::uint32_t mode) {
+  if (mode & no_escape_modes) return verbatim_runs;
+  if (mode & (mode_pre | mode_attribute)) return kept_blank_runs;
+  if (mode & mode_nbsp) return nbsp_runs;
+  return text_runs;
+}
+
 void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent) {
   if (!doc.lexer || node.end <= node.start) return;
   std::string_view text = text_of(*doc.lexer, node);
@@ -226,16 +282,55 @@ void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int in
     trim_last_line(text);
     skip_line_start(text, indent);
   }
+  PrintState& state = doc.printer;
+  const RunClasses& classes = run_classes_for(mode);
   while (!text.empty()) {
+    // The run path: while the line stays short of the margin, the test
+    // wrap_if_too_long makes before each character fails, and the
+    // characters the mode appends unchanged go straight into the buffer
+    // (a blank in text marks the wrap point first, as print_char does).
+    // Once the margin is reached without a wrap point, breaking waits for
+    // the next blank, so characters up to it can still take this path.
+    const std::uint64_t spaces = state.indent[0].spaces > 0 ? static_cast<std::uint64_t>(state.indent[0].spaces) : 0;
+    const std::uint64_t capacity = state.line_chars.size();
+    std::uint64_t limit = 0;
+    bool blank_stops = false;
+    if (state.line_length + spaces < state.options.wrap) {
+      limit = std::min<std::uint64_t>(capacity, state.options.wrap - spaces);
+    } else if (state.wrap_point == 0 && state.indent[0].spaces >= 0) {
+      limit = capacity;
+      blank_stops = true;
+    }
+    if (state.line_length < limit) {
+      const std::size_t room = std::min<std::uint64_t>(text.size(), limit - state.line_length);
+      const RunClass lowest = blank_stops ? run_plain : run_blank;
+      std::size_t taken = 0;
+      while (taken < room && classes[static_cast<unsigned char>(text[taken])] >= lowest) ++taken;
+      std::uint32_t* const chars = state.line_chars.data() + state.line_length;
+      for (std::size_t i = 0; i < taken; ++i) chars[i] = static_cast<unsigned char>(text[i]);
+      // Of the blanks in the run, the last one is the wrap point.
+      if (classes[' '] == run_blank && !blank_stops) {
+        for (std::size_t i = taken; i > 0; --i) {
+          if (text[i - 1] == ' ') {
+            state.wrap_point = state.line_length + static_cast<std::uint32_t>(i - 1);
+            break;
+          }
+        }
+      }
+      state.line_length += static_cast<std::uint32_t>(taken);
+      text.remove_prefix(taken);
+      if (text.empty()) break;
+    }
+
     std::uint32_t c = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
+    std::size_t size = 1;
     if (c >= 0x80) {
       const Utf8Result decoded = utf8_decode_in_memory(text);
       c = decoded.value;
-      length = static_cast<std::size_t>(decoded.length);
+      size = static_cast<std::size_t>(decoded.length);
     }
-    text.remove_prefix(length);
-    wrap_if_too_long(doc, indent);
+    text.remove_prefix(size);
+    if (line_reaches_margin(state)) wrap_if_too_long(doc, indent);
     if (c == '\n') {
       flush_line(doc, indent);
       if (verbatim_text) skip_line_start(text, indent);

@@ -81,11 +81,26 @@ void grow_line(PrintState& state, std::size_t index) {
 
 void line_put(Document& doc, std::uint32_t c) { line_put(doc.printer, c); }
 
-void line_put_string(Document& doc, std::string_view text) {
+void line_put_string(Document& doc, std::string_view text) { line_put_string(doc.printer, text); }
+
+void line_put_text(Document& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;
-  const std::size_t needed = state.line_length + text.size();
-  if (needed > state.line_chars.size()) grow_line(state, needed);
-  for (const char byte : text) state.line_chars[state.line_length++] = static_cast<unsigned char>(byte);
+  // No character takes less than a byte, so the bytes bound the room.
+  std::uint32_t* const begin = line_reserve(state, text.size());
+  std::uint32_t* out = begin;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      *out++ = static_cast<std::uint32_t>(upper ? to_upper(byte) : byte);
+      ++at;
+      continue;
+    }
+    const Utf8Result decoded = utf8_decode_in_memory(text.substr(at));
+    *out++ = decoded.value;
+    at += static_cast<std::size_t>(decoded.length);
+  }
+  state.line_length += static_cast<std::uint32_t>(out - begin);
 }
 
 // ---- Wrap points ---------------------------------------------------------------
@@ -154,14 +169,6 @@ int toggle_literal_start(Document& doc) {
 
 // ---- Writing lines -------------------------------------------------------------
 
-static void write_blanks(OutputStream& out, int count) {
-  for (int i = 0; i < count; ++i) out.put_char(' ');
-}
-
-static void write_chars(OutputStream& out, const std::uint32_t* chars, std::uint32_t count) {
-  for (std::uint32_t i = 0; i < count; ++i) out.put_char(chars[i]);
-}
-
 // A continuation line is indented only when it does not continue an
 // attribute value (unless indent-attributes asks for it) or a string literal.
 static int line_indentation(const PrintState& state) {
@@ -210,8 +217,8 @@ static void carry_rest_over(PrintState& state) {
 static void write_broken_line(Document& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
-    write_blanks(*out, line_indentation(state));
-    write_chars(*out, state.line_chars.data(), state.wrap_point);
+    out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+    out->put_chars(std::span(state.line_chars.data(), state.wrap_point));
     if (lies_before_wrap_point(state, state.indent[0].literal_start))
       out->put_char('\\');
     else if (in_attribute)
@@ -251,8 +258,8 @@ void flush_line(Document& doc, int indent) {
       return;
     }
     if (OutputStream* out = doc.current_output) {
-      write_blanks(*out, line_indentation(state));
-      write_chars(*out, state.line_chars.data(), state.line_length);
+      out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+      out->put_chars(std::span(state.line_chars.data(), state.line_length));
       const int literal = state.indent[0].literal_start;
       if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
     }

@@ -6,21 +6,6 @@
 
 namespace ordane {
 
-// Identifiers and such go in as they stand: no escaping, no wrap points.
-static void put_text(Document& doc, std::string_view text) {
-  while (!text.empty()) {
-    const auto byte = static_cast<unsigned char>(text.front());
-    if (byte < 0x80) {
-      line_put(doc.printer, byte);
-      text.remove_prefix(1);
-      continue;
-    }
-    const Utf8Result decoded = utf8_decode_in_memory(text);
-    line_put(doc.printer, decoded.value);
-    text.remove_prefix(static_cast<std::size_t>(decoded.length));
-  }
-}
-
 static std::uint32_t count_chars(std::string_view text) {
   std::uint32_t count = 0;
   for (const char byte : text)
@@ -30,9 +15,9 @@ static std::uint32_t count_chars(std::string_view text) {
 
 void print_comment(Document& doc, int indent, const Node& node) {
   mark_wrap_point(doc, indent);
-  line_put_string(doc, "<!--");
+  line_put_string(doc.printer, "<!--");
   print_node_text(doc, node, mode_verbatim, 0);
-  line_put_string(doc, "--");
+  line_put_string(doc.printer, "--");
   line_put(doc.printer, '>');
   if (node.linebreak && node.next) flush_line(doc, indent);
 }
@@ -40,7 +25,7 @@ void print_comment(Document& doc, int indent, const Node& node) {
 static void put_quoted(Document& doc, const Attribute& identifier) {
   const auto delimiter = static_cast<std::uint32_t>(identifier.delimiter == '\'' ? '\'' : '"');
   line_put(doc.printer, delimiter);
-  put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
+  line_put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
   line_put(doc.printer, delimiter);
 }
 
@@ -59,20 +44,20 @@ static int system_identifier_indent(const Document& doc, std::uint32_t system_le
 void print_doctype(Document& doc, int indent, const Node& node) {
   mark_wrap_point(doc, indent);
   flush_pending_line(doc, indent);
-  line_put_string(doc, "<!DOCTYPE ");
+  line_put_string(doc.printer, "<!DOCTYPE ");
   mark_wrap_point(doc, indent);
-  put_text(doc, node.element);
+  line_put_text(doc, node.element);
   const Attribute* public_id = find_attribute_by_name(node, "PUBLIC");
   const Attribute* system_id = find_attribute_by_name(node, "SYSTEM");
   if (public_id && public_id->value) {
-    line_put_string(doc, " PUBLIC ");
+    line_put_string(doc.printer, " PUBLIC ");
     put_quoted(doc, *public_id);
     if (system_id && system_id->value) {
       flush_pending_line(doc, system_identifier_indent(doc, count_chars(*system_id->value)));
       put_quoted(doc, *system_id);
     }
   } else if (system_id && system_id->value) {
-    line_put_string(doc, " SYSTEM ");
+    line_put_string(doc.printer, " SYSTEM ");
     put_quoted(doc, *system_id);
   }
   if (node.content) {
@@ -89,8 +74,8 @@ void print_doctype(Document& doc, int indent, const Node& node) {
 void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line) {
   const PrintOptions& o = doc.printer.options;
   mark_wrap_point(doc, indent);
-  line_put_string(doc, "<?");
-  put_text(doc, node.element);
+  line_put_string(doc.printer, "<?");
+  line_put_text(doc, node.element);
   print_node_text(doc, node, mode_embedded, indent);
   if (o.output_xml || o.output_xhtml || node.closed) line_put(doc.printer, '?');
   line_put(doc.printer, '>');
@@ -108,7 +93,7 @@ void print_xml_decl(Document& doc, int indent, const Node& node) {
     const WrapSuspension suspended(doc);
     const bool uppercase = o.uppercase_attributes;
     o.uppercase_attributes = false;
-    line_put_string(doc, "<?xml");
+    line_put_string(doc.printer, "<?xml");
     for (const std::string_view name : {"version", "encoding", "standalone"})
       if (const Attribute* attribute = find_attribute_by_name(node, name)) print_attribute(doc, indent, node, *attribute);
     if (!text_ends_with(doc, node, '?')) line_put(doc.printer, '?');
@@ -125,9 +110,9 @@ static void print_wrapped_block(Document& doc, int indent, const Node& node, std
   PrintState& state = doc.printer;
   const std::uint32_t saved = state.options.wrap;
   if (!may_wrap) state.options.wrap = std::numeric_limits<std::uint32_t>::max();
-  line_put_string(doc, open);
+  line_put_string(doc.printer, open);
   print_node_text(doc, node, may_wrap ? mode_embedded : mode_verbatim, indent);
-  line_put_string(doc, close);
+  line_put_string(doc.printer, close);
   state.options.wrap = saved;
 }
 
@@ -152,9 +137,9 @@ void print_cdata(Document& doc, int indent, const Node& node, bool own_line) {
   if (own_line) flush_pending_line(doc, indent);
   {
     const WrapSuspension suspended(doc);
-    line_put_string(doc, "<![CDATA[");
+    line_put_string(doc.printer, "<![CDATA[");
     print_node_text(doc, node, mode_verbatim, indent);
-    line_put_string(doc, "]]>");
+    line_put_string(doc.printer, "]]>");
     if (own_line) flush_pending_line(doc, indent);
   }
 }

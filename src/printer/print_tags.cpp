@@ -1,5 +1,7 @@
 // Tags and attributes: names, quoting and escaping of values, and where a
 // line may break around and inside them.
+#include <array>
+
 #include "document/document.h"
 #include "printer/print_markup.h"
 
@@ -10,22 +12,6 @@ WrapSuspension::WrapSuspension(Document& doc) : state_(doc.printer), saved_(doc.
 }
 
 WrapSuspension::~WrapSuspension() { state_.options.wrap = saved_; }
-
-// Names go in unescaped and without wrap points; ASCII letters may be
-// raised to upper case, anything else is decoded and kept.
-static void put_name(Document& doc, std::string_view name, bool upper) {
-  while (!name.empty()) {
-    const auto byte = static_cast<unsigned char>(name.front());
-    if (byte < 0x80) {
-      line_put(doc.printer, static_cast<std::uint32_t>(upper ? to_upper(byte) : byte));
-      name.remove_prefix(1);
-      continue;
-    }
-    const Utf8Result decoded = utf8_decode_in_memory(name);
-    line_put(doc.printer, decoded.value);
-    name.remove_prefix(static_cast<std::size_t>(decoded.length));
-  }
-}
 
 bool is_preformatted_tag(const Node& node) {
   return node.tag && (node.tag->parser == parse_preformatted_content || node.tag->id == tag_textarea);
@@ -134,15 +120,15 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
   const std::uint32_t model = model_of(&node);
   line_put(doc.printer, '<');
   if (node.type == node_end_tag) line_put(doc.printer, '/');
-  put_name(doc, node.element, o.uppercase_tags);
+  line_put_text(doc, node.element, o.uppercase_tags);
   print_attributes(doc, indent, node);
   if ((o.output_xml || o.output_xhtml) && (node.type == node_start_end_tag || (model & model_empty)))
-    line_put_string(doc, " /");
+    line_put_string(doc.printer, " /");
   line_put(doc.printer, '>');
   if (mode & mode_pre) return;
   if (node.type == node_start_end_tag && !o.output_xhtml) return;
 
-  wrap_if_too_long(doc, indent);
+  if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   const bool is_br = has_tag_id(&node, tag_br);
   const bool empty = model & model_empty;
   if (static_cast<std::uint64_t>(state.line_length) + static_cast<std::uint64_t>(indent > 0 ? indent : 0) < o.wrap) {
@@ -156,8 +142,8 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
 }
 
 void print_end_tag(Document& doc, const Node& node) {
-  line_put_string(doc, "</");
-  put_name(doc, node.element, doc.printer.options.uppercase_tags);
+  line_put_string(doc.printer, "</");
+  line_put_text(doc, node.element, doc.printer.options.uppercase_tags);
   line_put(doc.printer, '>');
 }
 
@@ -199,15 +185,15 @@ void print_attribute(Document& doc, int indent, const Node& node, const Attribut
     indent = add_indent(indent, extra);
     flush_pending_line(doc, indent);
   }
-  wrap_if_too_long(doc, indent);
+  if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   const bool wrap = value_may_wrap(o, attribute);
   if (!first && !mark_wrap_point(doc, indent)) {
     flush_line(doc, add_indent(indent, extra));
   } else if (state.line_length > 0) {
     line_put(doc.printer, ' ');
   }
-  put_name(doc, attribute.name, o.uppercase_attributes);
-  wrap_if_too_long(doc, indent);
+  line_put_text(doc, attribute.name, o.uppercase_attributes);
+  if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   if (attribute.value) {
     print_attribute_value(doc, indent, *attribute.value, attribute.delimiter, wrap, is_event_attribute(attribute));
     return;
@@ -224,6 +210,29 @@ void print_attribute(Document& doc, int indent, const Node& node, const Attribut
   print_attribute_value(doc, indent, "", attribute.delimiter, true, false);
 }
 
+// The bytes of a value that go into the line as they are, one table per
+// kind of value: print_char appends them unchanged in the value's mode, and
+// the value loop gives them no meaning of their own (quotes, newlines, and
+// blanks where the value may wrap are handled there).
+using ValueRuns = std::array<bool, 256>;
+
+constexpr ValueRuns make_value_runs(bool embedded, bool blanks_wrap) {
+  ValueRuns table{};
+  for (std::uint32_t c = 0; c < 128; ++c) {
+    if (c == '\n' || c == '"' || c == '\'') continue;
+    if (c == ' ') {
+      table[c] = !blanks_wrap;
+    } else {
+      table[c] = embedded || is_plain_char(c);
+    }
+  }
+  return table;
+}
+constexpr ValueRuns value_runs[2][2] = {
+  {make_value_runs(false, false), make_value_runs(false, true)},
+  {make_value_runs(true, false), make_value_runs(true, true)},
+};
+
 static bool starts_embedded_code(std::string_view value) {
   return value.starts_with("<%") || value.starts_with("<@") || value.starts_with("<?php");
 }
@@ -239,7 +248,7 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   line_put(doc.printer, '=');
   if (!(o.output_xml && !o.output_xhtml)) {
     mark_wrap_point(doc, indent);
-    wrap_if_too_long(doc, indent);
+    if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   }
   line_put(doc.printer, static_cast<std::uint32_t>(delimiter));
   const int value_start = static_cast<int>(state.line_length);
@@ -248,7 +257,17 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   int literal = -1;
   const int other_quote = delimiter == '"' ? '\'' : '"';
 
+  const ValueRuns& runs = value_runs[(mode & mode_embedded) ? 1 : 0][wrap ? 1 : 0];
   while (!value.empty()) {
+    std::size_t run = 0;
+    while (run < value.size() && runs[static_cast<unsigned char>(value[run])]) ++run;
+    if (run != 0) {
+      std::uint32_t* const chars = line_reserve(state, run);
+      for (std::size_t i = 0; i < run; ++i) chars[i] = static_cast<unsigned char>(value[i]);
+      state.line_length += static_cast<std::uint32_t>(run);
+      value.remove_prefix(run);
+      if (value.empty()) break;
+    }
     std::uint32_t c = static_cast<unsigned char>(value.front());
     if (c < 0x80) {
       value.remove_prefix(1);
@@ -264,13 +283,13 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
         break_attribute_at_wrap_point(doc);
     }
     if (c == static_cast<std::uint32_t>(delimiter)) {
-      line_put_string(doc, c == '"' ? "&quot;" : "&#39;");
+      line_put_string(doc.printer, c == '"' ? "&quot;" : "&#39;");
     } else if (c == static_cast<std::uint32_t>(other_quote)) {
       // In an event handler the other quote opens or closes a string
       // literal, which a break must continue with a backslash.
       if (script && o.wrap_script_literals) literal = toggle_literal_start(doc);
       if (o.quote_marks) {
-        line_put_string(doc, c == '"' ? "&quot;" : "&#39;");
+        line_put_string(doc.printer, c == '"' ? "&quot;" : "&#39;");
       } else {
         line_put(doc.printer, c);
       }

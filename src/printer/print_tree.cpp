@@ -133,9 +133,9 @@ static void enter_script_style(Document& doc, std::uint32_t mode, int indent, No
   if (doc.printer.options.output_xhtml && node.content && !cdata_found) {
     const CommentMarkers markers = comment_markers_for(node);
     const WrapSuspension suspended(doc);
-    line_put_string(doc, markers.before);
-    line_put_string(doc, "<![CDATA[");
-    line_put_string(doc, markers.after);
+    line_put_string(doc.printer, markers.before);
+    line_put_string(doc.printer, "<![CDATA[");
+    line_put_string(doc.printer, markers.after);
     flush_pending_line(doc, 0);
   }
   push_frame(doc, node, markup_script, mode, indent, mode, 0, false);
@@ -150,9 +150,9 @@ static void leave_script_style(Document& doc, const PrintFrame& frame) {
     const CommentMarkers markers = comment_markers_for(node);
     {
       const WrapSuspension suspended(doc);
-      line_put_string(doc, markers.before);
-      line_put_string(doc, "]]>");
-      line_put_string(doc, markers.after);
+      line_put_string(doc.printer, markers.before);
+      line_put_string(doc.printer, "]]>");
+      line_put_string(doc.printer, markers.after);
     }
     flush_pending_line(doc, 0);
   }

@@ -91,6 +91,17 @@ struct PrintFrame {
   const Node* inner_block = nullptr;  // containing_block() of a child
 };
 
+// The reference a character was last escaped into ("&eacute;", "&#233;"):
+// characters repeat, and finding the name searches the entity table.
+struct ReferenceEntry {
+  std::uint32_t code = 0xFFFFFFFF;  // no character: the entry is empty
+  // The entity versions and numeric-entities the text was made for.
+  std::uint32_t versions = 0;
+  bool numeric = false;
+  std::uint8_t length = 0;          // of text
+  std::array<char, 16> text{};
+};
+
 // The printer's line buffer and indentation state; lives as long as the
 // Document and is reused for every document printed, so printing allocates
 // only when a line or the tree depth exceeds anything seen before.
@@ -102,6 +113,7 @@ struct PrintState {
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
   std::vector<PrintFrame> frames;          // the tree walkers' stack
+  std::array<ReferenceEntry, 256> references{};  // by the character's low bits
 };
 
 // Makes room in the buffer for the index: 256 entries at first, then
@@ -124,8 +136,28 @@ inline void line_put(PrintState& state, std::uint32_t c) {
   state.line_chars[state.line_length++] = c;
 }
 void line_put(Document& doc, std::uint32_t c);
+// Makes room for count more characters and returns where they go; the
+// caller adds what it writes there to line_length.
+inline std::uint32_t* line_reserve(PrintState& state, std::size_t count) {
+  if (state.line_length + count > state.line_chars.size()) grow_line(state, state.line_length + count);
+  return state.line_chars.data() + state.line_length;
+}
 // Each byte of the text as one character (fixed ASCII markup such as "<!--").
+inline void line_put_string(PrintState& state, std::string_view text) {
+  std::uint32_t* const chars = line_reserve(state, text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) chars[i] = static_cast<unsigned char>(text[i]);
+  state.line_length += static_cast<std::uint32_t>(text.size());
+}
 void line_put_string(Document& doc, std::string_view text);
+// Each character of UTF-8 text as it stands (names, identifiers): no
+// escaping, no wrap points; with upper, ASCII letters in upper case.
+void line_put_text(Document& doc, std::string_view text, bool upper = false);
+
+// Printable ASCII other than blank and the markup characters: print_char
+// appends these unchanged in every mode and encoding.
+constexpr bool is_plain_char(std::uint32_t c) {
+  return c > 0x20 && c < 0x7F && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+}
 // True when the line still fits with the indent; records the wrap point, or
 // the continuation indentation once it no longer fits.
 bool mark_wrap_point(Document& doc, int indent);
@@ -137,6 +169,12 @@ bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int l
 int toggle_literal_start(Document& doc);
 // Breaks the line at the wrap point once it has reached the margin.
 bool wrap_if_too_long(Document& doc, int indent);
+// The test wrap_if_too_long starts with, for callers on a hot path: the line
+// and its indentation have reached the margin.
+inline bool line_reaches_margin(const PrintState& state) {
+  const std::uint64_t spaces = state.indent[0].spaces > 0 ? static_cast<std::uint64_t>(state.indent[0].spaces) : 0;
+  return state.line_length + spaces >= state.options.wrap;
+}
 // Writes the line up to the wrap point and keeps the rest.
 void break_at_wrap_point(Document& doc);
 // The same inside an attribute value: the broken line ends with a blank, or

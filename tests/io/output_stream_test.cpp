@@ -234,3 +234,68 @@ TEST(OutputStream, RandomCharactersRoundTripThroughTheUnicodeEncodings) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// Keeps each write apart, so a test sees where the stream flushed.
+class WriteLog final : public OutputSink {
+ public:
+  explicit WriteLog(std::vector<std::string>& writes) : writes_(writes) {}
+  void write(const unsigned char* bytes, std::size_t size) override {
+    writes_.emplace_back(reinterpret_cast<const char*>(bytes), size);
+  }
+
+ private:
+  std::vector<std::string>& writes_;
+};
+
+// Lines of ASCII runs of every length up to past the buffer size, with
+// characters outside ASCII and a line end now and then.
+testing_io::Chars mixed_lines() {
+  std::uint32_t seed = 11;
+  const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
+  testing_io::Chars chars;
+  while (chars.size() < 40000) {
+    const std::uint32_t run = next() % 8 == 0 ? next() % 6000 : next() % 40;
+    for (std::uint32_t i = 0; i < run; ++i) chars.push_back(0x20 + next() % 0x5F);
+    const std::uint32_t pick = next() % 4;
+    chars.push_back(pick == 0 ? '\n' : pick == 1 ? 0xE9 : pick == 2 ? 0x20AC : 0x7F);
+  }
+  return chars;
+}
+
+// The span and blank entry points write the bytes put_char writes, and hand
+// them to the sink in the same pieces: every line as it ends.
+TEST(OutputStream, SpansAndBlanksWriteWhatPutCharWrites) {
+  const testing_io::Chars chars = mixed_lines();
+  for (int encoding = 0; encoding < encoding_count; ++encoding) {
+    for (int newline_style : {newline_lf, newline_crlf}) {
+      std::vector<std::string> one_by_one, in_spans;
+      {
+        OutputStream stream(std::make_unique<WriteLog>(one_by_one), static_cast<Encoding>(encoding), newline_style);
+        for (std::uint32_t c : chars) stream.put_char(c);
+        for (int i = 0; i < 5000; ++i) stream.put_char(' ');
+        stream.put_char('\n');
+        for (int i = 0; i < 3; ++i) stream.put_char(' ');
+      }
+      {
+        OutputStream stream(std::make_unique<WriteLog>(in_spans), static_cast<Encoding>(encoding), newline_style);
+        std::size_t at = 0;
+        for (std::size_t size = 1; at < chars.size(); size = size * 3 % 5003 + 1) {
+          const std::size_t count = std::min(size, chars.size() - at);
+          stream.put_chars(std::span(chars).subspan(at, count));
+          at += count;
+        }
+        stream.put_blanks(5000);
+        stream.put_chars(std::span<const std::uint32_t>());
+        stream.put_char('\n');
+        stream.put_blanks(3);
+      }
+      EXPECT_EQ(in_spans, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordane

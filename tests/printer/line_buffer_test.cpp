@@ -73,6 +73,60 @@ TEST_F(LineBufferTest, PrintsTextRanges) {
   }
 }
 
+// Text ranges take a faster path than one character at a time; what they
+// print must not differ from wrap_if_too_long and print_char called for each
+// character, at any margin, in any mode, and from any line already begun.
+TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
+  const std::string_view pieces[] = {"a", "word", "longerword", " ", "  ", "\n", "\t", "&", "<", "\"", "'",
+                                     "\u00E9", "\u00A0", "\u2014", "\u3001", "\u300C", "\u4E00"};
+  const std::uint32_t modes[] = {0, mode_pre, mode_verbatim, mode_attribute, mode_nbsp, mode_embedded,
+                                 mode_pre | mode_nbsp};
+  std::uint32_t seed = 5;
+  const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string content;
+    for (std::uint32_t n = next() % 40; n > 0; --n) content += pieces[next() % std::size(pieces)];
+    const std::uint32_t mode = modes[next() % std::size(modes)];
+    const int wrap = static_cast<int>(next() % 5 == 0 ? 0 : next() % 24 + 1);
+    const int indent = static_cast<int>(next() % 4);
+    const Encoding encoding = next() % 2 ? encoding_utf8 : encoding_ascii;
+    const std::string begun(next() % 6, 'x');
+    const bool wrap_point_first = next() % 2;
+    const int spaces = static_cast<int>(next() % 3) - 1;
+    const auto print = [&](bool by_character) {
+      SetUp();
+      set(option_output_encoding, encoding);
+      set(option_wrap, wrap);
+      set(option_punctuation_wrap, value_yes);
+      // A comment, so that verbatim modes keep their blanks and line ends.
+      Node* node = markup(node_comment, content);
+      append_child(doc_->root, node);
+      load_print_options(*doc_);
+      return run([&] {
+        doc_->printer.indent[0].spaces = spaces;
+        line_put_string(*doc_, begun);
+        if (wrap_point_first) mark_wrap_point(*doc_, indent);
+        if (!by_character) {
+          print_node_text(*doc_, *node, mode, indent);
+          return;
+        }
+        for (std::string_view rest = content; !rest.empty();) {
+          const Utf8Result decoded = utf8_decode_in_memory(rest);
+          rest.remove_prefix(static_cast<std::size_t>(decoded.length));
+          wrap_if_too_long(*doc_, indent);
+          if (decoded.value == '\n') {
+            flush_line(*doc_, indent);
+          } else {
+            print_char(*doc_, decoded.value, mode);
+          }
+        }
+      });
+    };
+    ASSERT_EQ(print(false), print(true)) << "text \"" << content << "\" mode " << mode << " wrap " << wrap
+                                         << " indent " << indent << " begun " << begun.size();
+  }
+}
+
 TEST_F(LineBufferTest, Big5PunctuationRowGivesWrapPoints) {
   set(option_output_encoding, encoding_big5);
   set(option_wrap, 4);

@@ -96,6 +96,13 @@ TEST_F(PrintCharTest, EntityNamesFollowTheDocumentsVersion) {
     print_char(*doc_, 0x3B1, 0);
   });
   EXPECT_EQ(output, "&eacute;&#945;\n");
+  // The next document of the run may name more.
+  doc_->lexer->chosen_version = version_html401_strict;
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] { print_char(*doc_, 0x3B1, 0); }), "&alpha;\n");
+  set(option_numeric_entities, value_yes);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] { print_char(*doc_, 0x3B1, 0); }), "&#945;\n");
 }
 
 struct RepresentCase {
