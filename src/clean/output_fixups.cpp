@@ -63,12 +63,15 @@ std::optional<std::string> with_charset(std::string_view content, std::string_vi
 }
 
 // Points the text node at a new copy of its text with each character mapped
-// through `plain` (0: kept); nothing when no character changes.
+// through `plain` (0: kept); nothing when no character changes. Every
+// character `plain` changes starts with the bytes `lead`, so text without
+// them is passed over without decoding.
 template <typename Map>
-void replace_text_characters(Document& doc, Node& node, Map plain) {
+void replace_text_characters(Document& doc, Node& node, std::string_view lead, Map plain) {
   if (!doc.lexer) return;
   Lexer& lexer = *doc.lexer;
   const std::string_view text = text_of(lexer, node);
+  if (text.find(lead) == std::string_view::npos) return;
   std::string result;
   bool changed = false;
   std::size_t at = 0;
@@ -89,6 +92,10 @@ void replace_text_characters(Document& doc, Node& node, Map plain) {
   add_string(lexer, result);
   node.end = text_length(lexer);
 }
+
+// The UTF-8 lead bytes of U+00A0, and of U+2013 to U+201E.
+constexpr std::string_view nbsp_lead = "\xC2\xA0";
+constexpr std::string_view typography_lead = "\xE2\x80";
 
 char nbsp_as_space(std::uint32_t c) { return c == 0xA0 ? ' ' : 0; }
 
@@ -214,12 +221,12 @@ void wbr_to_space(Document& doc, Node* first) {
 
 void downgrade_typography(Document& doc, Node* first) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root))
-    if (is_text(node)) replace_text_characters(doc, *node, typography_as_ascii);
+    if (is_text(node)) replace_text_characters(doc, *node, typography_lead, typography_as_ascii);
 }
 
 void nbsp_to_space(Document& doc, Node* first) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root))
-    if (is_text(node)) replace_text_characters(doc, *node, nbsp_as_space);
+    if (is_text(node)) replace_text_characters(doc, *node, nbsp_lead, nbsp_as_space);
 }
 
 void nbsp_to_space_in_pre(Document& doc, Node* first) {
@@ -227,7 +234,7 @@ void nbsp_to_space_in_pre(Document& doc, Node* first) {
     if (is_element(node) && node->tag && node->tag->parser == parse_preformatted_content) {
       // Only the element's own subtree: its text, not what follows it.
       for (Node* inner = node->content; inner; inner = next_in_document_order(inner, *node))
-        if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_as_space);
+        if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_lead, nbsp_as_space);
       node = next_after_subtree(node, &doc.root);
       continue;
     }
