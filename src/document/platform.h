@@ -21,6 +21,6 @@ inline constexpr std::string_view release_text = "14 February 2006 (ordanedev3)"
 
 // Where the project lives and where problems with it are reported.
 inline constexpr std::string_view home_page_address = "https://ordane.example/";
-inline constexpr std::string_view bug_report_address = "https://ordane.example/bugs";
+inline constexpr std::string_view bug_report_address = "bugs@ordane.example";
 
 }  // namespace ordane
