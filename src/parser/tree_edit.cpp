@@ -388,10 +388,25 @@ void place_late_doctype(Document& doc, Node& element, Node* doctype) {
     prepend_child(*top, doctype);
 }
 
+// The document's head, found through the html element that holds element
+// when there is one: the root may hold many nodes before html (declarations
+// moved out of the body, say), and a page that keeps sending head elements
+// into its body would otherwise pass over all of them each time.
+static Node* head_above(Document& doc, Node& element) {
+  Node* top = &element;
+  while (top->parent && top->parent != &doc.root) top = top->parent;
+  if (top->parent == &doc.root && has_tag(top, tag_html)) {
+    for (Node* child = top->content; child; child = child->next)
+      if (has_tag(child, tag_head)) return child;
+    return nullptr;
+  }
+  return find_head(doc);
+}
+
 void relocate_to_head(Document& doc, Node& element, Node* node) {
   if (!node) return;
   unlink_node(node);
-  Node* head = find_head(doc);
+  Node* head = head_above(doc, element);
   if (!is_element(node) || !head) {
     report_tag_warning(doc, &element, node, msg_discarding_unexpected);
     free_node(doc, node);
