@@ -52,6 +52,10 @@ bool is_preformatted_tag(const Node& node);
 // Sets the frame's ancestor answers from the frame below it (the node's
 // parent, when the walk has one) or by walking up the tree.
 void fill_frame_context(const Document& doc, PrintFrame& frame);
+// Puts a frame for the node, first child next, on the walk's stack, with its
+// ancestor answers filled in.
+void push_print_frame(Document& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
+                      std::uint32_t child_mode, int child_indent, bool indented);
 
 void print_comment(Document& doc, int indent, const Node& node);
 void print_doctype(Document& doc, int indent, const Node& node);

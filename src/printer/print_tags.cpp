@@ -105,6 +105,21 @@ void fill_frame_context(const Document& doc, PrintFrame& frame) {
   }
 }
 
+void push_print_frame(Document& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
+                      std::uint32_t child_mode, int child_indent, bool indented) {
+  PrintFrame frame;
+  frame.node = &node;
+  frame.child = node.content;
+  frame.mode = mode;
+  frame.child_mode = child_mode;
+  frame.indent = indent;
+  frame.child_indent = child_indent;
+  frame.kind = kind;
+  frame.indented = indented;
+  fill_frame_context(doc, frame);
+  doc.printer.frames.push_back(frame);
+}
+
 bool preceded_by_space(const Document& doc, const Node* node, bool empty) {
   if (!doc.lexer || !is_inline_node(node)) return true;
   const SpaceBefore found = space_before_node(doc, *node, parent_frame(doc, *node));

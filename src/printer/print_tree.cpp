@@ -21,17 +21,7 @@ enum MarkupFrameKind : std::uint8_t {
 
 static void push_frame(Document& doc, Node& node, MarkupFrameKind kind, std::uint32_t mode, int indent,
                        std::uint32_t child_mode, int child_indent, bool indented) {
-  PrintFrame frame;
-  frame.node = &node;
-  frame.child = node.content;
-  frame.mode = mode;
-  frame.child_mode = child_mode;
-  frame.indent = indent;
-  frame.child_indent = child_indent;
-  frame.kind = kind;
-  frame.indented = indented;
-  fill_frame_context(doc, frame);
-  doc.printer.frames.push_back(frame);
+  push_print_frame(doc, node, kind, mode, indent, child_mode, child_indent, indented);
 }
 
 static bool is_first_child(const Node& node) { return !node.prev; }

@@ -23,16 +23,7 @@ static bool has_text_child(const Node& node) {
 
 static void push_xml_frame(Document& doc, Node& node, XmlFrameKind kind, std::uint32_t mode, int indent,
                            int child_indent) {
-  PrintFrame frame;
-  frame.node = &node;
-  frame.child = node.content;
-  frame.mode = mode;
-  frame.child_mode = mode;
-  frame.indent = indent;
-  frame.child_indent = child_indent;
-  frame.kind = kind;
-  fill_frame_context(doc, frame);
-  doc.printer.frames.push_back(frame);
+  push_print_frame(doc, node, kind, mode, indent, mode, child_indent, false);
 }
 
 static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
