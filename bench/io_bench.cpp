@@ -59,7 +59,7 @@ void decode_benchmark(benchmark::State& state, Encoding encoding) {
   const std::string bytes = encode_all(make_characters(encoding), encoding);
   Document doc;
   for (auto _ : state) {
-    InputStream stream(doc, std::make_unique<MemorySource>(bytes), encoding);
+    InputStream stream(std::make_unique<MemorySource>(bytes), encoding, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     std::uint32_t sum = 0;
     for (int c = stream.next_char(); c >= 0; c = stream.next_char()) sum += static_cast<std::uint32_t>(c);
     benchmark::DoNotOptimize(sum);

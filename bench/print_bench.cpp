@@ -56,7 +56,7 @@ class TreeBuilder {
 };
 
 void build_document(Document& doc) {
-  doc.lexer = std::make_unique<Lexer>();
+  document_begin_parse(doc);
   TreeBuilder tree(doc);
   Node* html = tree.add(doc.root, "html");
   Node* head = tree.add(*html, "head");

@@ -62,12 +62,12 @@ const std::string& corpus_text() {
 void tokenize(benchmark::State& state, LexMode mode) {
   const std::string& text = corpus_text();
   Document doc;
-  doc.message_filter = [](Document&, MessageLevel, int, int, std::string_view) { return false; };
+  doc.message_filter = [](DiagnosticsDocument&, MessageLevel, int, int, std::string_view) { return false; };
   option_set_int(doc, option_show_warnings, 0);
   std::size_t tokens = 0;
   for (auto _ : state) {
-    doc.lexer = std::make_unique<Lexer>();
-    InputStream input(doc, std::make_unique<MemorySource>(text), encoding_utf8);
+    document_begin_parse(doc);
+    InputStream input(std::make_unique<MemorySource>(text), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     doc.current_input = &input;
     for (Node* token = read_token(doc, mode); token; token = read_token(doc, mode)) {
       ++tokens;

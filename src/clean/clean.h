@@ -1,92 +1,64 @@
 #pragma once
 // Cleaning and repair: the passes run over a parsed tree before printing,
-// and the CSS declaration lists and generated class rules they share.
+// and the document type, generator and XML declaration the output form
+// asks for.
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "parser/parser.h"
 
 namespace ordane {
 
-struct Document;
-struct Node;
+// The cleaning passes keep no state of their own (the generated class rules
+// belong to the tree): the Document as they see it is the parser's.
+using CleanDocument = ParserDocument;
 
 // ---- Element surgery -------------------------------------------------------------
 
 // node takes over the children of its only child, which is then freed with
 // its attributes. Nothing happens unless node has exactly one child.
-void lift_only_child(Document& doc, Node& node);
+void lift_only_child(CleanDocument& doc, Node& node);
 // Replaces node by its children in its parent's chain and frees node with
 // its attributes; returns the first child, or, when node had none, its
 // former next sibling (node is then discarded). node must have a parent.
-Node* unwrap_element(Document& doc, Node& node);
-
-// ---- Style property lists and class rules ------------------------------------
-
-// One CSS declaration: the name as written (leading white space removed),
-// and the value as written up to its semicolon.
-struct StyleProperty {
-  std::string name;
-  std::optional<std::string> value;
-};
-
-// Sorted by name in byte order, each name at most once: adding a name that
-// is already there changes nothing, so the first value wins.
-using StylePropertyList = std::vector<StyleProperty>;
-
-// Adds the declarations of a text such as "color: red; margin: 0" to the
-// list.
-void parse_style_properties(std::string_view text, StylePropertyList& list);
-// "name: value" for each property (a property without value as its name
-// alone), joined by "; ".
-std::string style_properties_to_text(const StylePropertyList& list);
-
-// Merges a declaration into node's style attribute; properties already in
-// the attribute keep their values, and the result comes out sorted.
-void add_style_property(Document& doc, Node& node, std::string_view declaration);
-// The class of the rule for this element name and declaration text, made
-// on first use with the next number after the css-prefix ("c1", "c2", ...).
-std::string find_style_class(Document& doc, std::string_view tag_name, std::string_view properties);
-// Gives node the class of the rule for its name and the declaration.
-void add_class_style(Document& doc, Node& node, std::string_view declaration);
-
+Node* unwrap_element(CleanDocument& doc, Node& node);
 
 // ---- Presentation to style ------------------------------------------------------
 // Each pass with a first node walks that node, its following siblings and
 // all their descendants; none of them reports anything.
 
 // A b inside a b, or an i inside an i, gives way to its content.
-void remove_nested_emphasis(Document& doc, Node* first);
+void remove_nested_emphasis(CleanDocument& doc, Node* first);
 // A list whose only child is an inferred element (an li the parser added)
 // becomes an implicit blockquote holding that child's content.
-void list_to_blockquote(Document& doc, Node* first);
+void list_to_blockquote(CleanDocument& doc, Node* first);
 // An implicit blockquote and the chain of blockquotes that are each the only
 // child of the one before become one div, indented 2em for each level.
-void blockquote_to_div(Document& doc, Node* first);
+void blockquote_to_div(CleanDocument& doc, Node* first);
 // i becomes em and b becomes strong.
-void emphasis_to_logical(Document& doc, Node* first);
+void emphasis_to_logical(CleanDocument& doc, Node* first);
 
 // font, center, align and single formatting children become style
 // properties, nested divs merge, and with clean every style attribute
 // becomes a generated class listed in a style element in the head.
-void clean_presentation(Document& doc);
+void clean_presentation(CleanDocument& doc);
 // Cleans node's descendants, children before parents, then node itself;
 // returns what clean_element returned for node.
-Node* clean_subtree(Document& doc, Node& node);
+Node* clean_subtree(CleanDocument& doc, Node& node);
 // Applies the conversions to one element whose children are clean already.
 // Returns the last node that now stands where node stood (node itself, the
 // element that replaced it, or the last of the nodes it was unwrapped
 // into), or null when nothing stands there any more; the caller goes on
 // after it.
-Node* clean_element(Document& doc, Node& node);
+Node* clean_element(CleanDocument& doc, Node& node);
 // A style attribute becomes (or joins) the class of a generated rule; a
 // style attribute without value is removed.
-void style_attribute_to_class(Document& doc, Node& node);
+void style_attribute_to_class(CleanDocument& doc, Node& node);
 // Writes the generated rules, and the rules for the body's colour
 // attributes (which it takes off the body), into a new style element at the
 // end of the head. Nothing when there is neither.
-void add_style_element(Document& doc);
+void add_style_element(CleanDocument& doc);
 
 // ---- Output-mode fixups ----------------------------------------------------------
 // Passes over the whole tree (from `first` to the end of the document) that
@@ -95,27 +67,39 @@ void add_style_element(Document& doc);
 
 // Renames the charset part of each Content-Type meta element in the head
 // (head, or the document's when head is not one) to the output encoding's.
-void fix_charset_meta(Document& doc, Node* head);
+void fix_charset_meta(CleanDocument& doc, Node* head);
 // Copies id to name and name to id on elements that carry anchors, where
 // the output allows it; reports pairs that disagree.
-void fix_name_and_id(Document& doc, Node* first);
+void fix_name_and_id(CleanDocument& doc, Node* first);
 // Gives html the XHTML namespace for XHTML output, takes xmlns away for any
 // other.
-void fix_xhtml_namespace(Document& doc, bool xhtml);
+void fix_xhtml_namespace(CleanDocument& doc, bool xhtml);
 // Copies lang to xml:lang (XHTML output) and xml:lang to lang; drops
 // xml:lang from output that is not XHTML.
-void fix_lang(Document& doc, Node* first, bool xhtml);
+void fix_lang(CleanDocument& doc, Node* first, bool xhtml);
 
 // Before printing: CDATA sections become text; comments go; font elements
 // give way to their content and wbr to a space; typographic dashes and
 // quotes become ASCII; no-break spaces become spaces everywhere or only in
 // preformatted elements.
-void cdata_to_text(Document& doc, Node* first);
-void remove_comments(Document& doc, Node* first);
-void remove_font_elements(Document& doc, Node* first);
-void wbr_to_space(Document& doc, Node* first);
-void downgrade_typography(Document& doc, Node* first);
-void nbsp_to_space(Document& doc, Node* first);
-void nbsp_to_space_in_pre(Document& doc, Node* first);
+void cdata_to_text(CleanDocument& doc, Node* first);
+void remove_comments(CleanDocument& doc, Node* first);
+void remove_font_elements(CleanDocument& doc, Node* first);
+void wbr_to_space(CleanDocument& doc, Node* first);
+void downgrade_typography(CleanDocument& doc, Node* first);
+void nbsp_to_space(CleanDocument& doc, Node* first);
+void nbsp_to_space_in_pre(CleanDocument& doc, Node* first);
+
+// ---- Document type and generator ---------------------------------------------------
+
+// Keep, rewrite or remove the document type for the output form, following
+// doctype-mode and doctype, and set the version state's chosen_version.
+void fix_doctype_for_html(CleanDocument& doc);
+void fix_doctype_for_xhtml(CleanDocument& doc);
+// Updates the generator meta element this program wrote before, or adds one
+// as the head's first child.
+void add_generator_meta(CleanDocument& doc);
+// "HTML Ordane for <platform> (vers <release>), see <address>".
+std::string generator_text();
 
 }  // namespace ordane

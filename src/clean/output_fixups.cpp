@@ -9,13 +9,10 @@
 #include <string>
 
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
 #include "io/io.h"
 #include "lexer/lexer.h"
 #include "parser/parse_support.h"
 #include "parser/parser.h"
-#include "parser/tree_edit.h"
-#include "parser/tree_passes.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
@@ -25,8 +22,8 @@ namespace {
 inline constexpr std::string_view xhtml_namespace = "http://www.w3.org/1999/xhtml";
 
 // Whether the version chosen for output allows the attribute on the node.
-bool allowed_in_output(Document& doc, const Node& node, int attribute_id) {
-  const std::uint32_t chosen = doc.lexer ? doc.lexer->chosen_version : 0;
+bool allowed_in_output(CleanDocument& doc, const Node& node, int attribute_id) {
+  const std::uint32_t chosen = doc.lexer ? doc.versions.chosen_version : 0;
   return (tag_attribute_versions(&node, attribute_id) & chosen) != 0;
 }
 
@@ -67,10 +64,10 @@ std::optional<std::string> with_charset(std::string_view content, std::string_vi
 // character `plain` changes starts with the bytes `lead`, so text without
 // them is passed over without decoding.
 template <typename Map>
-void replace_text_characters(Document& doc, Node& node, std::string_view lead, Map plain) {
-  if (!doc.lexer) return;
-  Lexer& lexer = *doc.lexer;
-  const std::string_view text = text_of(lexer, node);
+void replace_text_characters(CleanDocument& doc, Node& node, std::string_view lead, Map plain) {
+  if (!doc.buffer) return;
+  TextBuffer& buffer = *doc.buffer;
+  const std::string_view text = text_of(buffer, node);
   if (text.find(lead) == std::string_view::npos) return;
   std::string result;
   bool changed = false;
@@ -88,9 +85,9 @@ void replace_text_characters(Document& doc, Node& node, std::string_view lead, M
     at += length;
   }
   if (!changed) return;
-  node.start = text_length(lexer);
-  add_string(lexer, result);
-  node.end = text_length(lexer);
+  node.start = text_length(buffer);
+  add_string(buffer, result);
+  node.end = text_length(buffer);
 }
 
 // The UTF-8 lead bytes of U+00A0, and of U+2013 to U+201E.
@@ -112,7 +109,7 @@ char typography_as_ascii(std::uint32_t c) {
 
 // ---- Clean and repair ---------------------------------------------------------------
 
-void fix_charset_meta(Document& doc, Node* head) {
+void fix_charset_meta(CleanDocument& doc, Node* head) {
   const std::string_view charset =
       encoding_charset_name(option_get_int(doc, option_output_encoding));
   if (charset.empty()) return;
@@ -127,7 +124,7 @@ void fix_charset_meta(Document& doc, Node* head) {
   }
 }
 
-void fix_name_and_id(Document& doc, Node* first) {
+void fix_name_and_id(CleanDocument& doc, Node* first) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
     if (!is_element(node) || !can_have_anchor(*node)) continue;
     Attribute* id = find_attribute(*node, attribute_id);
@@ -147,7 +144,7 @@ void fix_name_and_id(Document& doc, Node* first) {
   }
 }
 
-void fix_xhtml_namespace(Document& doc, bool xhtml) {
+void fix_xhtml_namespace(CleanDocument& doc, bool xhtml) {
   Node* html = find_html(doc);
   if (!html) return;
   Attribute* xmlns = find_attribute_by_name(*html, "xmlns");
@@ -159,7 +156,7 @@ void fix_xhtml_namespace(Document& doc, bool xhtml) {
   }
 }
 
-void fix_lang(Document& doc, Node* first, bool xhtml) {
+void fix_lang(CleanDocument& doc, Node* first, bool xhtml) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
     if (!is_element(node)) continue;
     Attribute* lang = find_attribute(*node, attribute_lang);
@@ -176,12 +173,12 @@ void fix_lang(Document& doc, Node* first, bool xhtml) {
 
 // ---- Before printing ------------------------------------------------------------------
 
-void cdata_to_text(Document& doc, Node* first) {
+void cdata_to_text(CleanDocument& doc, Node* first) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root))
     if (node->type == node_cdata) node->type = node_text;
 }
 
-void remove_comments(Document& doc, Node* first) {
+void remove_comments(CleanDocument& doc, Node* first) {
   for (Node* node = first; node;) {
     Node* next = next_in_document_order(node, doc.root);
     if (node->type == node_comment) {
@@ -192,7 +189,7 @@ void remove_comments(Document& doc, Node* first) {
   }
 }
 
-void remove_font_elements(Document& doc, Node* first) {
+void remove_font_elements(CleanDocument& doc, Node* first) {
   for (Node* node = first; node;) {
     if (!tag_is(node, tag_font)) {
       node = next_in_document_order(node, doc.root);
@@ -206,7 +203,7 @@ void remove_font_elements(Document& doc, Node* first) {
   }
 }
 
-void wbr_to_space(Document& doc, Node* first) {
+void wbr_to_space(CleanDocument& doc, Node* first) {
   for (Node* node = first; node;) {
     if (!tag_is(node, tag_wbr)) {
       node = next_in_document_order(node, doc.root);
@@ -219,19 +216,19 @@ void wbr_to_space(Document& doc, Node* first) {
   }
 }
 
-void downgrade_typography(Document& doc, Node* first) {
+void downgrade_typography(CleanDocument& doc, Node* first) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root))
     if (is_text(node)) replace_text_characters(doc, *node, typography_lead, typography_as_ascii);
 }
 
-void nbsp_to_space(Document& doc, Node* first) {
+void nbsp_to_space(CleanDocument& doc, Node* first) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root))
     if (is_text(node)) replace_text_characters(doc, *node, nbsp_lead, nbsp_as_space);
 }
 
-void nbsp_to_space_in_pre(Document& doc, Node* first) {
+void nbsp_to_space_in_pre(CleanDocument& doc, Node* first) {
   for (Node* node = first; node;) {
-    if (is_element(node) && node->tag && node->tag->parser == parse_preformatted_content) {
+    if (is_element(node) && node->tag && node->tag->content == content_preformatted) {
       // Only the element's own subtree: its text, not what follows it.
       for (Node* inner = node->content; inner; inner = next_in_document_order(inner, *node))
         if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_lead, nbsp_as_space);

@@ -11,19 +11,16 @@
 
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
 #include "lexer/lexer.h"
 #include "parser/parse_support.h"
 #include "parser/parser.h"
-#include "parser/tree_edit.h"
-#include "parser/tree_passes.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
 
 // ---- Element surgery -------------------------------------------------------------
 
-void lift_only_child(Document& doc, Node& node) {
+void lift_only_child(CleanDocument& doc, Node& node) {
   Node* child = node.content;
   if (!child || child->next) return;
   node.content = child->content;
@@ -34,7 +31,7 @@ void lift_only_child(Document& doc, Node& node) {
   free_node(doc, child);
 }
 
-Node* unwrap_element(Document& doc, Node& node) {
+Node* unwrap_element(CleanDocument& doc, Node& node) {
   assert(node.parent && "unwrap_element: node has no parent");
   Node* first = node.content;
   if (!first) return discard_node(doc, &node);
@@ -63,19 +60,7 @@ Node* unwrap_element(Document& doc, Node& node) {
 
 namespace {
 
-Node* deepest_first(Node* node) {
-  while (node->content) node = node->content;
-  return node;
-}
-
 Node* next_in_walk(Node* node, const Node* top) { return node->content ? node->content : next_after_subtree(node, top); }
-
-// Children before their parent: the node after node in that order, staying
-// below top; null after the last.
-Node* next_children_first(Node* node, const Node* top) {
-  if (node->next) return deepest_first(node->next);
-  return node->parent == top ? nullptr : node->parent;
-}
 
 // Gives the element the built-in tag and its name; nothing is reported.
 void rename_element(Node& node, TagId id) {
@@ -93,7 +78,7 @@ bool only_child_is(const Node& node, TagId id) { return node.content && !node.co
 
 // ---- Nested emphasis, indentation lists and blockquotes ---------------------------
 
-void remove_nested_emphasis(Document& doc, Node* first) {
+void remove_nested_emphasis(CleanDocument& doc, Node* first) {
   if (!first) return;
   const Node* top = first->parent;
   Node* node = first;
@@ -116,11 +101,11 @@ void remove_nested_emphasis(Document& doc, Node* first) {
   }
 }
 
-void list_to_blockquote(Document& doc, Node* first) {
+void list_to_blockquote(CleanDocument& doc, Node* first) {
   if (!first) return;
   const Node* top = first->parent;
-  for (Node* node = deepest_first(first); node; node = next_children_first(node, top)) {
-    if (!node->tag || node->tag->parser != parse_list_items) continue;
+  for (Node* node = first_children_first(first); node; node = next_children_first(node, top)) {
+    if (!node->tag || node->tag->content != content_list) continue;
     Node* child = node->content;
     if (!child || child->next || !is_element(child) || !child->implicit) continue;
     lift_only_child(doc, *node);
@@ -129,7 +114,7 @@ void list_to_blockquote(Document& doc, Node* first) {
   }
 }
 
-void blockquote_to_div(Document& doc, Node* first) {
+void blockquote_to_div(CleanDocument& doc, Node* first) {
   if (!first) return;
   const Node* top = first->parent;
   for (Node* node = first; node; node = next_in_walk(node, top)) {
@@ -144,7 +129,7 @@ void blockquote_to_div(Document& doc, Node* first) {
   }
 }
 
-void emphasis_to_logical(Document&, Node* first) {
+void emphasis_to_logical(CleanDocument&, Node* first) {
   if (!first) return;
   const Node* top = first->parent;
   for (Node* node = first; node; node = next_in_walk(node, top)) {
@@ -222,7 +207,7 @@ const FontProperty* font_property_of(const Attribute& attribute) {
 // Adds the declarations of the font's attributes to target, in the order
 // of the attributes. A size of 4 to 6 on a paragraph makes it a heading
 // instead.
-void add_font_properties(Document& doc, Node& target, const Node& font) {
+void add_font_properties(CleanDocument& doc, Node& target, const Node& font) {
   for (const Attribute* attribute = font.attributes; attribute; attribute = attribute->next) {
     const FontProperty* property = font_property_of(*attribute);
     if (!property || !has_value(attribute)) continue;
@@ -260,7 +245,7 @@ void splice_attribute(Node& node, Attribute* old_attribute, Attribute* replaceme
 
 // The child's class and style values join node's: classes one after the
 // other, declarations merged with node's values winning.
-void merge_classes_and_styles(Document& doc, Node& node, const Node& child) {
+void merge_classes_and_styles(CleanDocument& doc, Node& node, const Node& child) {
   const Attribute* child_class = find_attribute(child, attribute_class);
   if (has_value(child_class)) {
     Attribute* node_class = find_attribute(node, attribute_class);
@@ -293,7 +278,7 @@ bool names_an_anchor(const Attribute& attribute) {
 
 // Enters node's id and name values in the anchor list again, after its
 // attributes changed.
-void renew_anchors(Document& doc, Node& node) {
+void renew_anchors(CleanDocument& doc, Node& node) {
   remove_anchor(doc, node);
   for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
     if (!names_an_anchor(*attribute) || !has_value(attribute)) continue;
@@ -303,7 +288,7 @@ void renew_anchors(Document& doc, Node& node) {
 
 // The attributes of the inner div other than class and style move to the
 // outer one, each replacing the outer div's attribute of the same kind.
-void move_div_attributes(Document& doc, Node& outer, Node& inner) {
+void move_div_attributes(CleanDocument& doc, Node& outer, Node& inner) {
   bool anchors_moved = false;
   Attribute* attribute = inner.attributes;
   Attribute** keep = &inner.attributes;
@@ -345,7 +330,7 @@ bool is_block_target(const Node& node) {
 // The element takes the single formatting child's presentation: a b or i
 // (when allowed) as a declaration, a font as its font properties. True
 // when it applied.
-bool absorb_formatting_child(Document& doc, Node& node, bool emphasis) {
+bool absorb_formatting_child(CleanDocument& doc, Node& node, bool emphasis) {
   Node* child = node.content;
   if (!child || child->next) return false;
   if (emphasis && tag_is(child, tag_b)) {
@@ -364,7 +349,7 @@ bool absorb_formatting_child(Document& doc, Node& node, bool emphasis) {
   return true;
 }
 
-void align_to_style(Document& doc, Node& node) {
+void align_to_style(CleanDocument& doc, Node& node) {
   Attribute* align = find_attribute(node, attribute_align);
   if (!align) return;
   std::optional<std::string> value;
@@ -379,7 +364,7 @@ void align_to_style(Document& doc, Node& node) {
 // A ul or ol whose only child holds nothing but a list of the same tag:
 // the inner list takes its place. Returns the inner list, or null when it
 // went on into the previous list's last item.
-Node* collapse_nested_list(Document& doc, Node& node) {
+Node* collapse_nested_list(CleanDocument& doc, Node& node) {
   Node* middle = node.content;
   Node* inner = middle->content;
   unlink_node(inner);
@@ -410,7 +395,7 @@ bool is_nested_list(const Node& node) {
 // A center dropped with the font tags leaves its content and a line break
 // after it; an empty one leaves the line break where it stood. Returns the
 // line break, which is the last node in the center's place.
-Node* unwrap_center(Document& doc, Node& center) {
+Node* unwrap_center(CleanDocument& doc, Node& center) {
   Node* line_break = new_inferred_node(doc, tag_br);
   Node* last = center.last;
   Node* parent = center.parent;
@@ -429,7 +414,7 @@ Node* unwrap_center(Document& doc, Node& center) {
 }
 
 // Keeps the last style attribute and frees all the others.
-void keep_only_style(Document& doc, Node& node) {
+void keep_only_style(CleanDocument& doc, Node& node) {
   Attribute* style = nullptr;
   for (Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
     if (attribute->spec && attribute->spec->id == attribute_style) style = attribute;
@@ -444,7 +429,7 @@ bool is_indentation_list(const Node& node) {
   return only_child_is(node, tag_li) && node.content->implicit;
 }
 
-void list_to_indented_div(Document& doc, Node& node) {
+void list_to_indented_div(CleanDocument& doc, Node& node) {
   rename_element(node, tag_div);
   add_style_property(doc, node, "margin-left: 2em");
   lift_only_child(doc, node);
@@ -453,7 +438,7 @@ void list_to_indented_div(Document& doc, Node& node) {
 // A div whose only child is a div takes over that child's content. With
 // merge-divs auto the two stay apart when both have an id, and the
 // child's other attributes move up; with yes only its class and style do.
-bool merge_nested_div(Document& doc, Node& node, int merge_divs) {
+bool merge_nested_div(CleanDocument& doc, Node& node, int merge_divs) {
   if (merge_divs == value_no || !tag_is(&node, tag_div) || !only_child_is(node, tag_div)) return false;
   Node& inner = *node.content;
   const bool both_ids = find_attribute(node, attribute_id) && find_attribute(inner, attribute_id);
@@ -466,13 +451,13 @@ bool merge_nested_div(Document& doc, Node& node, int merge_divs) {
 
 // A block turns its align attribute into a style (a caption's align says
 // where the caption goes, so it stays), and takes its only formatting child.
-bool absorb_into_block(Document& doc, Node& node) {
+bool absorb_into_block(CleanDocument& doc, Node& node) {
   if (!is_block_target(node)) return false;
   if (!tag_is(&node, tag_caption)) align_to_style(doc, node);
   return absorb_formatting_child(doc, node, true);
 }
 
-bool absorb_into_inline(Document& doc, Node& node, bool emphasis) {
+bool absorb_into_inline(CleanDocument& doc, Node& node, bool emphasis) {
   if (tag_is(&node, tag_font) || !has_model(&node, model_inline | model_row)) return false;
   return absorb_formatting_child(doc, node, emphasis);
 }
@@ -484,7 +469,7 @@ bool is_left_for_parent(const Node& font) {
   return parent && is_element(parent) && parent->content == &font && !font.next && is_block_target(*parent);
 }
 
-void font_to_span(Document& doc, Node& font) {
+void font_to_span(CleanDocument& doc, Node& font) {
   add_font_properties(doc, font, font);
   keep_only_style(doc, font);
   rename_element(font, tag_span);
@@ -492,7 +477,7 @@ void font_to_span(Document& doc, Node& font) {
 
 // What was the font's content is clean already: the walk goes on after
 // the last of it.
-Node* drop_font(Document& doc, Node& font) {
+Node* drop_font(CleanDocument& doc, Node& font) {
   Node* last = font.last;
   unwrap_element(doc, font);
   return last;
@@ -500,7 +485,7 @@ Node* drop_font(Document& doc, Node& font) {
 
 }  // namespace
 
-Node* clean_element(Document& doc, Node& node) {
+Node* clean_element(CleanDocument& doc, Node& node) {
   if (!is_element(&node)) return &node;
   const bool drop_fonts = option_get_bool(doc, option_drop_font_tags);
   const bool emphasis = option_get_bool(doc, option_logical_emphasis);
@@ -529,8 +514,8 @@ Node* clean_element(Document& doc, Node& node) {
   }
 }
 
-Node* clean_subtree(Document& doc, Node& top) {
-  Node* node = deepest_first(&top);
+Node* clean_subtree(CleanDocument& doc, Node& top) {
+  Node* node = first_children_first(&top);
   for (;;) {
     const bool is_top = node == &top;
     Node* parent = node->parent;
@@ -538,13 +523,13 @@ Node* clean_subtree(Document& doc, Node& top) {
     Node* in_place = clean_element(doc, *node);
     if (is_top) return in_place;
     Node* following = in_place ? in_place->next : next;
-    node = following ? deepest_first(following) : parent;
+    node = following ? first_children_first(following) : parent;
   }
 }
 
 // ---- Classes for style attributes, and the style element ------------------------------
 
-void style_attribute_to_class(Document& doc, Node& node) {
+void style_attribute_to_class(CleanDocument& doc, Node& node) {
   Attribute* style = find_attribute(node, attribute_style);
   if (!style) return;
   if (!has_value(style)) {
@@ -570,7 +555,7 @@ void style_attribute_to_class(Document& doc, Node& node) {
 namespace {
 
 // Takes the attribute off the body; its value, when it had one.
-std::optional<std::string> take_body_attribute(Document& doc, Node& body, AttributeId id) {
+std::optional<std::string> take_body_attribute(CleanDocument& doc, Node& body, AttributeId id) {
   Attribute* attribute = find_attribute(body, id);
   if (!attribute) return std::nullopt;
   std::optional<std::string> value;
@@ -593,7 +578,7 @@ constexpr std::array<LinkColor, 3> link_colors = {{
 }};
 
 // The rules that replace the body's colour attributes, which are taken off.
-std::string body_color_rules(Document& doc, Node& body) {
+std::string body_color_rules(CleanDocument& doc, Node& body) {
   std::string rules;
   const std::optional<std::string> background = take_body_attribute(doc, body, attribute_background);
   const std::optional<std::string> bgcolor = take_body_attribute(doc, body, attribute_bgcolor);
@@ -614,12 +599,12 @@ std::string body_color_rules(Document& doc, Node& body) {
 
 }  // namespace
 
-void add_style_element(Document& doc) {
+void add_style_element(CleanDocument& doc) {
   if (!doc.lexer) return;
   Node* head = find_head(doc);
   if (!head) return;
   Node* body = find_body(doc);
-  const std::vector<StyleRule>& rules = doc.lexer->style_rules;
+  const std::vector<StyleRule>& rules = doc.style_rules;
   if (rules.empty()) {
     const bool has_colors =
         body && std::any_of(body_color_attributes.begin(), body_color_attributes.end(),
@@ -636,7 +621,7 @@ void add_style_element(Document& doc) {
   append_child(*head, style);
 }
 
-void clean_presentation(Document& doc) {
+void clean_presentation(CleanDocument& doc) {
   for (Node* child = doc.root.content; child;) {
     Node* next = child->next;
     Node* in_place = clean_subtree(doc, *child);
@@ -645,7 +630,7 @@ void clean_presentation(Document& doc) {
   if (!option_get_bool(doc, option_clean)) return;
   Node& root = doc.root;
   if (root.content)
-    for (Node* node = deepest_first(root.content); node; node = next_children_first(node, &root))
+    for (Node* node = first_children_first(root.content); node; node = next_children_first(node, &root))
       if (is_element(node)) style_attribute_to_class(doc, *node);
   add_style_element(doc);
 }

@@ -8,13 +8,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <functional>
 #include <string_view>
 
-namespace ordane {
+#include "io/io.h"
+#include "vocabulary/vocabulary.h"
 
-struct Document;
-class InputStream;
-enum Encoding : std::uint8_t;
+namespace ordane {
 
 enum OptionId : std::uint8_t {
   option_unknown,
@@ -113,17 +113,17 @@ enum OptionCategory : std::uint8_t {
   category_misc,
 };
 
-// Values of the no/yes/auto options and of doctype-mode and newline.
+// Values of the no/yes/auto options (doctype-mode and newline take a
+// DoctypeMode and a NewlineStyle).
 inline constexpr int value_no = 0;
 inline constexpr int value_yes = 1;
 inline constexpr int value_auto = 2;
-enum DoctypeMode : std::uint8_t { doctype_omit, doctype_auto, doctype_strict, doctype_loose, doctype_user };
-enum NewlineStyle : std::uint8_t { newline_lf, newline_crlf, newline_cr };
 
 struct OptionSpec;
+struct ConfigDocument;
 // Reads the option's value from the configuration reader of the document;
 // true when the value was accepted.
-using OptionParser = bool (*)(Document& doc, const OptionSpec& option);
+using OptionParser = bool (*)(ConfigDocument& doc, const OptionSpec& option);
 
 struct OptionSpec {
   OptionId id;
@@ -154,29 +154,52 @@ struct OptionStore {
   int config_lookahead = -1;
 };
 
+// What goes wrong while options are read, told to the diagnostics.
+enum OptionProblem : std::uint8_t {
+  option_problem_unknown,     // no option has the name
+  option_problem_bad_value,   // the value does not parse
+  option_problem_no_file,     // a configuration file cannot be opened
+};
+
+// A host may accept option names the table does not know; true accepts.
+using UnknownOptionHandler = std::function<bool(ConfigDocument&, std::string_view name, std::string_view value)>;
+
+// ---- The Document as the configuration sees it ------------------------------------
+
+struct ConfigDocument : VocabularyDocument {
+  OptionStore options;
+  UnknownOptionHandler unknown_option_handler;
+  std::uint32_t config_error_count = 0;   // configuration messages, counted by the diagnostics
+  // Set by the diagnostics, which lie above: how a problem with an option
+  // and a problem found in an input stream reach them. Unset, nothing is
+  // reported.
+  void (*report_option_problem)(ConfigDocument& doc, OptionProblem problem, std::string_view name) = nullptr;
+  void (*report_input_problem)(ConfigDocument& doc, const InputProblem& problem) = nullptr;
+};
+
 std::span<const OptionSpec> option_specs();
 const OptionSpec* option_by_id(int id);
 const OptionSpec* option_by_name(std::string_view name);
 bool option_is_internal(const OptionSpec* option);
 
-std::int32_t option_get_int(const Document& doc, OptionId id);
-bool option_get_bool(const Document& doc, OptionId id);
+std::int32_t option_get_int(const ConfigDocument& doc, OptionId id);
+bool option_get_bool(const ConfigDocument& doc, OptionId id);
 // The text of a string option; absent when it is not set.
-std::optional<std::string_view> option_get_text(const Document& doc, OptionId id);
-bool option_set_int(Document& doc, int id, std::int32_t value);
-bool option_set_text(Document& doc, int id, std::optional<std::string_view> text);
-bool option_reset(Document& doc, int id);
-void options_reset_all(Document& doc);
-void options_apply_rules(Document& doc);
-void options_take_snapshot(Document& doc);
-void options_restore_snapshot(Document& doc);
+std::optional<std::string_view> option_get_text(const ConfigDocument& doc, OptionId id);
+bool option_set_int(ConfigDocument& doc, int id, std::int32_t value);
+bool option_set_text(ConfigDocument& doc, int id, std::optional<std::string_view> text);
+bool option_reset(ConfigDocument& doc, int id);
+void options_reset_all(ConfigDocument& doc);
+void options_apply_rules(ConfigDocument& doc);
+void options_take_snapshot(ConfigDocument& doc);
+void options_restore_snapshot(ConfigDocument& doc);
 
 // Iteration over the options a user sees: ids 1..83 in table order, never
 // unknown!. The cursor starts at option_first; option_next returns the row
 // at the cursor and advances it, to 0 after the last row (then null).
 //   for (int cursor = option_first(doc); cursor;) list(*option_next(doc, cursor));
-int option_first(const Document& doc);
-const OptionSpec* option_next(const Document& doc, int& cursor);
+int option_first(const ConfigDocument& doc);
+const OptionSpec* option_next(const ConfigDocument& doc, int& cursor);
 // The same rows as a range.
 std::span<const OptionSpec> listed_options();
 
@@ -187,29 +210,38 @@ int pick_list_first(const OptionSpec& option);
 std::optional<std::string_view> pick_list_next(const OptionSpec& option, int& cursor);
 
 // The pick-list name of the option's current value; absent past the list.
-std::optional<std::string_view> option_pick_text(const Document& doc, OptionId id);
+std::optional<std::string_view> option_pick_text(const ConfigDocument& doc, OptionId id);
 // The option name of the encoding stored in an encoding option.
-std::string_view option_encoding_name(const Document& doc, OptionId id);
+std::string_view option_encoding_name(const ConfigDocument& doc, OptionId id);
 
 // Sets char-encoding and derives input-encoding and output-encoding.
 // 0, or -22 (reported) for an unknown name.
-int document_set_char_encoding(Document& doc, std::string_view name);
+int document_set_char_encoding(ConfigDocument& doc, std::string_view name);
 // Sets char-encoding to the encoding and derives the two others from it.
-void derive_encodings(Document& doc, Encoding encoding);
+void derive_encodings(ConfigDocument& doc, Encoding encoding);
 
 // Sets an option from its value text through the option's parser; false
 // (reported) for an absent text and for the internal options, which are
 // never set from text. The text may be the option's own current text.
-bool document_set_option_text(Document& doc, OptionId id, std::optional<std::string_view> text);
+bool document_set_option_text(ConfigDocument& doc, OptionId id, std::optional<std::string_view> text);
 // Looks the name up first; a name the table does not know, or an internal
 // one, goes to the document's unknown_option_handler, and is reported when
 // that declines or is unset.
-bool document_set_option_from_text(Document& doc, std::string_view name, std::optional<std::string_view> text);
+bool document_set_option_from_text(ConfigDocument& doc, std::string_view name, std::optional<std::string_view> text);
 // Reads a configuration file ("~/" is the home folder) and then applies
 // the consistency rules: 0 read cleanly, 1 read but configuration messages
 // were reported, -1 the file could not be opened (reported).
-int load_config_file(Document& doc, std::string_view name);
-int document_load_config(Document& doc, std::string_view name);
+int load_config_file(ConfigDocument& doc, std::string_view name);
+int document_load_config(ConfigDocument& doc, std::string_view name);
+// What the version guesses choose for under the current options: the
+// doctype-mode, and XHTML output (asked for XML output, or XHTML input, and
+// not asked for HTML output).
+VersionGoal version_goal(const ConfigDocument& doc);
+// Reports the option problem through the diagnostics, when they listen.
+void report_option_problem(ConfigDocument& doc, OptionProblem problem, std::string_view name);
+// An input stream's problems, handed to the diagnostics when they listen.
+InputProblemHandler input_problem_handler(ConfigDocument& doc);
+
 // "~/x" becomes $HOME + "/x"; anything else is returned unchanged.
 std::string expand_home(std::string_view name);
 

@@ -16,10 +16,7 @@
 #include <memory>
 
 #include "config/parsers.h"
-#include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "document/input_file.h"
-#include "io/io.h"
+#include "base/ascii.h"
 
 namespace ordane {
 
@@ -44,7 +41,7 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-ConfigReading::ConfigReading(Document& doc, InputStream& stream)
+ConfigReading::ConfigReading(ConfigDocument& doc, InputStream& stream)
     : doc_(doc), previous_stream_(doc.options.config_stream), previous_lookahead_(doc.options.config_lookahead) {
   doc.options.config_stream = &stream;
   doc.options.config_lookahead = stream.next_char();
@@ -55,20 +52,20 @@ ConfigReading::~ConfigReading() {
   doc_.options.config_lookahead = previous_lookahead_;
 }
 
-int config_next(Document& doc) {
+int config_next(ConfigDocument& doc) {
   OptionStore& store = doc.options;
   if (store.config_lookahead != -1)
     store.config_lookahead = store.config_stream ? store.config_stream->next_char() : -1;
   return store.config_lookahead;
 }
 
-int config_skip_blanks(Document& doc) {
+int config_skip_blanks(ConfigDocument& doc) {
   int c = doc.options.config_lookahead;
   while (is_config_white(c) && !is_config_line_end(c)) c = config_next(doc);
   return c;
 }
 
-int config_skip_line(Document& doc) {
+int config_skip_line(ConfigDocument& doc) {
   int c = doc.options.config_lookahead;
   do {
     while (c != '\n' && c != '\r' && c != -1) c = config_next(doc);
@@ -99,7 +96,7 @@ void append_config_char(std::string& text, int c) {
   utf8_encode_in_memory(static_cast<std::uint32_t>(c), text);
 }
 
-std::string config_read_line_value(Document& doc) {
+std::string config_read_line_value(ConfigDocument& doc) {
   std::string value;
   int c = config_skip_blanks(doc);
   int quote = 0;
@@ -128,9 +125,9 @@ std::string config_read_line_value(Document& doc) {
 
 // Offers an unknown name to the host's handler; reports it when there is
 // no handler or the handler declines.
-static bool offer_unknown_option(Document& doc, std::string_view name, std::string_view value) {
+static bool offer_unknown_option(ConfigDocument& doc, std::string_view name, std::string_view value) {
   if (doc.unknown_option_handler && doc.unknown_option_handler(doc, name, value)) return true;
-  report_unknown_option(doc, name);
+  report_option_problem(doc, option_problem_unknown, name);
   return false;
 }
 
@@ -139,15 +136,15 @@ static const OptionSpec* settable_option(std::string_view name) {
   return option_is_internal(option) ? nullptr : option;
 }
 
-bool document_set_option_text(Document& doc, OptionId id, std::optional<std::string_view> text) {
+bool document_set_option_text(ConfigDocument& doc, OptionId id, std::optional<std::string_view> text) {
   const OptionSpec* option = option_by_id(id);
   if (!option) return false;
   if (option_is_internal(option)) {
-    report_unknown_option(doc, option->name);
+    report_option_problem(doc, option_problem_unknown, option->name);
     return false;
   }
   if (!text) {
-    report_bad_option_value(doc, option->name);
+    report_option_problem(doc, option_problem_bad_value, option->name);
     return false;
   }
   // The parser may replace the option's own text while it reads; the caller
@@ -156,19 +153,20 @@ bool document_set_option_text(Document& doc, OptionId id, std::optional<std::str
   // Raw: every byte of a value is kept as it is. Decoding bytes 128..159 as
   // Windows-1252 would drop five of them and report document warnings for a
   // command-line word, or for tag names read again after each save.
-  InputStream stream(doc, std::make_unique<MemorySource>(copy), encoding_raw);
+  InputStream stream(std::make_unique<MemorySource>(copy), encoding_raw, option_get_int(doc, option_tab_size),
+                     input_problem_handler(doc));
   ConfigReading reading(doc, stream);
   return option->value_parser(doc, *option);
 }
 
-bool document_set_option_from_text(Document& doc, std::string_view name, std::optional<std::string_view> text) {
+bool document_set_option_from_text(ConfigDocument& doc, std::string_view name, std::optional<std::string_view> text) {
   if (const OptionSpec* option = settable_option(name)) return document_set_option_text(doc, option->id, text);
   return offer_unknown_option(doc, name, text.value_or(std::string_view()));
 }
 
 // One line that does not start with a comment character: the name up to the
 // colon, then the value through the option's parser.
-static void read_option_line(Document& doc) {
+static void read_option_line(ConfigDocument& doc) {
   std::string name;
   int c = doc.options.config_lookahead;
   for (int count = 0; count < name_limit; ++count) {
@@ -180,13 +178,15 @@ static void read_option_line(Document& doc) {
   config_next(doc);
   if (const OptionSpec* option = settable_option(name)) {
     option->value_parser(doc, *option);
+    // Tabs further on expand to the tab-size the file may just have set.
+    if (InputStream* stream = doc.options.config_stream) stream->set_tab_size(option_get_int(doc, option_tab_size));
     return;
   }
   const std::string value = doc.unknown_option_handler ? config_read_line_value(doc) : std::string();
   offer_unknown_option(doc, name, value);
 }
 
-static void read_config_lines(Document& doc) {
+static void read_config_lines(ConfigDocument& doc) {
   int c = config_skip_blanks(doc);
   while (c != -1) {
     if (c != '#' && c != '/') read_option_line(doc);
@@ -194,16 +194,17 @@ static void read_config_lines(Document& doc) {
   }
 }
 
-int load_config_file(Document& doc, std::string_view name) {
+int load_config_file(ConfigDocument& doc, std::string_view name) {
   const std::uint32_t errors_before = doc.config_error_count;
   const std::string path = expand_home(name);
   FileHandle file(open_input_file(path, "r"));
   if (!file) {
-    report_file_error(doc, path, level_config);
+    report_option_problem(doc, option_problem_no_file, path);
     return -1;
   }
   {
-    InputStream stream(doc, std::make_unique<FileSource>(file.get(), config_file_limit), encoding_ascii);
+    InputStream stream(std::make_unique<FileSource>(file.get(), config_file_limit), encoding_ascii,
+                       option_get_int(doc, option_tab_size), input_problem_handler(doc));
     ConfigReading reading(doc, stream);
     read_config_lines(doc);
   }
@@ -212,13 +213,23 @@ int load_config_file(Document& doc, std::string_view name) {
   return doc.config_error_count > errors_before ? 1 : 0;
 }
 
-int document_load_config(Document& doc, std::string_view name) { return load_config_file(doc, name); }
+int document_load_config(ConfigDocument& doc, std::string_view name) { return load_config_file(doc, name); }
 
 std::string expand_home(std::string_view name) {
   if (!name.starts_with("~/")) return std::string(name);
   const char* home = std::getenv("HOME");
   if (!home) return std::string(name);
   return std::string(home) + std::string(name.substr(1));
+}
+
+void report_option_problem(ConfigDocument& doc, OptionProblem problem, std::string_view name) {
+  if (doc.report_option_problem) doc.report_option_problem(doc, problem, name);
+}
+
+InputProblemHandler input_problem_handler(ConfigDocument& doc) {
+  return [&doc](const InputProblem& problem) {
+    if (doc.report_input_problem) doc.report_input_problem(doc, problem);
+  };
 }
 
 }  // namespace ordane

@@ -1,10 +1,9 @@
 // The option store: reading, setting and resetting values, the consistency
 // rules, and the snapshot taken at each parse and restored after each save.
 #include "config/parsers.h"
-#include "diagnostics/diagnostics.h"
-#include "document/document.h"
+#include "base/ascii.h"
+#include "config/config.h"
 #include "io/io.h"
-#include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
@@ -22,27 +21,27 @@ const OptionSpec* option_by_name(std::string_view name) {
 
 bool option_is_internal(const OptionSpec* option) { return !option || !option->value_parser; }
 
-std::int32_t option_get_int(const Document& doc, OptionId id) {
+std::int32_t option_get_int(const ConfigDocument& doc, OptionId id) {
   if (id >= option_count) return 0;
   return doc.options.current[id].number;
 }
 
-bool option_get_bool(const Document& doc, OptionId id) { return option_get_int(doc, id) != 0; }
+bool option_get_bool(const ConfigDocument& doc, OptionId id) { return option_get_int(doc, id) != 0; }
 
-std::optional<std::string_view> option_get_text(const Document& doc, OptionId id) {
+std::optional<std::string_view> option_get_text(const ConfigDocument& doc, OptionId id) {
   if (id >= option_count) return std::nullopt;
   const auto& text = doc.options.current[id].text;
   if (!text) return std::nullopt;
   return std::string_view(*text);
 }
 
-bool option_set_int(Document& doc, int id, std::int32_t value) {
+bool option_set_int(ConfigDocument& doc, int id, std::int32_t value) {
   if (id < 0 || id >= option_count) return false;
   doc.options.current[static_cast<std::size_t>(id)].number = value;
   return true;
 }
 
-bool option_set_text(Document& doc, int id, std::optional<std::string_view> text) {
+bool option_set_text(ConfigDocument& doc, int id, std::optional<std::string_view> text) {
   if (id < 0 || id >= option_count) return false;
   auto& stored = doc.options.current[static_cast<std::size_t>(id)].text;
   if (text)
@@ -57,13 +56,13 @@ static void reset_value(OptionValue& value, const OptionSpec& option) {
   value.number = option.type == type_string ? 0 : option.default_value;
 }
 
-bool option_reset(Document& doc, int id) {
+bool option_reset(ConfigDocument& doc, int id) {
   if (id <= 0 || id >= option_count) return false;
   reset_value(doc.options.current[static_cast<std::size_t>(id)], option_specs()[static_cast<std::size_t>(id)]);
   return true;
 }
 
-void options_reset_all(Document& doc) {
+void options_reset_all(ConfigDocument& doc) {
   for (const OptionSpec& option : option_specs()) reset_value(doc.options.current[option.id], option);
   remove_declared_tags(doc);
 }
@@ -72,7 +71,7 @@ static bool is_utf16(std::int32_t encoding) {
   return encoding == encoding_utf16le || encoding == encoding_utf16be || encoding == encoding_utf16;
 }
 
-void options_apply_rules(Document& doc) {
+void options_apply_rules(ConfigDocument& doc) {
   const auto is_set = [&](OptionId id) { return option_get_bool(doc, id); };
   if (is_set(option_enclose_block_text)) option_set_int(doc, option_enclose_text, value_yes);
   if (option_get_int(doc, option_indent) == value_no) option_set_int(doc, option_indent_spaces, 0);
@@ -99,7 +98,7 @@ void options_apply_rules(Document& doc) {
   }
 }
 
-void options_take_snapshot(Document& doc) {
+void options_take_snapshot(ConfigDocument& doc) {
   options_apply_rules(doc);
   doc.options.snapshot = doc.options.current;
   doc.options.snapshot_pending = true;
@@ -107,7 +106,7 @@ void options_take_snapshot(Document& doc) {
 
 // Tags declared through the tag-list options are read again from their
 // option text, which also rebuilds that text.
-static void declare_listed_tags(Document& doc) {
+static void declare_listed_tags(ConfigDocument& doc) {
   for (OptionId id : {option_new_inline_tags, option_new_blocklevel_tags, option_new_empty_tags, option_new_pre_tags}) {
     const auto text = option_get_text(doc, id);
     if (!text || text->empty()) continue;
@@ -116,7 +115,7 @@ static void declare_listed_tags(Document& doc) {
   }
 }
 
-void options_restore_snapshot(Document& doc) {
+void options_restore_snapshot(ConfigDocument& doc) {
   // Without a pending snapshot there is nothing to go back to: before the
   // first one the zeroed copy would set every option to 0, and after a
   // restore the options set since then would be lost.
@@ -127,9 +126,9 @@ void options_restore_snapshot(Document& doc) {
   declare_listed_tags(doc);
 }
 
-int option_first(const Document&) { return 1; }
+int option_first(const ConfigDocument&) { return 1; }
 
-const OptionSpec* option_next(const Document&, int& cursor) {
+const OptionSpec* option_next(const ConfigDocument&, int& cursor) {
   if (cursor < 1 || cursor >= option_count) {
     cursor = 0;
     return nullptr;
@@ -154,7 +153,7 @@ std::optional<std::string_view> pick_list_next(const OptionSpec& option, int& cu
   return name;
 }
 
-std::optional<std::string_view> option_pick_text(const Document& doc, OptionId id) {
+std::optional<std::string_view> option_pick_text(const ConfigDocument& doc, OptionId id) {
   const OptionSpec* option = option_by_id(id);
   if (!option || option->pick_list.empty()) return std::nullopt;
   const std::int32_t value = option_get_int(doc, id);
@@ -162,13 +161,13 @@ std::optional<std::string_view> option_pick_text(const Document& doc, OptionId i
   return option->pick_list[static_cast<std::size_t>(value)];
 }
 
-std::string_view option_encoding_name(const Document& doc, OptionId id) {
+std::string_view option_encoding_name(const ConfigDocument& doc, OptionId id) {
   return encoding_option_name(option_get_int(doc, id));
 }
 
 // char-encoding names the encoding of both sides, except that the 8-bit
 // vendor and ASCII settings write ASCII (with references for the rest).
-void derive_encodings(Document& doc, Encoding encoding) {
+void derive_encodings(ConfigDocument& doc, Encoding encoding) {
   option_set_int(doc, option_char_encoding, encoding);
   Encoding input = encoding;
   Encoding output = encoding;
@@ -184,14 +183,19 @@ void derive_encodings(Document& doc, Encoding encoding) {
   option_set_int(doc, option_output_encoding, output);
 }
 
-int document_set_char_encoding(Document& doc, std::string_view name) {
+int document_set_char_encoding(ConfigDocument& doc, std::string_view name) {
   const auto encoding = encoding_by_name(name);
   if (!encoding) {
-    report_bad_option_value(doc, "char-encoding");
+    report_option_problem(doc, option_problem_bad_value, "char-encoding");
     return -22;
   }
   derive_encodings(doc, *encoding);
   return 0;
+}
+
+VersionGoal version_goal(const ConfigDocument& doc) {
+  const bool xml_form = option_get_bool(doc, option_output_xml) || doc.versions.xhtml_input;
+  return {option_get_int(doc, option_doctype_mode), xml_form && !option_get_bool(doc, option_output_html)};
 }
 
 }  // namespace ordane

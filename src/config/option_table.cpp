@@ -1,6 +1,7 @@
 // The option table: one row per option, in OptionId order.
 #include "config/parsers.h"
-#include "document/platform.h"
+#include "base/ascii.h"
+#include "base/platform.h"
 #include "io/io.h"
 
 namespace ordane {

@@ -16,17 +16,17 @@
 
 namespace ordane {
 
-bool option_parse_int(Document& doc, const OptionSpec& option);
-bool option_parse_bool(Document& doc, const OptionSpec& option);
-bool option_parse_autobool(Document& doc, const OptionSpec& option);
-bool option_parse_encoding(Document& doc, const OptionSpec& option);
-bool option_parse_newline(Document& doc, const OptionSpec& option);
-bool option_parse_doctype(Document& doc, const OptionSpec& option);
-bool option_parse_repeated_attributes(Document& doc, const OptionSpec& option);
-bool option_parse_string(Document& doc, const OptionSpec& option);
-bool option_parse_name(Document& doc, const OptionSpec& option);
-bool option_parse_css_prefix(Document& doc, const OptionSpec& option);
-bool option_parse_tag_list(Document& doc, const OptionSpec& option);
+bool option_parse_int(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_bool(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_autobool(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_encoding(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_newline(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_doctype(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_repeated_attributes(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_string(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_name(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_css_prefix(ConfigDocument& doc, const OptionSpec& option);
+bool option_parse_tag_list(ConfigDocument& doc, const OptionSpec& option);
 
 // True for a class-name prefix CSS accepts: no digit or "-" first, letters,
 // "-", digits, bytes from 0xA1 up, and backslash escapes of up to four
@@ -41,16 +41,16 @@ constexpr bool is_config_white(int c) { return c == ' ' || c == '\t' || c == '\r
 constexpr bool is_config_line_end(int c) { return c == '\r' || c == '\n' || c == '\f'; }
 
 // Moves to the next character; stays at -1 once the end is reached.
-int config_next(Document& doc);
+int config_next(ConfigDocument& doc);
 // Skips spaces and tabs; stops at a line end.
-int config_skip_blanks(Document& doc);
+int config_skip_blanks(ConfigDocument& doc);
 // Moves to the first character of the next line that does not begin with
 // white space (blank and indented lines are passed over).
-int config_skip_line(Document& doc);
+int config_skip_line(ConfigDocument& doc);
 // The rest of the line as the string parser reads it: an opening quote ends
 // the value at the same quote, a line end always ends it; leading white
 // space is dropped and each later white space character becomes a space.
-std::string config_read_line_value(Document& doc);
+std::string config_read_line_value(ConfigDocument& doc);
 // Appends one character read from a configuration text as the byte it was
 // read from: configuration texts are read byte by byte, and the decoder's
 // Windows-1252 characters for bytes 128..159 go back to those bytes, so a
@@ -63,13 +63,13 @@ void append_config_char(std::string& text, int c);
 // read) comes back at the end of the scope.
 class ConfigReading {
  public:
-  ConfigReading(Document& doc, InputStream& stream);
+  ConfigReading(ConfigDocument& doc, InputStream& stream);
   ~ConfigReading();
   ConfigReading(const ConfigReading&) = delete;
   ConfigReading& operator=(const ConfigReading&) = delete;
 
  private:
-  Document& doc_;
+  ConfigDocument& doc_;
   InputStream* previous_stream_;
   int previous_lookahead_;
 };

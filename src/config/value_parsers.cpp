@@ -2,10 +2,9 @@
 // reader, starting with the first character after blanks, and stores it.
 
 #include "config/parsers.h"
-#include "diagnostics/diagnostics.h"
-#include "document/document.h"
+#include "base/ascii.h"
+#include "config/config.h"
 #include "io/io.h"
-#include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
@@ -68,14 +67,14 @@ int find_value(std::span<const NamedValue> values, std::string_view word) {
 
 }  // namespace
 
-static bool reject(Document& doc, const OptionSpec& option) {
-  report_bad_option_value(doc, option.name);
+static bool reject(ConfigDocument& doc, const OptionSpec& option) {
+  report_option_problem(doc, option_problem_bad_value, option.name);
   return false;
 }
 
 // After blanks: the characters up to the next white space or the end, at
 // most limit of them.
-static std::string read_word(Document& doc, std::size_t limit) {
+static std::string read_word(ConfigDocument& doc, std::size_t limit) {
   std::string word;
   int c = config_skip_blanks(doc);
   for (std::size_t count = 0; count < limit && c != -1 && !is_config_white(c); ++count) {
@@ -96,18 +95,18 @@ static int truth_value(int c, bool allow_auto) {
   }
 }
 
-static bool parse_truth(Document& doc, const OptionSpec& option, bool allow_auto) {
+static bool parse_truth(ConfigDocument& doc, const OptionSpec& option, bool allow_auto) {
   const int value = truth_value(config_skip_blanks(doc), allow_auto);
   if (value < 0) return reject(doc, option);
   option_set_int(doc, option.id, value);
   return true;
 }
 
-bool option_parse_bool(Document& doc, const OptionSpec& option) { return parse_truth(doc, option, false); }
+bool option_parse_bool(ConfigDocument& doc, const OptionSpec& option) { return parse_truth(doc, option, false); }
 
-bool option_parse_autobool(Document& doc, const OptionSpec& option) { return parse_truth(doc, option, true); }
+bool option_parse_autobool(ConfigDocument& doc, const OptionSpec& option) { return parse_truth(doc, option, true); }
 
-bool option_parse_int(Document& doc, const OptionSpec& option) {
+bool option_parse_int(ConfigDocument& doc, const OptionSpec& option) {
   int c = config_skip_blanks(doc);
   if (!is_ascii_digit(c)) return reject(doc, option);
   // No range check: the value wraps modulo 2^32 like a plain 32-bit counter,
@@ -118,26 +117,26 @@ bool option_parse_int(Document& doc, const OptionSpec& option) {
   return true;
 }
 
-bool option_parse_name(Document& doc, const OptionSpec& option) {
+bool option_parse_name(ConfigDocument& doc, const OptionSpec& option) {
   const std::string word = read_word(doc, name_word_limit);
   if (word.empty()) return reject(doc, option);
   option_set_text(doc, option.id, word);
   return true;
 }
 
-bool option_parse_string(Document& doc, const OptionSpec& option) {
+bool option_parse_string(ConfigDocument& doc, const OptionSpec& option) {
   option_set_text(doc, option.id, config_read_line_value(doc));
   return true;
 }
 
-bool option_parse_newline(Document& doc, const OptionSpec& option) {
+bool option_parse_newline(ConfigDocument& doc, const OptionSpec& option) {
   const int value = find_value(newline_words, read_word(doc, newline_word_limit));
   if (value < 0) return reject(doc, option);
   option_set_int(doc, option.id, value);
   return true;
 }
 
-bool option_parse_encoding(Document& doc, const OptionSpec& option) {
+bool option_parse_encoding(ConfigDocument& doc, const OptionSpec& option) {
   std::string word = read_word(doc, encoding_word_limit);
   for (char& c : word) c = static_cast<char>(to_lower(static_cast<unsigned char>(c)));
   const auto encoding = encoding_by_name(word);
@@ -149,7 +148,7 @@ bool option_parse_encoding(Document& doc, const OptionSpec& option) {
   return true;
 }
 
-bool option_parse_repeated_attributes(Document& doc, const OptionSpec& option) {
+bool option_parse_repeated_attributes(ConfigDocument& doc, const OptionSpec& option) {
   const int value = find_value(repeated_words, read_word(doc, repeated_word_limit));
   if (value < 0) return reject(doc, option);
   option_set_int(doc, option_repeated_attributes, value);
@@ -158,7 +157,7 @@ bool option_parse_repeated_attributes(Document& doc, const OptionSpec& option) {
 
 // A quoted value is a public identifier to write as it stands; a word is
 // one of the document type keywords.
-bool option_parse_doctype(Document& doc, const OptionSpec& option) {
+bool option_parse_doctype(ConfigDocument& doc, const OptionSpec& option) {
   const int c = config_skip_blanks(doc);
   if (c == '"' || c == '\'') {
     if (!option_parse_string(doc, option)) return false;
@@ -194,7 +193,7 @@ bool is_valid_css_prefix(std::string_view word) {
   return true;
 }
 
-bool option_parse_css_prefix(Document& doc, const OptionSpec& option) {
+bool option_parse_css_prefix(ConfigDocument& doc, const OptionSpec& option) {
   std::string word = read_word(doc, css_prefix_word_limit);
   if (word.empty() || !is_valid_css_prefix(word)) return reject(doc, option);
   word.push_back('-');
@@ -212,7 +211,7 @@ static const TagListOption* find_tag_list_option(OptionId id) {
 // (it is empty or starts with white space). Otherwise its first character
 // and a newline go back to the stream, newline first, so the file reader
 // finds itself at a line end and goes on with that line.
-static bool list_continues(Document& doc, int line_end) {
+static bool list_continues(ConfigDocument& doc, int line_end) {
   int c = config_next(doc);
   if (line_end == '\r' && c == '\n') c = config_next(doc);
   if (is_config_white(c)) return true;
@@ -223,10 +222,10 @@ static bool list_continues(Document& doc, int line_end) {
   return false;
 }
 
-bool option_parse_tag_list(Document& doc, const OptionSpec& option) {
+bool option_parse_tag_list(ConfigDocument& doc, const OptionSpec& option) {
   const TagListOption* list = find_tag_list_option(option.id);
   if (!list) {
-    report_unknown_option(doc, option.name);
+    report_option_problem(doc, option_problem_unknown, option.name);
     return false;
   }
   option_set_text(doc, option.id, std::nullopt);

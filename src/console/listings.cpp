@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/listings.h"
 #include "document/document.h"
-#include "document/platform.h"
+#include "base/platform.h"
 #include "io/io.h"
 
 namespace ordane {

@@ -6,17 +6,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace ordane {
+#include "tree/tree.h"
 
-struct Document;
-struct Node;
-struct Attribute;
-enum Encoding : std::uint8_t;
+namespace ordane {
 
 enum MessageLevel : std::uint8_t {
   level_info,
@@ -232,7 +230,7 @@ enum AccessCode : std::uint16_t {
   checkpoint_skip_ascii_art = 1131,
 };
 
-// Bits of Document::char_flags.
+// Bits of DiagnosticsDocument::char_flags.
 enum CharFlag : std::uint32_t {
   chars_vendor_specific = 1,
   chars_invalid = 2,
@@ -243,7 +241,7 @@ enum CharFlag : std::uint32_t {
   chars_invalid_ncr = 64,
 };
 
-// Bits of Document::access_flags.
+// Bits of DiagnosticsDocument::access_flags.
 enum AccessFlag : std::uint32_t {
   access_img_alt = 1,
   access_area_alt = 2,
@@ -253,7 +251,7 @@ enum AccessFlag : std::uint32_t {
   access_noframes = 32,
 };
 
-// Bits of Document::layout_flags.
+// Bits of DiagnosticsDocument::layout_flags.
 enum LayoutFlag : std::uint32_t {
   layout_spacer = 1,
   layout_layer = 2,
@@ -262,16 +260,40 @@ enum LayoutFlag : std::uint32_t {
   layout_colors = 16,
 };
 
+struct DiagnosticsDocument;
+
+// A host may look at each message before it is written; false suppresses it.
+using MessageFilter = std::function<bool(DiagnosticsDocument&, MessageLevel, int line, int column, std::string_view body)>;
+
+// ---- The Document as the diagnostics see it ------------------------------------
+
+// The constructor makes the configuration's problems reach the diagnostics.
+struct DiagnosticsDocument : TreeDocument {
+  DiagnosticsDocument();
+
+  OutputStream* message_sink = nullptr;   // standard error, or the Document's error file
+  MessageFilter message_filter;
+  std::uint32_t error_count = 0;
+  std::uint32_t warning_count = 0;
+  std::uint32_t access_count = 0;
+  std::uint32_t info_count = 0;
+  std::uint32_t document_error_count = 0;
+  std::uint32_t access_flags = 0;
+  std::uint32_t layout_flags = 0;
+  std::uint32_t char_flags = 0;
+  bool bad_form = false;
+};
+
 // The one routine that counts, applies the show-errors and show-warnings
 // limits, composes the line and writes it. line or column 0: no position.
 // The body is UTF-8; it is cut to 2047 bytes.
-void report_message(Document& doc, MessageLevel level, int line, int column, std::string_view body);
+void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body);
 // report_message without a position.
-void report_general(Document& doc, MessageLevel level, std::string_view body);
+void report_general(DiagnosticsDocument& doc, MessageLevel level, std::string_view body);
 // At the lexer's current token; no position without a lexer.
-void report_at_lexer(Document& doc, MessageLevel level, std::string_view body);
+void report_at_lexer(DiagnosticsDocument& doc, MessageLevel level, std::string_view body);
 // At the node; at the lexer's current token when node is null.
-void report_at_node(Document& doc, MessageLevel level, const Node* node, std::string_view body);
+void report_at_node(DiagnosticsDocument& doc, MessageLevel level, const Node* node, std::string_view body);
 
 // Replaces each "%s" of format by the next argument, in order; "%s" with no
 // argument left becomes nothing. Arguments are never read as formats, so a
@@ -293,22 +315,25 @@ std::string describe_node(const Node* node, std::size_t limit);
 // Typed reporting, one operation per family of the catalogue. Each places
 // its message as the code's row says (the lexer's token when the node it
 // names is null) and sets the flag bits its code stands for.
-void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value, bool discarded);
+void report_encoding_error(DiagnosticsDocument& doc, MessageCode code, std::uint32_t value, bool discarded);
 // Only code 80 acts; both encodings are named by their charset names.
-void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configured, Encoding detected);
-void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity);
-void report_attribute_error(Document& doc, const Node& node, const Attribute* attribute, MessageCode code);
-void report_missing_attribute(Document& doc, const Node& node, std::string_view name);
+void report_encoding_mismatch(DiagnosticsDocument& doc, MessageCode code, Encoding configured, Encoding detected);
+void report_entity_error(DiagnosticsDocument& doc, MessageCode code, std::optional<std::string_view> entity);
+void report_attribute_error(DiagnosticsDocument& doc, const Node& node, const Attribute* attribute, MessageCode code);
+void report_missing_attribute(DiagnosticsDocument& doc, const Node& node, std::string_view name);
 // An AccessCode; leaves access_flags at exactly 1.
-void report_access(Document& doc, const Node* node, int code);
-void report_tag_warning(Document& doc, const Node* element, const Node* node, MessageCode code);
-void report_tag_error(Document& doc, const Node* element, const Node* node, MessageCode code);
-void report_unknown_option(Document& doc, std::string_view name);
-void report_bad_option_value(Document& doc, std::string_view name);
-void report_file_error(Document& doc, std::string_view path, MessageLevel level);
+void report_access(DiagnosticsDocument& doc, const Node* node, int code);
+void report_tag_warning(DiagnosticsDocument& doc, const Node* element, const Node* node, MessageCode code);
+void report_tag_error(DiagnosticsDocument& doc, const Node* element, const Node* node, MessageCode code);
+void report_unknown_option(DiagnosticsDocument& doc, std::string_view name);
+void report_bad_option_value(DiagnosticsDocument& doc, std::string_view name);
+void report_file_error(DiagnosticsDocument& doc, std::string_view path, MessageLevel level);
+// A problem an input stream found, placed where the stream had got to (no
+// position before the first parse, which makes the text buffer).
+void report_input_problem(DiagnosticsDocument& doc, const InputProblem& problem);
 
 // Writes text to the message sink as it stands: no prefix, no count, no
 // limit; nothing when quiet is set.
-void print_summary_text(Document& doc, std::string_view text);
+void print_summary_text(DiagnosticsDocument& doc, std::string_view text);
 
 }  // namespace ordane

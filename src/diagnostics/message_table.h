@@ -80,8 +80,8 @@ inline constexpr std::string_view text_cannot_open = "Can't open \"%s\"\n";
 // level and tells whether it may be written; write_message filters, composes
 // and writes a message that may. Typed reports count first, so a message
 // past the limits is never formatted.
-bool count_message(Document& doc, MessageLevel level);
-void write_message(Document& doc, MessageLevel level, int line, int column, std::string_view body);
+bool count_message(DiagnosticsDocument& doc, MessageLevel level);
+void write_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body);
 
 // The longest prefix of text that fits in size bytes and does not end inside
 // a UTF-8 sequence, so a cut never leaves half a character behind.

@@ -8,7 +8,6 @@
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/message_table.h"
-#include "document/document.h"
 #include "io/io.h"
 
 #include <string>
@@ -78,7 +77,7 @@ static void write_text(OutputStream& sink, std::string_view text) {
 // errors have been reported nothing more is shown, and warnings also obey
 // show-warnings. The error that reaches the limit is itself still shown,
 // because the comparison is made before it is counted.
-bool count_message(Document& doc, MessageLevel level) {
+bool count_message(DiagnosticsDocument& doc, MessageLevel level) {
   bool shown = std::int64_t{doc.error_count} < std::int64_t{option_get_int(doc, option_show_errors)};
   switch (level) {
     case level_info: ++doc.info_count; break;
@@ -97,18 +96,18 @@ bool count_message(Document& doc, MessageLevel level) {
 
 // The whole prefix is kept, however long the file name: a cut one would
 // lose the line and column it exists to give.
-static std::string position_prefix(const Document& doc, int line, int column) {
+static std::string position_prefix(const DiagnosticsDocument& doc, int line, int column) {
   const std::optional<std::string_view> file = option_get_text(doc, option_gnu_emacs_file);
   if (option_get_bool(doc, option_gnu_emacs) && file && !file->empty())
     return std::string(*file) + ':' + std::to_string(line) + ':' + std::to_string(column) + ": ";
   return "line " + std::to_string(line) + " column " + std::to_string(column) + " - ";
 }
 
-void report_message(Document& doc, MessageLevel level, int line, int column, std::string_view body) {
+void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
   if (count_message(doc, level)) write_message(doc, level, line, column, body);
 }
 
-void write_message(Document& doc, MessageLevel level, int line, int column, std::string_view body) {
+void write_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
   body = cut_to_size(body, max_body_length);
   if (doc.message_filter && !doc.message_filter(doc, level, line, column, body)) return;
   if (!doc.message_sink) return;
@@ -119,23 +118,23 @@ void write_message(Document& doc, MessageLevel level, int line, int column, std:
   sink.put_char('\n');
 }
 
-void report_general(Document& doc, MessageLevel level, std::string_view body) {
+void report_general(DiagnosticsDocument& doc, MessageLevel level, std::string_view body) {
   report_message(doc, level, 0, 0, body);
 }
 
-void report_at_lexer(Document& doc, MessageLevel level, std::string_view body) {
-  if (!doc.lexer) return report_message(doc, level, 0, 0, body);
-  report_message(doc, level, doc.lexer->token_line, doc.lexer->token_column, body);
+void report_at_lexer(DiagnosticsDocument& doc, MessageLevel level, std::string_view body) {
+  if (!doc.buffer) return report_message(doc, level, 0, 0, body);
+  report_message(doc, level, doc.buffer->token_line, doc.buffer->token_column, body);
 }
 
-void report_at_node(Document& doc, MessageLevel level, const Node* node, std::string_view body) {
+void report_at_node(DiagnosticsDocument& doc, MessageLevel level, const Node* node, std::string_view body) {
   if (!node) return report_at_lexer(doc, level, body);
   report_message(doc, level, node->line, node->column, body);
 }
 
 // Summary texts are fixed paragraphs; they are written whole, however many
 // of them a caller joins into one text.
-void print_summary_text(Document& doc, std::string_view text) {
+void print_summary_text(DiagnosticsDocument& doc, std::string_view text) {
   if (option_get_bool(doc, option_quiet) || !doc.message_sink) return;
   write_text(*doc.message_sink, text);
 }

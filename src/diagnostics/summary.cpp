@@ -10,9 +10,7 @@
 
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "document/platform.h"
-#include "lexer/doctype.h"
+#include "base/platform.h"
 #include "io/io.h"
 
 namespace ordane {
@@ -32,7 +30,7 @@ constexpr std::string_view access_checks_page = "https://ordane.example/accessib
 // ---- Texts --------------------------------------------------------------------
 
 // How the advice names the encoding a vendor-specific character came from.
-std::string_view advice_encoding_name(const Document& doc) {
+std::string_view advice_encoding_name(const DiagnosticsDocument& doc) {
   switch (option_get_int(doc, option_char_encoding)) {
     case encoding_win1252: return "Windows-1252";
     case encoding_mac: return "MacRoman";
@@ -48,7 +46,7 @@ std::string plural(std::uint32_t count, std::string_view word) {
   return text;
 }
 
-void print_character_advice(Document& doc) {
+void print_character_advice(DiagnosticsDocument& doc) {
   const std::uint32_t flags = doc.char_flags;
   const std::string encoding(advice_encoding_name(doc));
   if (flags & chars_vendor_specific)
@@ -88,7 +86,7 @@ void print_character_advice(Document& doc) {
                                 std::string(uri_page) + "\n\n");
 }
 
-void print_form_advice(Document& doc) {
+void print_form_advice(DiagnosticsDocument& doc) {
   print_summary_text(doc, "You may need to move one or both of the <form> and </form>\n"
                           "tags. HTML elements should be properly nested and form elements\n"
                           "are no exception. For instance you should not place the <form>\n"
@@ -99,7 +97,7 @@ void print_form_advice(Document& doc) {
 
 // With the accessibility checks on, their messages already said what is
 // wrong; only the pointers to further advice remain.
-void print_checked_access_advice(Document& doc) {
+void print_checked_access_advice(DiagnosticsDocument& doc) {
   print_summary_text(doc, "For further advice on how to make your pages accessible, see\n" +
                               std::string(access_guidelines_page) + " and\n" + std::string(access_checks_page) +
                               ".\n"
@@ -107,7 +105,7 @@ void print_checked_access_advice(Document& doc) {
                               std::string(access_checker_page) + "\" which is a free Web-based\n");
 }
 
-void print_classic_access_advice(Document& doc) {
+void print_classic_access_advice(DiagnosticsDocument& doc) {
   const std::uint32_t flags = doc.access_flags;
   if (flags & access_table_summary)
     print_summary_text(doc, "The table summary attribute should be used to describe\n"
@@ -143,7 +141,7 @@ void print_classic_access_advice(Document& doc) {
                               std::string(access_checker_page) + "\" which is a free Web-based\n");
 }
 
-void print_access_advice(Document& doc) {
+void print_access_advice(DiagnosticsDocument& doc) {
   if (option_get_int(doc, option_accessibility_check) > 0)
     print_checked_access_advice(doc);
   else
@@ -151,7 +149,7 @@ void print_access_advice(Document& doc) {
   print_summary_text(doc, "service for checking URLs for accessibility.\n\n");
 }
 
-void print_layout_advice(Document& doc) {
+void print_layout_advice(DiagnosticsDocument& doc) {
   const std::uint32_t flags = doc.layout_flags;
   if (flags & layout_layer)
     print_summary_text(doc, "The Cascading Style Sheets (CSS) Positioning mechanism\n"
@@ -175,14 +173,14 @@ void print_layout_advice(Document& doc) {
 
 }  // namespace
 
-void report_document_info(Document& doc) {
-  if (doc.given_doctype_id)
-    report_general(doc, level_info, "Doctype given is \"" + *doc.given_doctype_id + "\"");
-  if (option_get_bool(doc, option_input_xml) || !doc.lexer) return;
-  report_general(doc, level_info, "Document content looks like " + std::string(content_version_name(doc)));
+void report_document_info(DiagnosticsDocument& doc) {
+  if (doc.versions.given_doctype_id)
+    report_general(doc, level_info, "Doctype given is \"" + *doc.versions.given_doctype_id + "\"");
+  if (option_get_bool(doc, option_input_xml) || !doc.buffer) return;
+  report_general(doc, level_info, "Document content looks like " + std::string(content_version_name(doc.versions, version_goal(doc))));
 }
 
-void report_counts(Document& doc) {
+void report_counts(DiagnosticsDocument& doc) {
   if (doc.warning_count == 0 && doc.error_count == 0) {
     print_summary_text(doc, "No warnings or errors were found.\n\n");
     return;
@@ -194,18 +192,18 @@ void report_counts(Document& doc) {
                               " were found!" + (all_shown ? "\n\n" : " Not all warnings/errors were shown.\n\n"));
 }
 
-void report_document_summary(Document& doc) {
+void report_document_summary(DiagnosticsDocument& doc) {
   if (option_get_bool(doc, option_quiet)) return;
   report_document_info(doc);
   report_counts(doc);
 }
 
-void print_errors_block_output(Document& doc) {
+void print_errors_block_output(DiagnosticsDocument& doc) {
   print_summary_text(doc, "This document has errors that must be fixed before\n"
                           "using HTML Ordane to generate a ordaned up version.\n\n");
 }
 
-void print_advisories(Document& doc) {
+void print_advisories(DiagnosticsDocument& doc) {
   // A frameset with its noframes alternative needs no advice at all; the
   // frames paragraph is only for a frameset without one.
   const std::uint32_t frames = doc.access_flags & (access_frames | access_noframes);
@@ -217,14 +215,14 @@ void print_advisories(Document& doc) {
   if (doc.layout_flags) print_layout_advice(doc);
 }
 
-void print_footer(Document& doc) {
+void print_footer(DiagnosticsDocument& doc) {
   print_summary_text(doc, "To learn more about HTML Ordane see " + std::string(home_page_address) + "\n");
   print_summary_text(doc, "Please send bug reports to " + std::string(bug_report_address) + "\n");
   print_summary_text(doc, "HTML and CSS specifications are available from " + std::string(standards_home_page) + "\n");
   print_summary_text(doc, "Lobby your company to join W3C, see " + std::string(standards_membership_page) + "\n");
 }
 
-void print_table_header_help(Document& doc) {
+void print_table_header_help(DiagnosticsDocument& doc) {
   print_summary_text(doc, " \n"
                           "      - First, search left from the cell's position to find row header cells.\n"
                           "      - Then search upwards to find column header cells.\n"

@@ -3,9 +3,7 @@
 // places the message as the row says and hands the line to report_message.
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/message_table.h"
-#include "document/document.h"
 #include "io/io.h"
-#include "lexer/lexer.h"
 
 #include <cstdio>
 #include <string>
@@ -93,29 +91,29 @@ static std::string argument_text(const MessageSpec& spec, MessageArgument argume
   return {};
 }
 
-static Position lexer_position(const Document& doc) {
-  if (!doc.lexer) return {};
-  return {doc.lexer->token_line, doc.lexer->token_column};
+static Position lexer_position(const DiagnosticsDocument& doc) {
+  if (!doc.buffer) return {};
+  return {doc.buffer->token_line, doc.buffer->token_column};
 }
 
-static Position node_position(const Document& doc, const Node* node) {
+static Position node_position(const DiagnosticsDocument& doc, const Node* node) {
   if (!node) return lexer_position(doc);
   return {node->line, node->column};
 }
 
 // The end of the input is where the attributes ran out, not where the tag
 // began; the lexer is moved there too, so later messages agree.
-static Position input_position(Document& doc) {
+static Position input_position(DiagnosticsDocument& doc) {
   if (!doc.current_input) return lexer_position(doc);
   const Position position{doc.current_input->line(), doc.current_input->column()};
-  if (doc.lexer) {
-    doc.lexer->token_line = position.line;
-    doc.lexer->token_column = position.column;
+  if (doc.buffer) {
+    doc.buffer->token_line = position.line;
+    doc.buffer->token_column = position.column;
   }
   return position;
 }
 
-static Position message_position(Document& doc, MessagePosition position, const MessageContext& context) {
+static Position message_position(DiagnosticsDocument& doc, MessagePosition position, const MessageContext& context) {
   switch (position) {
     case position_none: return {};
     case position_lexer: return lexer_position(doc);
@@ -127,7 +125,7 @@ static Position message_position(Document& doc, MessagePosition position, const 
   return {};
 }
 
-static void report_spec(Document& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
+static void report_spec(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
   const Position position = message_position(doc, spec.position, context);
   if (!count_message(doc, level)) return;
   std::string arguments[max_message_arguments];
@@ -150,7 +148,7 @@ static std::uint32_t char_flag_of(int code) {
   }
 }
 
-void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value, bool discarded) {
+void report_encoding_error(DiagnosticsDocument& doc, MessageCode code, std::uint32_t value, bool discarded) {
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   doc.char_flags |= char_flag_of(code);
@@ -160,7 +158,7 @@ void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value,
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
 }
 
-void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configured, Encoding detected) {
+void report_encoding_mismatch(DiagnosticsDocument& doc, MessageCode code, Encoding configured, Encoding detected) {
   if (code != msg_encoding_mismatch) return;
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
@@ -171,7 +169,7 @@ void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configur
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
 }
 
-void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity) {
+void report_entity_error(DiagnosticsDocument& doc, MessageCode code, std::optional<std::string_view> entity) {
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   MessageContext context;
@@ -179,7 +177,7 @@ void report_entity_error(Document& doc, MessageCode code, std::optional<std::str
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
 }
 
-void report_attribute_error(Document& doc, const Node& node, const Attribute* attribute, MessageCode code) {
+void report_attribute_error(DiagnosticsDocument& doc, const Node& node, const Attribute* attribute, MessageCode code) {
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   if (code == msg_server_side_image_map) doc.access_flags |= access_server_map;
@@ -189,7 +187,7 @@ void report_attribute_error(Document& doc, const Node& node, const Attribute* at
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
 }
 
-void report_missing_attribute(Document& doc, const Node& node, std::string_view name) {
+void report_missing_attribute(DiagnosticsDocument& doc, const Node& node, std::string_view name) {
   const MessageSpec* spec = find_message_spec(msg_missing_attribute);
   if (!spec) return;
   MessageContext context;
@@ -200,7 +198,7 @@ void report_missing_attribute(Document& doc, const Node& node, std::string_view 
 
 // Any accessibility finding switches the advice from the classic paragraphs
 // to the pointer at the checks, so the flag word becomes exactly 1.
-void report_access(Document& doc, const Node* node, int code) {
+void report_access(DiagnosticsDocument& doc, const Node* node, int code) {
   doc.access_flags = 1;
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
@@ -209,7 +207,7 @@ void report_access(Document& doc, const Node* node, int code) {
   report_spec(doc, *spec, spec->level.value_or(level_access), context);
 }
 
-void report_tag_warning(Document& doc, const Node* element, const Node* node, MessageCode code) {
+void report_tag_warning(DiagnosticsDocument& doc, const Node* element, const Node* node, MessageCode code) {
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   MessageLevel level = spec->level.value_or(level_warning);
@@ -222,7 +220,7 @@ void report_tag_warning(Document& doc, const Node* element, const Node* node, Me
   report_spec(doc, *spec, level, context);
 }
 
-void report_tag_error(Document& doc, const Node* element, const Node* node, MessageCode code) {
+void report_tag_error(DiagnosticsDocument& doc, const Node* element, const Node* node, MessageCode code) {
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   MessageContext context;
@@ -231,16 +229,72 @@ void report_tag_error(Document& doc, const Node* element, const Node* node, Mess
   report_spec(doc, *spec, spec->level.value_or(level_error), context);
 }
 
-void report_unknown_option(Document& doc, std::string_view name) {
+void report_unknown_option(DiagnosticsDocument& doc, std::string_view name) {
   report_general(doc, level_config, format_message(text_unknown_option, {name}));
 }
 
-void report_bad_option_value(Document& doc, std::string_view name) {
+void report_bad_option_value(DiagnosticsDocument& doc, std::string_view name) {
   report_general(doc, level_config, format_message(text_bad_option_value, {name}));
 }
 
-void report_file_error(Document& doc, std::string_view path, MessageLevel level) {
+void report_file_error(DiagnosticsDocument& doc, std::string_view path, MessageLevel level) {
   report_general(doc, level, format_message(text_cannot_open, {path}));
+}
+
+// ---- Problems from below -------------------------------------------------------
+
+static MessageCode code_of(InputProblemKind kind) {
+  switch (kind) {
+    case input_vendor_specific_character: return msg_vendor_specific_character;
+    case input_invalid_character: return msg_invalid_character;
+    case input_invalid_utf8: return msg_invalid_utf8;
+    case input_invalid_utf16: return msg_invalid_utf16;
+    case input_encoding_mismatch: return msg_encoding_mismatch;
+  }
+  return msg_invalid_character;
+}
+
+// A message about the input names the place the stream has reached; the
+// token being read keeps the position where it began, which its node is
+// stamped with, so the buffer's position is put back afterwards.
+void report_input_problem(DiagnosticsDocument& doc, const InputProblem& problem) {
+  TextBuffer* buffer = doc.buffer.get();
+  int saved_line = 0;
+  int saved_column = 0;
+  if (buffer) {
+    saved_line = buffer->token_line;
+    saved_column = buffer->token_column;
+    buffer->token_line = problem.line;
+    buffer->token_column = problem.column;
+  }
+  if (problem.kind == input_encoding_mismatch)
+    report_encoding_mismatch(doc, msg_encoding_mismatch, problem.configured, problem.detected);
+  else
+    report_encoding_error(doc, code_of(problem.kind), problem.value, problem.discarded);
+  if (buffer) {
+    buffer->token_line = saved_line;
+    buffer->token_column = saved_column;
+  }
+}
+
+static void report_option(ConfigDocument& config, OptionProblem problem, std::string_view name) {
+  // Every ConfigDocument that has this hook is a DiagnosticsDocument: the
+  // constructor below sets it.
+  auto& doc = static_cast<DiagnosticsDocument&>(config);
+  switch (problem) {
+    case option_problem_unknown: return report_unknown_option(doc, name);
+    case option_problem_bad_value: return report_bad_option_value(doc, name);
+    case option_problem_no_file: return report_file_error(doc, name, level_config);
+  }
+}
+
+static void report_input(ConfigDocument& config, const InputProblem& problem) {
+  report_input_problem(static_cast<DiagnosticsDocument&>(config), problem);
+}
+
+DiagnosticsDocument::DiagnosticsDocument() {
+  report_option_problem = report_option;
+  report_input_problem = report_input;
 }
 
 }  // namespace ordane

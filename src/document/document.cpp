@@ -7,12 +7,9 @@
 #include "clean/clean.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
-#include "document/input_file.h"
 #include "document/memory.h"
 #include "document/output_file.h"
-#include "lexer/doctype.h"
 #include "parser/parser.h"
-#include "parser/tree_edit.h"
 #include "printer/printer.h"
 
 #if defined(_WIN32)
@@ -34,6 +31,7 @@ Document::Document() {
 }
 
 Document::~Document() {
+  end_parse(*this);
   free_children(*this, root);
   if (owned_sink) std::fflush(error_file);
   owned_sink.reset();
@@ -41,6 +39,27 @@ Document::~Document() {
 }
 
 std::unique_ptr<Document> document_create() { return std::make_unique<Document>(); }
+
+void document_begin_parse(Document& doc, std::size_t reserve) {
+  end_parse(doc);
+  free_children(doc, doc.root);
+  free_anchors(doc);
+  doc.versions = VersionState{};
+  doc.style_rules.clear();
+  doc.lexer = std::make_unique<Lexer>();
+  doc.buffer = std::make_unique<TextBuffer>();
+  if (reserve) doc.buffer->text.reserve(reserve);
+  doc.root.line = doc.buffer->token_line;
+  doc.root.column = doc.buffer->token_column;
+}
+
+// The stream a document is read from: its tab size, and its problems
+// reported as the document's.
+static InputStream make_input_stream(Document& doc, std::FILE* file) {
+  return InputStream(std::make_unique<FileSource>(file), static_cast<Encoding>(option_get_int(doc, option_input_encoding)),
+                     option_get_int(doc, option_tab_size),
+                     [&doc](const InputProblem& problem) { report_input_problem(doc, problem); });
+}
 
 int document_status(const Document& doc) {
   if (doc.error_count) return status_errors;
@@ -121,8 +140,7 @@ int document_parse_file(Document& doc, std::string_view name) {
     return status_cannot_open;
   }
   if (option_get_bool(doc, option_keep_time)) record_file_times(doc, name);
-  InputStream stream(doc, std::make_unique<FileSource>(file),
-                     static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
+  InputStream stream = make_input_stream(doc, file);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::is_regular_file(name, error) ? std::filesystem::file_size(name, error) : 0;
   const int status = document_parse_stream(doc, stream, error ? 0 : size);
@@ -137,25 +155,17 @@ int document_parse_stdin(Document& doc) {
   // this input's.
   doc.saved_access_time.reset();
   doc.saved_modify_time.reset();
-  InputStream stream(doc, std::make_unique<FileSource>(stdin),
-                     static_cast<Encoding>(option_get_int(doc, option_input_encoding)));
+  InputStream stream = make_input_stream(doc, stdin);
   return document_parse_stream(doc, stream);
 }
 
 int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size) {
   doc.current_input = &stream;
   options_take_snapshot(doc);
-  doc.lexer.reset();
-  free_children(doc, doc.root);
-  free_anchors(doc);
-  doc.given_doctype_id.reset();
-  doc.lexer = std::make_unique<Lexer>();
   // Beyond a gigabyte the buffer grows as it goes (offsets are 32 bits).
   constexpr std::uint64_t largest_reserve = std::uint64_t{1} << 30;
-  if (expected_size > text_initial_size && expected_size <= largest_reserve)
-    doc.lexer->text.reserve(static_cast<std::size_t>(expected_size) + 1);
-  doc.root.line = doc.lexer->token_line;
-  doc.root.column = doc.lexer->token_column;
+  const bool reserves = expected_size > text_initial_size && expected_size <= largest_reserve;
+  document_begin_parse(doc, reserves ? static_cast<std::size_t>(expected_size) + 1 : 0);
 
   doc.input_had_bom = false;
   const int bom = stream.detect_bom();
@@ -180,13 +190,13 @@ static void remember_given_doctype(Document& doc) {
   const Node* doctype = find_doctype(doc);
   if (!doctype) return;
   const Attribute* public_id = find_attribute_by_name(*doctype, "PUBLIC");
-  if (public_id && public_id->value) doc.given_doctype_id = *public_id->value;
+  if (public_id && public_id->value) doc.versions.given_doctype_id = *public_id->value;
 }
 
 // The document type, generator and XML declaration the output form asks for.
 static void fix_output_form(Document& doc) {
   if (doc.root.content) {
-    if (option_get_bool(doc, option_output_html) && doc.lexer && doc.lexer->xhtml_input)
+    if (option_get_bool(doc, option_output_html) && doc.lexer && doc.versions.xhtml_input)
       discard_node(doc, find_doctype(doc));
     const bool xhtml = option_get_bool(doc, option_output_xhtml) && !option_get_bool(doc, option_output_html);
     if (xhtml)

@@ -13,11 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "config/config.h"
 #include "io/io.h"
-#include "lexer/lexer.h"
 #include "printer/printer.h"
-#include "vocabulary/vocabulary.h"
 
 namespace ordane {
 
@@ -28,55 +25,31 @@ inline constexpr int status_clean = 0;
 inline constexpr int status_cannot_open = -2;
 inline constexpr int status_invalid = -22;
 
-enum MessageLevel : std::uint8_t;
-
-// A host may look at each message before it is written; false suppresses it.
-using MessageFilter = std::function<bool(Document&, MessageLevel, int line, int column, std::string_view body)>;
-// A host may accept option names the table does not know; true accepts.
-using UnknownOptionHandler = std::function<bool(Document&, std::string_view name, std::string_view value)>;
-
-struct Document {
+// The Document holds the state of every folder below it, each folder's part
+// a base of the next (ConfigDocument, TreeDocument, ..., PrinterDocument),
+// so the functions of a folder take the Document as far as that folder may
+// see it. What is left here is the Document's own: the error file and what
+// it keeps of the input file.
+struct Document final : PrinterDocument {
   Document();
   ~Document();
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
 
-  Node root;                        // owns the tree below it
-  std::unique_ptr<Lexer> lexer;     // of the current parse; kept until the next
-  OptionStore options;
-  TagTableState tags;
-  AttributeTableState attributes;
-  PrintState printer;
-
-  InputStream* current_input = nullptr;    // borrowed, only while a parse runs
-  OutputStream* current_output = nullptr;  // borrowed, only while a save runs
-  OutputStream* message_sink = nullptr;    // standard error, or owned_sink
-  std::unique_ptr<OutputStream> owned_sink;
+  std::unique_ptr<OutputStream> owned_sink;  // the error file's stream, when messages go there
   std::FILE* error_file = nullptr;         // owned, the file behind owned_sink
-
-  MessageFilter message_filter;
-  UnknownOptionHandler unknown_option_handler;
-
-  std::uint32_t config_error_count = 0;
-  std::uint32_t error_count = 0;
-  std::uint32_t warning_count = 0;
-  std::uint32_t access_count = 0;
-  std::uint32_t info_count = 0;
-  std::uint32_t document_error_count = 0;
-  std::uint32_t access_flags = 0;
-  std::uint32_t layout_flags = 0;
-  std::uint32_t char_flags = 0;
-  bool bad_form = false;
-  std::uint32_t style_class_counter = 0;  // numbers generated classes; never reset, so they grow across inputs
 
   bool input_had_bom = false;
   std::optional<std::timespec> saved_access_time;
   std::optional<std::timespec> saved_modify_time;
-  std::optional<std::string> given_doctype_id;
-  std::string input_file_name;
 };
 
 std::unique_ptr<Document> document_create();
+
+// Frees the tree and everything the last parse left, and makes the state of
+// a new parse: a lexer, a text buffer (of reserve bytes when given), and
+// fresh parse and version state. document_parse_stream starts with it.
+void document_begin_parse(Document& doc, std::size_t reserve = 0);
 
 // Redirects messages to a new file (truncated); its stream encodes like the
 // document output of the moment. Null (reported) when it cannot be opened.

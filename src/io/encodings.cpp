@@ -1,6 +1,6 @@
 // Lookups in the encoding table.
 #include "io/io.h"
-#include "lexer/lexer.h"
+#include "base/ascii.h"
 
 namespace ordane {
 

@@ -3,28 +3,24 @@
 // Conventions: read_char delivers one character after line-end folding, tab
 // expansion and the checks of the input encoding; decode_next turns bytes
 // into one raw value of the encoding (a code point, a UTF-16 unit, a
-// double-byte code) before any of that. Problems are reported through the
-// diagnostics with the stream's position stamped on the lexer, and the work
-// goes on: nothing here stops a parse.
+// double-byte code) before any of that. Problems go to the handler with the
+// stream's position, and the work goes on: nothing here stops a parse.
 #include "io/io.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "config/config.h"
-#include "diagnostics/diagnostics.h"
-#include "document/document.h"
 #include "io/code_pages.h"
 #include "io/iso2022.h"
-#include "lexer/lexer.h"
 
 namespace ordane {
 
 // The widest tab the stream expands; larger tab-size values count as this.
 constexpr int max_tab_size = 256;
 
-InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
-    : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(encoding_keeps_ascii(encoding)) {
+InputStream::InputStream(std::unique_ptr<InputSource> source, Encoding encoding, int tab_size,
+                         InputProblemHandler on_problem)
+    : on_problem_(std::move(on_problem)), tab_size_(tab_size), source_(std::move(source)), encoding_(encoding), keeps_ascii_(encoding_keeps_ascii(encoding)) {
   pushback_.reserve(5);
   set_encoding(encoding);
 }
@@ -122,7 +118,7 @@ int InputStream::read_char() {
     if (c == '\t') {
       // Tab stops lie at most max_tab_size columns apart: a tab-size of two
       // billion would otherwise make one tab that many spaces.
-      const int tab = std::min(option_get_int(doc_, option_tab_size), max_tab_size);
+      const int tab = std::min(tab_size_, max_tab_size);
       pending_spaces_ = tab > 0 ? tab - static_cast<int>((column_ - 1) % tab) - 1 : 0;
       ++column_;
       return ' ';
@@ -176,12 +172,12 @@ int InputStream::combine_utf16(int high) {
   if (low < 0) return -2;
   if (!is_low_surrogate(static_cast<std::uint32_t>(low))) {
     pending_char_ = low;
-    report_error(msg_invalid_utf16, 0, true);
+    report_error(input_invalid_utf16, 0, true);
     return 0;
   }
   const std::uint32_t c = combine_surrogates(static_cast<std::uint32_t>(high), static_cast<std::uint32_t>(low));
   if ((c & 0xFFFE) == 0xFFFE) {
-    report_error(msg_invalid_utf16, 0, true);
+    report_error(input_invalid_utf16, 0, true);
     return 0;
   }
   return static_cast<int>(c);
@@ -195,10 +191,10 @@ int InputStream::map_c1_control(int c) {
   const auto replacement = static_cast<int>(windows_1252_to_unicode(static_cast<std::uint32_t>(c)));
   const bool vendor = encoding_ == encoding_win1252 || encoding_ == encoding_mac;
   if (vendor) {
-    if (replacement == 0) report_error(msg_vendor_specific_character, static_cast<std::uint32_t>(c), true);
+    if (replacement == 0) report_error(input_vendor_specific_character, static_cast<std::uint32_t>(c), true);
     return replacement;
   }
-  report_error(msg_invalid_character, static_cast<std::uint32_t>(c), replacement == 0);
+  report_error(input_invalid_character, static_cast<std::uint32_t>(c), replacement == 0);
   return replacement;
 }
 
@@ -267,7 +263,7 @@ int InputStream::decode_utf8(int lead) {
     value = value << 6 | static_cast<std::uint32_t>(byte & 0x3F);
   }
   if (complete && utf8_value_is_valid(value, length)) return static_cast<int>(value);
-  report_error(msg_invalid_utf8, value, false);
+  report_error(input_invalid_utf8, value, false);
   return 0xFFFD;
 }
 
@@ -303,40 +299,14 @@ int InputStream::detect_bom() {
   return -1;
 }
 
-// Messages are placed at the lexer's position. A message about the input
-// names the place the stream has reached, and the token being read keeps the
-// position where it began, which its node is stamped with.
-class LexerPositionScope {
- public:
-  LexerPositionScope(Document& doc, int line, int column) : lexer_(doc.lexer.get()) {
-    if (!lexer_) return;
-    saved_line_ = lexer_->token_line;
-    saved_column_ = lexer_->token_column;
-    lexer_->token_line = line;
-    lexer_->token_column = column;
-  }
-  ~LexerPositionScope() {
-    if (!lexer_) return;
-    lexer_->token_line = saved_line_;
-    lexer_->token_column = saved_column_;
-  }
-  LexerPositionScope(const LexerPositionScope&) = delete;
-  LexerPositionScope& operator=(const LexerPositionScope&) = delete;
-
- private:
-  Lexer* lexer_;
-  int saved_line_ = 0;
-  int saved_column_ = 0;
-};
-
-void InputStream::report_error(int code, std::uint32_t value, bool discarded) {
-  LexerPositionScope position(doc_, line(), column());
-  report_encoding_error(doc_, static_cast<MessageCode>(code), value, discarded);
+void InputStream::report_error(InputProblemKind kind, std::uint32_t value, bool discarded) {
+  if (!on_problem_) return;
+  on_problem_(InputProblem{kind, value, discarded, encoding_, encoding_raw, line(), column()});
 }
 
 void InputStream::report_mismatch(Encoding detected) {
-  LexerPositionScope position(doc_, line(), column());
-  report_encoding_mismatch(doc_, msg_encoding_mismatch, encoding_, detected);
+  if (!on_problem_) return;
+  on_problem_(InputProblem{input_encoding_mismatch, 0, false, encoding_, detected, line(), column()});
 }
 
 }  // namespace ordane

@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <iterator>
 #include <limits>
@@ -23,7 +24,6 @@
 
 namespace ordane {
 
-struct Document;
 enum Iso2022State : std::uint8_t;
 
 enum Encoding : std::uint8_t {
@@ -184,6 +184,11 @@ class InputSource {
   virtual std::size_t read(unsigned char* buffer, std::size_t size) = 0;
 };
 
+// Opens name for reading with the stdio mode ("rb" or "r"); null when it
+// cannot be opened or names a folder. Some systems open a folder for
+// reading and then deliver no bytes, which would pass for an empty file.
+std::FILE* open_input_file(const std::string& name, const char* mode);
+
 // Reads an open stdio file; the file stays open (its opener closes it).
 // Read errors look like the end of the file, and so does reaching the byte
 // limit, when one is given.
@@ -227,10 +232,30 @@ class RunStops {
   std::array<bool, 256> stops_{};
 };
 
+// What an input stream repaired or found wrong, told to the handler it was
+// given, with the place the stream had reached.
+enum InputProblemKind : std::uint8_t {
+  input_vendor_specific_character,  // a Windows-1252 code 128..159 with no character
+  input_invalid_character,          // a code no character of the document may have
+  input_invalid_utf8,
+  input_invalid_utf16,
+  input_encoding_mismatch,          // a byte-order mark shows another encoding
+};
+struct InputProblem {
+  InputProblemKind kind;
+  std::uint32_t value = 0;                // the character code
+  bool discarded = false;                 // dropped rather than replaced
+  Encoding configured = encoding_raw;     // the encoding the stream reads with
+  Encoding detected = encoding_raw;       // the encoding a byte-order mark shows
+  int line = 0;
+  int column = 0;
+};
+using InputProblemHandler = std::function<void(const InputProblem&)>;
+
 // Decodes the bytes of a source into characters, folding line ends (CR, LF
-// and CR LF become one LF), expanding tabs to the document's tab-size,
-// dropping control characters, tracking line and column and reporting what
-// it repairs to its document.
+// and CR LF become one LF), expanding tabs to its tab size, dropping control
+// characters, tracking line and column and telling its handler what it
+// repairs.
 //
 // Bytes are read a block at a time into a buffer that also keeps the last
 // few bytes of the previous block, so the decoder can give back the bytes it
@@ -238,7 +263,10 @@ class RunStops {
 // UTF-8 sequence) wherever the block boundaries fall.
 class InputStream {
  public:
-  InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding);
+  // tab_size of 0 or less keeps a tab as one space; an unset handler hears
+  // nothing.
+  InputStream(std::unique_ptr<InputSource> source, Encoding encoding, int tab_size,
+              InputProblemHandler on_problem = {});
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
@@ -314,6 +342,8 @@ class InputStream {
   int line() const { return clamp_position(line_); }
   int column() const { return clamp_position(column_); }
   void set_column(int column) { column_ = column; }
+  // The tab size can change while a configuration text that sets it is read.
+  void set_tab_size(int tab_size) { tab_size_ = tab_size; }
 
  private:
   static constexpr std::size_t block_size = 32 * 1024;
@@ -340,7 +370,7 @@ class InputStream {
   int decode_utf8(int lead);
   int combine_utf16(int high);
   int map_c1_control(int c);
-  void report_error(int code, std::uint32_t value, bool discarded);
+  void report_error(InputProblemKind kind, std::uint32_t value, bool discarded);
   void report_mismatch(Encoding detected);
   void update_fast_path();
   void set_fast(bool fast) {
@@ -348,7 +378,8 @@ class InputStream {
     fast_limit_ = fast ? limit_ : 0;
   }
 
-  Document& doc_;
+  InputProblemHandler on_problem_;
+  int tab_size_;
   std::unique_ptr<InputSource> source_;
   // buffer_[start_, position_) are the bytes read last, in order, and can be
   // given back; buffer_[position_, limit_) are still to be read.
@@ -401,8 +432,11 @@ class StringSink final : public OutputSink {
   std::string bytes_;
 };
 
-// Encodes characters into one output encoding with one newline style
-// (0 LF, 1 CRLF, 2 CR).
+// The line ends an output stream writes; also the values of the newline
+// option.
+enum NewlineStyle : std::uint8_t { newline_lf, newline_crlf, newline_cr };
+
+// Encodes characters into one output encoding with one newline style.
 //
 // Bytes collect in a buffer inside the stream and go to the sink when it is
 // full, after every newline and on flush() and destruction. Flushing at each

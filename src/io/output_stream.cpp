@@ -11,8 +11,7 @@
 #include <io.h>
 #endif
 
-#include "config/config.h"
-#include "document/platform.h"
+#include "base/platform.h"
 #include "io/code_pages.h"
 #include "io/iso2022.h"
 

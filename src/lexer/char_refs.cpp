@@ -7,9 +7,8 @@
 // the stored text as it is, so the reference stays literal.
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "io/io.h"
 #include "lexer/lexer.h"
+#include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
@@ -20,7 +19,7 @@ struct ScannedReference {
   bool semicolon = false;   // the reference ended with a semicolon (consumed)
 };
 
-static bool numeric_references_allowed(Document& doc) {
+static bool numeric_references_allowed(LexerDocument& doc) {
   if (!option_get_bool(doc, option_ncr)) return false;
   const std::int32_t encoding = option_get_int(doc, option_input_encoding);
   return encoding != encoding_big5 && encoding != encoding_shiftjis;
@@ -28,7 +27,7 @@ static bool numeric_references_allowed(Document& doc) {
 
 // Stores the name or number after the ampersand; the character that ends it
 // (other than a semicolon) goes back to the input.
-static ScannedReference scan_reference(Document& doc, Lexer& lexer, InputStream& input) {
+static ScannedReference scan_reference(LexerDocument& doc, TextBuffer& buffer, InputStream& input) {
   ScannedReference scanned;
   for (bool first = true;; first = false) {
     const int c = input.next_char();
@@ -42,14 +41,14 @@ static ScannedReference scan_reference(Document& doc, Lexer& lexer, InputStream&
         scanned.stopped = true;
         return scanned;
       }
-      add_char(lexer, '#');
+      add_char(buffer, '#');
       continue;
     }
     if (!is_name_char(c)) {
       input.push_back(c);
       return scanned;
     }
-    add_char(lexer, static_cast<std::uint32_t>(c));
+    add_char(buffer, static_cast<std::uint32_t>(c));
   }
 }
 
@@ -64,64 +63,64 @@ static bool accepts_reference(const ResolvedEntity& resolved, bool semicolon) {
   return resolved.code >= 256 && semicolon;
 }
 
-static void place_token_at(Lexer& lexer, const InputStream& input, int column) {
-  lexer.token_line = input.line();
-  lexer.token_column = column;
+static void place_token_at(TextBuffer& buffer, const InputStream& input, int column) {
+  buffer.token_line = input.line();
+  buffer.token_column = column;
 }
 
-static void store_reference(Document& doc, Lexer& lexer, std::uint32_t amp, const ResolvedEntity& resolved,
+static void store_reference(LexerDocument& doc, TextBuffer& buffer, std::uint32_t amp, const ResolvedEntity& resolved,
                             LexMode mode) {
-  lexer.text.resize(amp);
+  buffer.text.resize(amp);
   const std::uint32_t code = resolved.code == 160 && mode == mode_preformatted ? ' ' : resolved.code;
-  add_char(lexer, code);
+  add_char(buffer, code);
   // Without quote-ampersand the printer writes the ampersand as it stands,
   // so the buffer keeps a whole "&amp;".
   if (code == '&' && !option_get_bool(doc, option_quote_ampersand))
-    for (char c : std::string_view("amp;")) add_byte(lexer, static_cast<unsigned char>(c));
+    for (char c : std::string_view("amp;")) add_byte(buffer, static_cast<unsigned char>(c));
   constrain_versions(doc, resolved.versions);
 }
 
-static void reject_reference(Document& doc, Lexer& lexer, std::uint32_t amp, const std::string& stored,
+static void reject_reference(LexerDocument& doc, TextBuffer& buffer, std::uint32_t amp, const std::string& stored,
                              const ResolvedEntity& resolved, bool semicolon) {
   if (stored.size() == 1 || !is_windows_1252_range(resolved.code)) {
     report_entity_error(doc, stored.size() == 1 ? msg_unescaped_ampersand : msg_unknown_entity, stored);
     // The consumed semicolon goes back, so the source text stays whole.
-    if (semicolon) add_byte(lexer, ';');
+    if (semicolon) add_byte(buffer, ';');
     return;
   }
   const std::uint32_t mapped = windows_1252_to_unicode(resolved.code);
   if (!semicolon) report_entity_error(doc, msg_reference_missing_semicolon, stored);
   report_encoding_error(doc, msg_invalid_numeric_reference, resolved.code, mapped == 0);
-  lexer.text.resize(amp);
-  if (mapped) add_char(lexer, mapped);
+  buffer.text.resize(amp);
+  if (mapped) add_char(buffer, mapped);
 }
 
-void parse_char_ref(Document& doc, LexMode mode) {
-  if (!doc.lexer || !doc.current_input || doc.lexer->text.empty()) return;
-  Lexer& lexer = *doc.lexer;
+void parse_char_ref(LexerDocument& doc, LexMode mode) {
+  if (!doc.lexer || !doc.buffer || !doc.current_input || doc.buffer->text.empty()) return;
+  TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
-  const auto amp = static_cast<std::uint32_t>(lexer.text.size() - 1);
+  const auto amp = static_cast<std::uint32_t>(buffer.text.size() - 1);
   const int amp_column = input.column() - 1;
 
-  const ScannedReference scanned = scan_reference(doc, lexer, input);
+  const ScannedReference scanned = scan_reference(doc, buffer, input);
   if (scanned.stopped) return;
-  const std::string stored = lexer.text.substr(amp);
+  const std::string stored = buffer.text.substr(amp);
 
-  if (stored == "&apos" && !option_get_bool(doc, option_output_xml) && !lexer.xhtml_input &&
+  if (stored == "&apos" && !option_get_bool(doc, option_output_xml) && !doc.versions.xhtml_input &&
       !option_get_bool(doc, option_output_xhtml))
     report_entity_error(doc, msg_apos_outside_xml, stored);
 
   const ResolvedEntity resolved = resolve_entity(stored, option_get_bool(doc, option_input_xml));
   if (accepts_reference(resolved, scanned.semicolon)) {
     if (!scanned.semicolon) {
-      place_token_at(lexer, input, amp_column);
+      place_token_at(buffer, input, amp_column);
       report_entity_error(doc, msg_entity_missing_semicolon, stored);
     }
-    store_reference(doc, lexer, amp, resolved, mode);
+    store_reference(doc, buffer, amp, resolved, mode);
     return;
   }
-  place_token_at(lexer, input, amp_column);
-  reject_reference(doc, lexer, amp, stored, resolved, scanned.semicolon);
+  place_token_at(buffer, input, amp_column);
+  reject_reference(doc, buffer, amp, stored, resolved, scanned.semicolon);
 }
 
 }  // namespace ordane

@@ -7,9 +7,8 @@
 // is reported (in scripts it is escaped with a backslash, as "<\/b>", so a
 // browser does not take it for the end of the script).
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "io/io.h"
 #include "lexer/lexer.h"
+#include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
 #include <vector>
@@ -21,8 +20,9 @@ namespace {
 enum RawPart : std::uint8_t { raw_text, raw_start_tag, raw_end_tag };
 
 struct RawScan {
-  Document& doc;
+  LexerDocument& doc;
   Lexer& lexer;
+  TextBuffer& buffer;
   InputStream& input;
   Node& container;
   RawPart part = raw_text;
@@ -35,12 +35,12 @@ struct RawScan {
 
 }  // namespace
 
-static void store(Lexer& lexer, int c) {
+static void store(TextBuffer& buffer, int c) {
   if (c < 0x80) {
-    lexer.text.push_back(static_cast<char>(c));
+    buffer.text.push_back(static_cast<char>(c));
     return;
   }
-  add_char(lexer, static_cast<std::uint32_t>(c));
+  add_char(buffer, static_cast<std::uint32_t>(c));
 }
 
 static bool is_script_element(const Node& node) { return node.tag && node.tag->id == tag_script; }
@@ -60,7 +60,7 @@ static bool is_javascript_container(const Node& node) {
 // letters compared without case; the byte after the name is stored too.
 static bool names_container(const RawScan& scan) {
   const std::string_view container = scan.container.element;
-  const std::string_view stored = std::string_view(scan.lexer.text).substr(scan.name_start);
+  const std::string_view stored = std::string_view(scan.buffer.text).substr(scan.name_start);
   return stored.size() >= container.size() && equals_nocase(stored.substr(0, container.size()), container);
 }
 
@@ -70,7 +70,7 @@ static bool names_container(const RawScan& scan) {
 static void give_back_end_tag(RawScan& scan, int c, bool keep_backslash) {
   InputStream& input = scan.input;
   const std::string_view name =
-      std::string_view(scan.lexer.text).substr(scan.name_start, scan.lexer.text.size() - scan.name_start);
+      std::string_view(scan.buffer.text).substr(scan.name_start, scan.buffer.text.size() - scan.name_start);
   input.push_back(c);
   // The stored name is ASCII letters followed by the UTF-8 form of c.
   std::size_t letters = 0;
@@ -86,13 +86,13 @@ static void give_back_end_tag(RawScan& scan, int c, bool keep_backslash) {
 static std::size_t end_tag_begin(const RawScan& scan) { return scan.name_start - (scan.escaped ? 3 : 2); }
 
 static void look_at_less_than(RawScan& scan) {
-  Lexer& lexer = scan.lexer;
+  TextBuffer& buffer = scan.buffer;
   InputStream& input = scan.input;
   scan.less_than_column = input.column() - 1;
   const int d = input.next_char();
   if (is_letter(d)) {
-    store(lexer, d);
-    scan.name_start = lexer.text.size() - 1;
+    store(buffer, d);
+    scan.name_start = buffer.text.size() - 1;
     scan.part = raw_start_tag;
     return;
   }
@@ -100,7 +100,7 @@ static void look_at_less_than(RawScan& scan) {
     input.push_back(d);
     return;
   }
-  store(lexer, d);
+  store(buffer, d);
   scan.escaped = d == '\\';
   if (scan.escaped) {
     const int e = input.next_char();
@@ -108,18 +108,18 @@ static void look_at_less_than(RawScan& scan) {
       input.push_back(e);
       return;
     }
-    store(lexer, e);
+    store(buffer, e);
   }
   const int letter = input.next_char();
   input.push_back(letter);
   if (!is_letter(letter)) return;
-  scan.name_start = lexer.text.size();
+  scan.name_start = buffer.text.size();
   scan.part = raw_end_tag;
 }
 
 // true when the content ends here.
 static bool finish_end_tag(RawScan& scan, int c) {
-  Lexer& lexer = scan.lexer;
+  TextBuffer& buffer = scan.buffer;
   const bool matches = names_container(scan);
   if (scan.all_white && !matches) {
     give_back_end_tag(scan, c, true);
@@ -127,39 +127,40 @@ static bool finish_end_tag(RawScan& scan, int c) {
   }
   if (matches && scan.nesting == 0) {
     give_back_end_tag(scan, c, false);
-    lexer.text.resize(end_tag_begin(scan));
+    buffer.text.resize(end_tag_begin(scan));
     return true;
   }
   if (matches) --scan.nesting;
   if (!scan.escaped) {
     // The message points into the tag; the content keeps its own position.
-    const int line = lexer.token_line;
-    const int column = lexer.token_column;
-    lexer.token_line = scan.input.line();
-    lexer.token_column = scan.input.column() - 3;
+    const int line = buffer.token_line;
+    const int column = buffer.token_column;
+    buffer.token_line = scan.input.line();
+    buffer.token_column = scan.input.column() - 3;
     report_tag_warning(scan.doc, nullptr, nullptr, msg_end_tag_start_in_cdata);
-    lexer.token_line = line;
-    lexer.token_column = column;
-    if (is_javascript_container(scan.container)) lexer.text.insert(scan.name_start - 1, 1, '\\');
+    buffer.token_line = line;
+    buffer.token_column = column;
+    if (is_javascript_container(scan.container)) buffer.text.insert(scan.name_start - 1, 1, '\\');
   }
   scan.part = raw_text;
   return false;
 }
 
-Node* read_cdata_content(Document& doc, Node& container) {
-  if (!doc.lexer || !doc.current_input) return nullptr;
+Node* read_cdata_content(LexerDocument& doc, Node& container) {
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
   Lexer& lexer = *doc.lexer;
+  TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
-  lexer.token_line = input.line();
-  lexer.token_column = input.column();
+  buffer.token_line = input.line();
+  buffer.token_column = input.column();
   lexer.last_was_white = false;
-  lexer.token_start = lexer.token_end = text_length(lexer);
-  RawScan scan{doc, lexer, input, container};
+  buffer.token_start = buffer.token_end = text_length(buffer);
+  RawScan scan{doc, lexer, buffer, input, container};
   const bool has_src = find_attribute(container, attribute_src) != nullptr;
   bool ended = false;
   for (int c = input.next_char(); c >= 0; c = input.next_char()) {
-    store(lexer, c);
-    lexer.token_end = text_length(lexer);
+    store(buffer, c);
+    buffer.token_end = text_length(buffer);
     if (scan.part == raw_start_tag) {
       if (is_letter(c)) continue;
       if (names_container(scan)) ++scan.nesting;
@@ -180,7 +181,7 @@ Node* read_cdata_content(Document& doc, Node& container) {
       const int d = input.next_char();
       input.push_back(d);
       if (is_letter(d) && scan.all_white && has_src && is_script_element(container)) {
-        lexer.text.resize(lexer.token_start);
+        buffer.text.resize(buffer.token_start);
         input.push_back('<');
         input.set_column(input.column() - 1);
         return nullptr;
@@ -191,10 +192,10 @@ Node* read_cdata_content(Document& doc, Node& container) {
     if (!is_white(c)) scan.all_white = false;
   }
   if (scan.all_white) {
-    lexer.token_end = lexer.token_start;
-    lexer.text.resize(lexer.token_start);
+    buffer.token_end = buffer.token_start;
+    buffer.text.resize(buffer.token_start);
   } else {
-    lexer.token_end = text_length(lexer);
+    buffer.token_end = text_length(buffer);
   }
   if (!ended) report_tag_warning(doc, &container, nullptr, msg_missing_end_tag);
   return new_text_node(doc);

@@ -14,15 +14,12 @@
 // hand, because the stream only restores the column of its last read.
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "io/io.h"
-#include "lexer/doctype.h"
 #include "lexer/lexer.h"
-#include "parser/tree_edit.h"
+#include "checks/checks.h"
+#include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace ordane {
 
@@ -42,8 +39,9 @@ Step finish(Node* token) { return {step_done, token}; }
 // What one call works with; the mode is the caller's and may relax from
 // mode_ignore_whitespace to mode_mixed_content once text has begun.
 struct Reader {
-  Document& doc;
+  LexerDocument& doc;
   Lexer& lexer;
+  TextBuffer& buffer;
   InputStream& input;
   LexMode mode;
 };
@@ -63,45 +61,45 @@ constexpr RunStops text_run_stops = RunStops::where([](int c) { return text_stop
 
 // ---- Helpers ---------------------------------------------------------------
 
-static std::uint32_t buffer_size(const Lexer& lexer) { return text_length(lexer); }
+static std::uint32_t buffer_size(const TextBuffer& buffer) { return text_length(buffer); }
 
-static void cut_buffer(Lexer& lexer, std::size_t size) {
-  if (size < lexer.text.size()) lexer.text.resize(size);
+static void cut_buffer(TextBuffer& buffer, std::size_t size) {
+  if (size < buffer.text.size()) buffer.text.resize(size);
 }
 
 static void move_token_to_input(Reader& r) {
-  r.lexer.token_line = r.input.line();
-  r.lexer.token_column = r.input.column();
+  r.buffer.token_line = r.input.line();
+  r.buffer.token_column = r.input.column();
 }
 
 static void begin_token(Reader& r) {
   move_token_to_input(r);
   r.lexer.last_was_white = false;
-  r.lexer.token_start = r.lexer.token_end = buffer_size(r.lexer);
+  r.buffer.token_start = r.buffer.token_end = buffer_size(r.buffer);
 }
 
-static void store(Lexer& lexer, int c) {
+static void store(TextBuffer& buffer, int c) {
   if (c < 0x80) {
-    lexer.text.push_back(static_cast<char>(c));
+    buffer.text.push_back(static_cast<char>(c));
     return;
   }
-  add_char(lexer, static_cast<std::uint32_t>(c));
+  add_char(buffer, static_cast<std::uint32_t>(c));
 }
 
-static std::string_view stored_since(const Lexer& lexer, std::size_t start) {
-  return std::string_view(lexer.text).substr(start);
+static std::string_view stored_since(const TextBuffer& buffer, std::size_t start) {
+  return std::string_view(buffer.text).substr(start);
 }
 
 // Text read before a construct is returned on its own; the construct, whose
 // state is already set, is read by the next call. Without such text the
 // construct's own characters start here.
 static Step text_before_markup(Reader& r) {
-  Lexer& lexer = r.lexer;
-  if (buffer_size(lexer) > lexer.token_start) {
-    lexer.token_end = buffer_size(lexer);
+  TextBuffer& buffer = r.buffer;
+  if (buffer_size(buffer) > buffer.token_start) {
+    buffer.token_end = buffer_size(buffer);
     return finish(new_text_node(r.doc));
   }
-  lexer.token_start = lexer.token_end = buffer_size(lexer);
+  buffer.token_start = buffer.token_end = buffer_size(buffer);
   return keep_going;
 }
 
@@ -113,7 +111,7 @@ static Step finish_markup(Reader& r, Node* node) {
 }
 
 static Node* markup_node(Reader& r, NodeType type) {
-  r.lexer.token_end = buffer_size(r.lexer);
+  r.buffer.token_end = buffer_size(r.buffer);
   return new_markup_node(r.doc, type);
 }
 
@@ -137,31 +135,33 @@ static void skip_past_tag_end(InputStream& input, int first) {
 // The end of the input in text: whatever text was read is the last token.
 static Step end_of_content(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   lexer.state = lex_content;
-  if (buffer_size(lexer) <= lexer.token_start) return finish(nullptr);
-  if (lexer.text.back() == ' ') lexer.text.pop_back();
-  lexer.token_end = buffer_size(lexer);
+  if (buffer_size(buffer) <= buffer.token_start) return finish(nullptr);
+  if (buffer.text.back() == ' ') buffer.text.pop_back();
+  buffer.token_end = buffer_size(buffer);
   return finish(new_text_node(r.doc));
 }
 
 static void store_white(Reader& r, int c) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   const bool keeps_white = r.mode == mode_preformatted || r.mode == mode_ignore_markup;
-  if (r.mode == mode_ignore_whitespace && buffer_size(lexer) == lexer.token_start) {
+  if (r.mode == mode_ignore_whitespace && buffer_size(buffer) == buffer.token_start) {
     lexer.last_was_white = false;
     move_token_to_input(r);
     return;
   }
   if (lexer.last_was_white) {
     if (keeps_white) {
-      store(lexer, c);
+      store(buffer, c);
       return;
     }
     move_token_to_input(r);
     return;
   }
   lexer.last_was_white = true;
-  store(lexer, keeps_white ? c : ' ');
+  store(buffer, keeps_white ? c : ' ');
 }
 
 static bool is_ordinary_text(int c, bool preformatted) {
@@ -171,11 +171,12 @@ static bool is_ordinary_text(int c, bool preformatted) {
 
 static Step lex_in_content(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const bool preformatted = r.mode == mode_preformatted;
   int c = input.next_char();
   if (c >= 0 && lexer.pending_space) {
-    lexer.text.push_back(' ');
+    buffer.text.push_back(' ');
     lexer.last_was_white = true;
     lexer.pending_space = false;
   }
@@ -187,8 +188,8 @@ static Step lex_in_content(Reader& r) {
       // A single space between two such characters is stored as it is in
       // every mode, so it joins the run too.
       do {
-        store(lexer, c);
-        input.append_ascii_run(text_run_stops, lexer.text, true);
+        store(buffer, c);
+        input.append_ascii_run(text_run_stops, buffer.text, true);
         c = input.next_char();
       } while (c >= 0 && is_ordinary_text(c, preformatted));
       if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
@@ -201,12 +202,12 @@ static Step lex_in_content(Reader& r) {
       continue;
     }
     if (c == '<') {
-      lexer.text.push_back('<');
+      buffer.text.push_back('<');
       lexer.state = lex_tag_open;
       return keep_going;
     }
     // An ampersand.
-    lexer.text.push_back('&');
+    buffer.text.push_back('&');
     if (r.mode != mode_ignore_markup) parse_char_ref(r.doc, r.mode);
     if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
     lexer.last_was_white = false;
@@ -222,29 +223,30 @@ static Step tag_open_is_text(Reader& r) {
   return keep_going;
 }
 
-static void drop_less_than(Lexer& lexer) { lexer.text.pop_back(); }
+static void drop_less_than(TextBuffer& buffer) { buffer.text.pop_back(); }
 
 static Step enter_markup(Reader& r, LexState state) {
-  drop_less_than(r.lexer);
+  drop_less_than(r.buffer);
   r.lexer.state = state;
   return text_before_markup(r);
 }
 
 static Step open_end_tag(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const int d = input.next_char();
   // A document ending in "</" keeps it as text.
   if (d < 0) {
-    lexer.text.push_back('/');
+    buffer.text.push_back('/');
     return end_of_content(r);
   }
   if (!is_letter(d)) {
-    lexer.text.push_back('/');
-    store(lexer, d);
+    buffer.text.push_back('/');
+    store(buffer, d);
     return tag_open_is_text(r);
   }
-  drop_less_than(lexer);
+  drop_less_than(buffer);
   input.push_back(d);
   input.set_column(input.column() - 2);
   lexer.state = lex_end_tag;
@@ -255,6 +257,7 @@ static Step open_end_tag(Reader& r) {
 // something that is dropped up to its greater-than sign.
 static Step open_declaration(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const int d = input.next_char();
   if (d == '-') {
@@ -262,7 +265,7 @@ static Step open_declaration(Reader& r) {
     if (e == '-') return enter_markup(r, lex_comment);
     report_tag_warning(r.doc, nullptr, nullptr, msg_adjacent_hyphens);
     skip_past_tag_end(input, e);
-    drop_less_than(lexer);
+    drop_less_than(buffer);
     lexer.state = lex_content;
     return keep_going;
   }
@@ -277,13 +280,13 @@ static Step open_declaration(Reader& r) {
   }
   if (d == '[') return enter_markup(r, lex_section);
   skip_past_tag_end(input, d);
-  drop_less_than(lexer);
+  drop_less_than(buffer);
   lexer.state = lex_content;
   return keep_going;
 }
 
 static Step lex_in_tag_open(Reader& r) {
-  Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const int c = next_markup_char(r);
   // A document ending in a lone less-than sign keeps it, and the text
@@ -291,7 +294,7 @@ static Step lex_in_tag_open(Reader& r) {
   if (c < 0) return end_of_content(r);
   if (c == '/') return open_end_tag(r);
   if (r.mode == mode_ignore_markup) {
-    store(lexer, c);
+    store(buffer, c);
     return tag_open_is_text(r);
   }
   switch (c) {
@@ -311,25 +314,25 @@ static Step lex_in_tag_open(Reader& r) {
   if (c == '&')
     input.push_back(c);
   else
-    store(lexer, c);
+    store(buffer, c);
   return tag_open_is_text(r);
 }
 
 // ---- Tags ------------------------------------------------------------------
 
-int parse_tag_name(Document& doc) {
-  if (!doc.lexer || !doc.current_input) return -1;
-  Lexer& lexer = *doc.lexer;
+int parse_tag_name(LexerDocument& doc) {
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return -1;
+  TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
-  std::string& text = lexer.text;
+  std::string& text = buffer.text;
   if (option_get_bool(doc, option_input_xml)) {
     int c = input.next_char();
-    for (; c >= 0 && is_xml_name_char(static_cast<std::uint32_t>(c)); c = input.next_char()) store(lexer, c);
-    lexer.token_end = text_length(lexer);
+    for (; c >= 0 && is_xml_name_char(static_cast<std::uint32_t>(c)); c = input.next_char()) store(buffer, c);
+    buffer.token_end = text_length(buffer);
     return c;
   }
-  if (lexer.token_start < text.size())
-    text[lexer.token_start] = static_cast<char>(to_lower(static_cast<unsigned char>(text[lexer.token_start])));
+  if (buffer.token_start < text.size())
+    text[buffer.token_start] = static_cast<char>(to_lower(static_cast<unsigned char>(text[buffer.token_start])));
   // Name characters are all ASCII, so the bulk of a name is taken as a run
   // and lower-cased where it landed.
   const std::size_t run = text.size();
@@ -338,27 +341,27 @@ int parse_tag_name(Document& doc) {
     text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(text[i])));
   int c = input.next_char();
   for (; is_name_char(c); c = input.next_char()) text.push_back(static_cast<char>(to_lower(c)));
-  lexer.token_end = text_length(lexer);
+  buffer.token_end = text_length(buffer);
   return c;
 }
 
 // The name parse_tag_name stored; valid until the buffer changes.
-static std::string_view tag_name_read(const Lexer& lexer) {
-  return std::string_view(lexer.text).substr(lexer.token_start, lexer.token_end - lexer.token_start);
+static std::string_view tag_name_read(const TextBuffer& buffer) {
+  return std::string_view(buffer.text).substr(buffer.token_start, buffer.token_end - buffer.token_start);
 }
 
 static Step lex_in_end_tag(Reader& r) {
-  Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const int letter = input.next_char();
   if (letter < 0) return finish(nullptr);
-  lexer.token_start = buffer_size(lexer);
-  store(lexer, letter);
+  buffer.token_start = buffer_size(buffer);
+  store(buffer, letter);
   input.set_column(input.column() + 2);
   int c = parse_tag_name(r.doc);
-  Node* tag = new_tag_node(r.doc, node_end_tag, tag_name_read(lexer));
-  cut_buffer(lexer, lexer.token_start);
-  lexer.token_end = lexer.token_start;
+  Node* tag = new_tag_node(r.doc, node_end_tag, tag_name_read(buffer));
+  cut_buffer(buffer, buffer.token_start);
+  buffer.token_end = buffer.token_start;
   // Attributes on an end tag mean nothing; they go without a word.
   while (c >= 0 && c != '>') c = input.next_char();
   if (c < 0) {
@@ -386,7 +389,7 @@ static void skip_newline_after_tag(Reader& r, const Node& tag) {
   r.lexer.last_was_white = false;
 }
 
-static void note_proprietary_tag(Document& doc, const Node& tag) {
+static void note_proprietary_tag(LexerDocument& doc, const Node& tag) {
   if (option_get_bool(doc, option_clean) && (is_tag(tag, tag_nobr) || is_tag(tag, tag_wbr))) return;
   report_tag_warning(doc, nullptr, &tag, msg_not_approved);
   if (is_tag(tag, tag_layer)) doc.layout_flags |= layout_layer;
@@ -406,16 +409,17 @@ static std::uint32_t server_code_end(const Node& tag) {
 }
 
 static Step lex_in_start_tag(Reader& r) {
-  Document& doc = r.doc;
+  LexerDocument& doc = r.doc;
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const int less_than = input.next_char();
   const int letter = less_than < 0 ? -1 : input.next_char();
   if (letter < 0) return finish(nullptr);
-  lexer.token_start = buffer_size(lexer);
-  store(lexer, letter);
+  buffer.token_start = buffer_size(buffer);
+  store(buffer, letter);
   const int c = parse_tag_name(doc);
-  Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(lexer));
+  Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(buffer));
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
     // The character that ended the name is used up, whatever it is (a
@@ -426,9 +430,9 @@ static Step lex_in_start_tag(Reader& r) {
     tag->attributes = parse_attributes(doc, is_empty);
     if (is_empty) tag->type = node_start_end_tag;
   }
-  const std::uint32_t keep = std::max(lexer.token_start, server_code_end(*tag));
-  cut_buffer(lexer, keep);
-  lexer.token_start = lexer.token_end = std::min(lexer.token_start, keep);
+  const std::uint32_t keep = std::max(buffer.token_start, server_code_end(*tag));
+  cut_buffer(buffer, keep);
+  buffer.token_start = buffer.token_end = std::min(buffer.token_start, keep);
   skip_newline_after_tag(r, *tag);
   lexer.state = lex_content;
   if (!tag->tag) {
@@ -454,19 +458,19 @@ static Step comment_at_end(Reader& r) {
 // Two hyphens inside a comment are a fault; they are counted, reported once
 // at the first, and defused with equals signs.
 static Step lex_in_comment(Reader& r) {
-  Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
-  std::string& text = lexer.text;
+  std::string& text = buffer.text;
   const bool fix_bad_comments = option_get_bool(r.doc, option_fix_bad_comments);
   int bad_pairs = 0;
   for (;;) {
     int c = next_markup_char(r);
     if (c < 0) return comment_at_end(r);
-    store(lexer, c);
+    store(buffer, c);
     if (c != '-') continue;
     c = input.next_char();
     if (c < 0) return comment_at_end(r);
-    store(lexer, c);
+    store(buffer, c);
     if (c != '-') continue;
     for (;;) {
       const int after = input.next_char();
@@ -483,8 +487,8 @@ static Step lex_in_comment(Reader& r) {
         return finish_markup(r, comment);
       }
       if (bad_pairs++ == 0) {
-        lexer.token_line = input.line();
-        lexer.token_column = input.column() - 3;
+        buffer.token_line = input.line();
+        buffer.token_column = input.column() - 3;
       }
       if (fix_bad_comments) text[text.size() - 2] = '=';
       if (after == '-') {
@@ -492,7 +496,7 @@ static Step lex_in_comment(Reader& r) {
         continue;
       }
       text[text.size() - 1] = '=';
-      store(lexer, after);
+      store(buffer, after);
       break;
     }
   }
@@ -504,37 +508,37 @@ namespace {
 enum DoctypePart : std::uint8_t { doctype_name, doctype_between, doctype_keyword, doctype_literal, doctype_subset };
 }
 
-static Node* discard_doctype(Document& doc, Node* node) {
+static Node* discard_doctype(LexerDocument& doc, Node* node) {
   report_tag_warning(doc, nullptr, nullptr, msg_malformed_doctype);
   free_node(doc, node);
   return nullptr;
 }
 
-static void append_subset(Document& doc, Node& doctype, std::uint32_t start, std::uint32_t end) {
+static void append_subset(LexerDocument& doc, Node& doctype, std::uint32_t start, std::uint32_t end) {
   Node* subset = new_node(doc);
   subset->start = start;
   subset->end = end;
   append_child(doctype, subset);
 }
 
-static Node* end_doctype(Document& doc, Node* node) {
-  Lexer& lexer = *doc.lexer;
-  lexer.text.pop_back();  // the greater-than sign
-  node->end = text_length(lexer);
+static Node* end_doctype(LexerDocument& doc, Node* node) {
+  TextBuffer& buffer = *doc.buffer;
+  buffer.text.pop_back();  // the greater-than sign
+  node->end = text_length(buffer);
   if (Attribute* system = find_attribute_by_name(*node, "SYSTEM")) check_uri(doc, *node, *system);
   if (node->element.empty() || !is_xml_name(node->element)) return discard_doctype(doc, node);
   return node;
 }
 
-Node* parse_doctype(Document& doc) {
-  if (!doc.lexer || !doc.current_input) return nullptr;
-  Lexer& lexer = *doc.lexer;
+Node* parse_doctype(LexerDocument& doc) {
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
+  TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
-  std::string& text = lexer.text;
+  std::string& text = buffer.text;
   Node* node = new_node(doc);
   node->type = node_doctype;
-  node->start = lexer.token_start;
-  node->end = lexer.token_end;
+  node->start = buffer.token_start;
+  node->end = buffer.token_end;
   DoctypePart part = doctype_name;
   std::size_t start = text.size();
   int delimiter = 0;
@@ -547,7 +551,7 @@ Node* parse_doctype(Document& doc) {
       if (white && was_white) continue;  // a run of white space is stored once
       was_white = white;
     }
-    store(lexer, c);
+    store(buffer, c);
     const std::string_view item = std::string_view(text).substr(start, text.size() - start - 1);
     switch (part) {
       case doctype_name:
@@ -606,22 +610,23 @@ Node* parse_doctype(Document& doc) {
 // would, and the html element that is inferred goes on reading after it.
 // Inside the document (and in XML input) reading goes on at once, so the
 // rest of the document is not taken for the end of the input.
-static bool is_in_prologue(Document& doc) {
+static bool is_in_prologue(LexerDocument& doc) {
   return !option_get_bool(doc, option_input_xml) && !find_html(doc);
 }
 
 static Step lex_in_doctype(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   // At the end of the input parse_doctype reports the keyword it found
   // alone; giving back the end of the input does nothing.
   r.input.push_back(r.input.next_char());
   Node* doctype = parse_doctype(r.doc);
-  lexer.token_end = buffer_size(lexer);
+  buffer.token_end = buffer_size(buffer);
   lexer.state = lex_content;
   lexer.last_was_white = false;
   if (!doctype) return is_in_prologue(r.doc) ? finish(nullptr) : start_again;
-  if (lexer.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))
-    lexer.doctype_version = apply_doctype_public(r.doc, *doctype);
+  if (r.doc.versions.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))
+    r.doc.versions.doctype_version = apply_doctype_public(r.doc, *doctype);
   return finish(doctype);
 }
 
@@ -629,15 +634,15 @@ static Step lex_in_doctype(Reader& r) {
 
 // At the end of the input an instruction ends where it is, unclosed.
 static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
-  Lexer& lexer = r.lexer;
-  std::string& text = lexer.text;
+  TextBuffer& buffer = r.buffer;
+  std::string& text = buffer.text;
   if (!at_end_of_input) text.pop_back();  // the greater-than sign
-  const bool closed = !at_end_of_input && text.size() > lexer.token_start && text.back() == '?';
+  const bool closed = !at_end_of_input && text.size() > buffer.token_start && text.back() == '?';
   if (closed) text.pop_back();
-  std::size_t target_end = lexer.token_start;
+  std::size_t target_end = buffer.token_start;
   while (target_end < text.size() && !is_white(static_cast<unsigned char>(text[target_end]))) ++target_end;
-  const std::string target = text.substr(lexer.token_start, target_end - lexer.token_start);
-  lexer.token_start = static_cast<std::uint32_t>(target_end);
+  const std::string target = text.substr(buffer.token_start, target_end - buffer.token_start);
+  buffer.token_start = static_cast<std::uint32_t>(target_end);
   Node* node = markup_node(r, node_proc_ins);
   node->element = target;
   node->closed = closed;
@@ -649,13 +654,14 @@ static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
 
 static Step lex_in_proc_ins(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
-  const bool xml_style = option_get_bool(r.doc, option_assume_xml_procins) || lexer.xhtml_input;
+  const bool xml_style = option_get_bool(r.doc, option_assume_xml_procins) || r.doc.versions.xhtml_input;
   for (;;) {
     int c = next_markup_char(r);
     if (c < 0) return end_proc_ins(r, true);
-    store(lexer, c);
-    const std::string_view stored = stored_since(lexer, lexer.token_start);
+    store(buffer, c);
+    const std::string_view stored = stored_since(buffer, buffer.token_start);
     if (stored == "php") {
       lexer.state = lex_php;
       return keep_going;
@@ -670,7 +676,7 @@ static Step lex_in_proc_ins(Reader& r) {
       do {
         c = input.next_char();
         if (c < 0) return end_proc_ins(r, true);
-        store(lexer, c);
+        store(buffer, c);
       } while (c == '?');
     }
     if (c == '>') return end_proc_ins(r);
@@ -678,8 +684,9 @@ static Step lex_in_proc_ins(Reader& r) {
 }
 
 static Step lex_in_xml_decl(Reader& r) {
-  Document& doc = r.doc;
+  LexerDocument& doc = r.doc;
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   Node* decl = markup_node(r, node_xml_decl);
   lexer.token = decl;  // attribute messages name the declaration
@@ -708,7 +715,7 @@ static Step lex_in_xml_decl(Reader& r) {
     if (c == '>') break;
     input.push_back(c);
   }
-  decl->start = decl->end = buffer_size(lexer);
+  decl->start = decl->end = buffer_size(buffer);
   return finish_markup(r, decl);
 }
 
@@ -724,20 +731,21 @@ static Step unfinished_markup(Reader& r, NodeType type) {
 
 static Step lex_in_section(Reader& r) {
   Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   for (;;) {
     const int c = next_markup_char(r);
     if (c < 0) return unfinished_markup(r, node_section);
-    store(lexer, c);
-    if (c == '[' && stored_since(lexer, lexer.token_start) == "CDATA[") {
-      cut_buffer(lexer, lexer.token_start);
+    store(buffer, c);
+    if (c == '[' && stored_since(buffer, buffer.token_start) == "CDATA[") {
+      cut_buffer(buffer, buffer.token_start);
       lexer.state = lex_cdata;
       return keep_going;
     }
     if (c != ']') continue;
     const int after = input.next_char();
     if (after == '>') {
-      lexer.text.pop_back();  // the closing bracket
+      buffer.text.pop_back();  // the closing bracket
       return finish_markup(r, markup_node(r, node_section));
     }
     input.push_back(after);
@@ -747,15 +755,15 @@ static Step lex_in_section(Reader& r) {
 // Reads up to a terminator of which the greater-than sign is the last
 // character; the terminator is dropped.
 static Step read_until_terminator(Reader& r, std::string_view terminator, NodeType type) {
-  Lexer& lexer = r.lexer;
+  TextBuffer& buffer = r.buffer;
   for (;;) {
     const int c = next_markup_char(r);
     if (c < 0) return unfinished_markup(r, type);
-    store(lexer, c);
+    store(buffer, c);
     if (c != '>') continue;
-    const std::string_view stored = stored_since(lexer, lexer.token_start);
+    const std::string_view stored = stored_since(buffer, buffer.token_start);
     if (!stored.ends_with(terminator)) continue;
-    cut_buffer(lexer, lexer.text.size() - terminator.size());
+    cut_buffer(buffer, buffer.text.size() - terminator.size());
     return finish_markup(r, markup_node(r, type));
   }
 }
@@ -781,27 +789,18 @@ static Step run_state(Reader& r) {
   return finish(nullptr);
 }
 
-Node* read_token(Document& doc, LexMode mode) {
-  if (!doc.lexer || !doc.current_input) return nullptr;
+Node* read_token(LexerDocument& doc, LexMode mode) {
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
   Lexer& lexer = *doc.lexer;
   if (lexer.pushed) {
-    // Re-opened inline elements go before pushed-back text, so the text
-    // lands inside them.
-    if (!lexer.token || lexer.token->type != node_text || !inline_reopen_pending(lexer)) {
-      lexer.pushed = false;
-      return lexer.token;
-    }
-  }
-  if (inline_reopen_pending(lexer)) {
-    Node* node = inline_next_reopened(doc);
-    if (!lexer.pushed) lexer.token = node;
-    return node;
+    lexer.pushed = false;
+    return lexer.token;
   }
   if (mode == mode_cdata) {
     if (lexer.cdata_parent) return lexer.token = read_cdata_content(doc, *lexer.cdata_parent);
     mode = mode_ignore_markup;
   }
-  Reader r{doc, lexer, *doc.current_input, mode};
+  Reader r{doc, lexer, *doc.buffer, *doc.current_input, mode};
   begin_token(r);
   for (;;) {
     const Step step = run_state(r);
@@ -815,54 +814,27 @@ Node* read_token(Document& doc, LexMode mode) {
   }
 }
 
-void unget_token(Document& doc) {
+void unget_token(LexerDocument& doc) {
   if (doc.lexer) doc.lexer->pushed = true;
 }
 
 // ---- Release ---------------------------------------------------------------------
 
-// A token nobody took: it belongs to no tree and holds no anchor the
-// Document still lists, so it is released without the Document.
-static void delete_detached(Node* node) {
-  std::vector<Node*> pending{node};
-  while (!pending.empty()) {
-    Node* current = pending.back();
-    pending.pop_back();
-    for (Node* child = current->content; child; child = child->next) pending.push_back(child);
-    AttributeListDelete{}(current->attributes);
-    delete current;
-  }
-}
-
-static bool is_detached(const Node* node) { return node && !node->parent && !node->prev && !node->next; }
-
-// The tokens the lexer still owns: a pushed-back one and a deferred one.
-static void take_owned_tokens(Lexer& lexer, Node*& pushed, Node*& deferred) {
-  pushed = lexer.pushed && is_detached(lexer.token) ? lexer.token : nullptr;
-  deferred = is_detached(lexer.inline_stack.deferred_token) ? lexer.inline_stack.deferred_token : nullptr;
-  if (deferred == pushed) deferred = nullptr;
+// The token pushed back and not taken again, when it is in no tree.
+static Node* take_pushed_token(Lexer& lexer) {
+  Node* pushed = lexer.pushed && is_detached(lexer.token) ? lexer.token : nullptr;
   lexer.pushed = false;
   lexer.token = nullptr;
-  lexer.inline_stack.deferred_token = nullptr;
-  lexer.inline_stack.reopen_cursor.reset();
+  return pushed;
 }
 
 Lexer::~Lexer() {
-  Node* pushed_token = nullptr;
-  Node* deferred_token = nullptr;
-  take_owned_tokens(*this, pushed_token, deferred_token);
-  if (pushed_token) delete_detached(pushed_token);
-  if (deferred_token) delete_detached(deferred_token);
+  if (Node* pushed_token = take_pushed_token(*this)) delete_detached(pushed_token);
 }
 
-void free_lexer(Document& doc) {
+void free_lexer(LexerDocument& doc) {
   if (!doc.lexer) return;
-  Node* pushed_token = nullptr;
-  Node* deferred_token = nullptr;
-  take_owned_tokens(*doc.lexer, pushed_token, deferred_token);
-  free_node(doc, pushed_token);
-  free_node(doc, deferred_token);
-  while (!doc.lexer->inline_stack.entries.empty()) inline_pop(doc, nullptr);
+  free_node(doc, take_pushed_token(*doc.lexer));
   doc.lexer.reset();
 }
 

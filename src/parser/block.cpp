@@ -10,7 +10,7 @@ namespace {
 
 // The state of one block element being parsed.
 struct BlockParse {
-  Document& doc;
+  ParserDocument& doc;
   Node& element;
   bool object = false;          // a frame for the inline stack is held
   std::size_t saved_frame_base = 0;
@@ -42,10 +42,10 @@ bool is_bare_text_container(const Node& element) {
 bool is_cell(const Node* node) { return tag_is(node, tag_td) || tag_is(node, tag_th); }
 
 bool parent_parses_list_items(const Node& element) {
-  return element.parent && element.parent->tag && element.parent->tag->parser == parse_list_items;
+  return element.parent && element.parent->tag && element.parent->tag->content == content_list;
 }
 
-Node* inferred_list(Document& doc) {
+Node* inferred_list(ParserDocument& doc) {
   Node* list = new_inferred_node(doc, tag_ul);
   decorate_inferred_list(doc, *list);
   return list;
@@ -56,7 +56,7 @@ enum Step : std::uint8_t { step_next, step_return, step_link };
 // A form inside an implicit cell: a following cell start tag would open a
 // second cell inside the form; it is dropped, and a th makes the implicit
 // cell a header cell.
-void absorb_cell_in_form(Document& doc, Node& form, Node* token) {
+void absorb_cell_in_form(ParserDocument& doc, Node& form, Node* token) {
   const bool header = tag_is(token, tag_th);
   discard_token(doc, form, token);
   if (!header) return;
@@ -67,7 +67,7 @@ void absorb_cell_in_form(Document& doc, Node& form, Node* token) {
 
 // A tag that is not inline, met in a table cell.
 Step cell_block_token(BlockParse& parse, Node*& token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   if (has_model(token, model_head)) {
     relocate_to_head(doc, parse.element, token);
     return step_next;
@@ -77,11 +77,11 @@ Step cell_block_token(BlockParse& parse, Node*& token) {
   if (has_model(token, model_list)) {
     unget_token(doc);
     token = inferred_list(doc);
-    lexer_of(doc).exclude_blocks = true;
+    doc.parse.exclude_blocks = true;
   } else if (has_model(token, model_deflist)) {
     unget_token(doc);
     token = new_inferred_node(doc, tag_dl);
-    lexer_of(doc).exclude_blocks = true;
+    doc.parse.exclude_blocks = true;
   }
   if (has_model(token, model_block)) return step_link;
   unget_token(doc);
@@ -92,7 +92,7 @@ Step cell_block_token(BlockParse& parse, Node*& token) {
 // A tag that is neither inline nor block (list items, table parts, ...)
 // ends the element unless a container can be inferred for it here.
 Step misplaced_part(BlockParse& parse, Node*& token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = parse.element;
   if (has_model(token, model_head)) {
     relocate_to_head(doc, element, token);
@@ -137,7 +137,7 @@ Step misplaced_part(BlockParse& parse, Node*& token) {
 
 // Tags without the inline bit.
 Step non_inline_token(BlockParse& parse, Node*& token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = parse.element;
   if (is_end(token)) {
     if (tag_is(token, tag_form)) doc.bad_form = true;
@@ -151,7 +151,7 @@ Step non_inline_token(BlockParse& parse, Node*& token) {
   }
   if (is_cell(&element)) return cell_block_token(parse, token);
   if (!has_model(token, model_block)) return misplaced_part(parse, token);
-  if (!lexer_of(doc).exclude_blocks) return step_link;
+  if (!doc.parse.exclude_blocks) return step_link;
   if (!(parse.model() & model_opt_end)) report_tag_warning(doc, &element, token, msg_missing_end_tag_before);
   unget_token(doc);
   parse.restore_frame(false);
@@ -161,7 +161,7 @@ Step non_inline_token(BlockParse& parse, Node*& token) {
 
 // Links a start tag (or drops an inline end tag); step_next or a re-opening.
 Step link_token(BlockParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = parse.element;
   if (is_end(token)) {
     inline_pop(doc, token);
@@ -186,7 +186,7 @@ Step link_token(BlockParse& parse, Node* token) {
 }
 
 void link_text(BlockParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   if (parse.check_stack) {
     parse.check_stack = false;
     if (!(parse.model() & model_mixed) && inline_schedule_reopen(doc, token) > 0) return;
@@ -198,7 +198,7 @@ void link_text(BlockParse& parse, Node* token) {
 
 // End tags before the general rules: step_link to go on with the token.
 Step end_tag_token(BlockParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = parse.element;
   if (!token->tag) {
     discard_token(doc, element, token);
@@ -218,7 +218,7 @@ Step end_tag_token(BlockParse& parse, Node* token) {
     parse.end_missing();
     return step_return;
   }
-  if (lexer_of(doc).exiled && has_model(token, model_table)) {
+  if (doc.parse.exiled && has_model(token, model_table)) {
     // Content moved out of a table ends at the table's own end tags; an
     // object among it gives back its inline frame as at its own end tag.
     unget_token(doc);
@@ -231,7 +231,7 @@ Step end_tag_token(BlockParse& parse, Node* token) {
 
 // One token; false when the element has ended.
 bool block_token(BlockParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = parse.element;
   if (!token) {
     parse.end_missing();
@@ -284,7 +284,7 @@ bool block_token(BlockParse& parse, Node* token) {
 
 }  // namespace
 
-void parse_block_content(Document& doc, Node& element, LexMode) {
+void parse_block_content(ParserDocument& doc, Node& element, LexMode) {
   if (model_of(&element) & model_empty) return;
   if (tag_is(&element, tag_form) && has_ancestor(&element, tag_form))
     report_tag_warning(doc, &element, nullptr, msg_should_not_be_nested);
@@ -295,7 +295,7 @@ void parse_block_content(Document& doc, Node& element, LexMode) {
     inline_frame_base(doc) = inline_count(doc);
   }
   if (!(model_of(&element) & model_mixed)) inline_schedule_reopen(doc, nullptr);
-  while (block_token(parse, read_token(doc, parse.mode))) {
+  while (block_token(parse, next_token(doc, parse.mode))) {
   }
 }
 

@@ -8,7 +8,7 @@ namespace ordane {
 namespace {
 
 struct BodyParse {
-  Document& doc;
+  ParserDocument& doc;
   Node& body;
   LexMode mode = mode_ignore_whitespace;
   bool check_stack = true;
@@ -30,7 +30,7 @@ Node* body_child_of(Node& html) {
 
 // An object written in the head with real content belongs in the body; the
 // objects keep their order.
-void move_objects_from_head(Document& doc, Node& body) {
+void move_objects_from_head(ParserDocument& doc, Node& body) {
   Node* html = find_html(doc);
   Node* head = find_head(doc);
   if (!html || !head || !body_child_of(*html)) return;
@@ -47,7 +47,7 @@ void move_objects_from_head(Document& doc, Node& body) {
 // Links a block or inline element (or a container inferred for a stray
 // part); false when a re-opening must come first.
 void link_element(BodyParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   if (!has_model(token, model_inline) || has_model(token, model_mixed)) {
     parse.check_stack = true;
     parse.mode = mode_ignore_whitespace;
@@ -66,7 +66,7 @@ void link_element(BodyParse& parse, Node* token) {
 
 // Block and inline tags other than input.
 void flow_tag(BodyParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   if (is_end(token)) {
     if (tag_is(token, tag_br)) {
       token->type = node_start_tag;
@@ -83,19 +83,19 @@ void flow_tag(BodyParse& parse, Node* token) {
 }
 
 void infer_container(BodyParse& parse, Node* token, TagId id) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   if (link_flat_at_limit(doc, parse.body, token)) return;
   unget_token(doc);
   Node* container = new_inferred_node(doc, id);
   if (id == tag_ul) decorate_inferred_list(doc, *container);
   // Set before the container is parsed: a block start tag then ends the
   // inferred container instead of nesting in it.
-  lexer_of(doc).exclude_blocks = true;
+  doc.parse.exclude_blocks = true;
   link_element(parse, container);
 }
 
 // A start-end body tag lends its attributes to a body the parser inferred.
-void adopt_body_attributes(Document& doc, Node& body, Node* token) {
+void adopt_body_attributes(ParserDocument& doc, Node& body, Node* token) {
   if (tag_is(token, tag_body) && token->type == node_start_end_tag && body.implicit && !body.attributes) {
     body.attributes = token->attributes;
     token->attributes = nullptr;
@@ -105,7 +105,7 @@ void adopt_body_attributes(Document& doc, Node& body, Node* token) {
 
 // Tags that cannot stand in the body as they are; false when the body ends.
 bool misplaced_tag(BodyParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   const std::uint32_t model = model_of(token);
   if (!(model & model_head)) report_tag_warning(doc, &parse.body, token, msg_not_allowed_in);
   if (model & model_html) {
@@ -134,7 +134,7 @@ bool misplaced_tag(BodyParse& parse, Node* token) {
 }
 
 void body_text(BodyParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   const std::string_view text = token_text(doc, token);
   if (parse.mode == mode_ignore_whitespace && text.size() == 1 && text[0] == ' ') {
     free_node(doc, token);
@@ -150,11 +150,11 @@ void body_text(BodyParse& parse, Node* token) {
 }
 
 bool own_end_tag(BodyParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   parse.body.closed = true;
   trim_edge_spaces(doc, parse.body);
   free_node(doc, token);
-  lexer_of(doc).seen_body_end = true;
+  doc.parse.seen_body_end = true;
   parse.mode = mode_ignore_whitespace;
   return !parse.in_noframes();
 }
@@ -165,24 +165,24 @@ bool ends_noframes_body(const Node* token) {
 
 // One token; false when the body is done.
 bool body_token(BodyParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& body = parse.body;
-  Lexer& lexer = lexer_of(doc);
+  ParseState& state = doc.parse;
   if (!token) return false;
   if (is_start(token) && tag_is(token, tag_body)) {
     discard_token(doc, body, token);
     return true;
   }
   if (tag_is(token, tag_html)) {
-    if (is_opening(token) || lexer.seen_html_end)
+    if (is_opening(token) || state.seen_html_end)
       discard_token(doc, body, token);
     else {
-      lexer.seen_html_end = true;
+      state.seen_html_end = true;
       free_node(doc, token);
     }
     return true;
   }
-  if (lexer.seen_body_end && (is_opening(token) || is_end(token)))
+  if (state.seen_body_end && (is_opening(token) || is_end(token)))
     report_tag_warning(doc, nullptr, token, msg_content_after_body);
   if (ends_element(token, body)) return own_end_tag(parse, token);
   if (is_start(token) && tag_is(token, tag_noframes)) {
@@ -208,7 +208,7 @@ bool body_token(BodyParse& parse, Node* token) {
     discard_token(doc, body, token);
     return true;
   }
-  lexer.exclude_blocks = false;
+  state.exclude_blocks = false;
   if (!tag_is(token, tag_input) && has_model(token, model_block | model_inline)) {
     flow_tag(parse, token);
     return true;
@@ -218,10 +218,10 @@ bool body_token(BodyParse& parse, Node* token) {
 
 }  // namespace
 
-void parse_body_content(Document& doc, Node& body, LexMode) {
+void parse_body_content(ParserDocument& doc, Node& body, LexMode) {
   move_objects_from_head(doc, body);
   BodyParse parse{doc, body};
-  while (body_token(parse, read_token(doc, parse.mode))) {
+  while (body_token(parse, next_token(doc, parse.mode))) {
   }
 }
 

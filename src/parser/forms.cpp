@@ -8,7 +8,7 @@ namespace ordane {
 
 namespace {
 
-bool select_token(Document& doc, Node& select, Node* token) {
+bool select_token(ParserDocument& doc, Node& select, Node* token) {
   if (!token) {
     report_tag_warning(doc, &select, nullptr, msg_missing_end_tag);
     return false;
@@ -36,7 +36,7 @@ bool select_token(Document& doc, Node& select, Node* token) {
   return true;
 }
 
-bool option_group_token(Document& doc, Node& group, Node* token) {
+bool option_group_token(ParserDocument& doc, Node& group, Node* token) {
   if (!token) return false;
   if (ends_element(token, group)) {
     free_node(doc, token);
@@ -63,15 +63,15 @@ bool option_group_token(Document& doc, Node& group, Node* token) {
 
 }  // namespace
 
-void parse_select_options(Document& doc, Node& select, LexMode) {
+void parse_select_options(ParserDocument& doc, Node& select, LexMode) {
   clear_reopen_cursor(doc);
-  while (select_token(doc, select, read_token(doc, mode_ignore_whitespace))) {
+  while (select_token(doc, select, next_token(doc, mode_ignore_whitespace))) {
   }
 }
 
-void parse_option_group(Document& doc, Node& group, LexMode) {
+void parse_option_group(ParserDocument& doc, Node& group, LexMode) {
   clear_reopen_cursor(doc);
-  while (option_group_token(doc, group, read_token(doc, mode_ignore_whitespace))) {
+  while (option_group_token(doc, group, next_token(doc, mode_ignore_whitespace))) {
   }
 }
 

@@ -5,7 +5,7 @@ namespace ordane {
 
 namespace {
 
-bool frameset_token(Document& doc, Node& frameset, Node* token) {
+bool frameset_token(ParserDocument& doc, Node& frameset, Node* token) {
   if (!token) {
     report_tag_warning(doc, &frameset, nullptr, msg_missing_end_tag);
     return false;
@@ -33,7 +33,7 @@ bool frameset_token(Document& doc, Node& frameset, Node* token) {
   }
   if (is_start(token) && has_model(token, model_frames)) {
     append_child(frameset, token);
-    lexer_of(doc).exclude_blocks = false;
+    doc.parse.exclude_blocks = false;
     hand_to_parser(doc, *token, mode_mixed_content);
     return true;
   }
@@ -47,8 +47,8 @@ bool frameset_token(Document& doc, Node& frameset, Node* token) {
 
 // A body met inside noframes after the document's body had already ended
 // holds content that belongs to that body: it becomes a div at its end.
-void body_in_noframes(Document& doc, Node& noframes, Node* body) {
-  const bool ended_before = lexer_of(doc).seen_body_end;
+void body_in_noframes(ParserDocument& doc, Node& noframes, Node* body) {
+  const bool ended_before = doc.parse.seen_body_end;
   append_and_parse(doc, noframes, body, mode_ignore_whitespace);
   Node* document_body = find_body(doc);
   if (!ended_before || !document_body || document_body == body) return;
@@ -58,10 +58,10 @@ void body_in_noframes(Document& doc, Node& noframes, Node* body) {
 }
 
 // Content of noframes outside any body.
-void loose_content(Document& doc, Node& noframes, Node* token) {
+void loose_content(ParserDocument& doc, Node& noframes, Node* token) {
   Node* body = find_body(doc);
   if (!body) {
-    if (lexer_of(doc).seen_body_end) {
+    if (doc.parse.seen_body_end) {
       discard_token(doc, noframes, token);
       return;
     }
@@ -82,7 +82,7 @@ void loose_content(Document& doc, Node& noframes, Node* token) {
   append_and_parse(doc, *body, token, mode_ignore_whitespace);
 }
 
-bool noframes_token(Document& doc, Node& noframes, Node* token) {
+bool noframes_token(ParserDocument& doc, Node& noframes, Node* token) {
   if (!token) {
     report_tag_warning(doc, &noframes, nullptr, msg_missing_end_tag);
     return false;
@@ -125,15 +125,15 @@ bool noframes_token(Document& doc, Node& noframes, Node* token) {
 
 }  // namespace
 
-void parse_frameset_content(Document& doc, Node& frameset, LexMode) {
+void parse_frameset_content(ParserDocument& doc, Node& frameset, LexMode) {
   if (option_get_int(doc, option_accessibility_check) == 0) doc.access_flags |= access_frames;
-  while (frameset_token(doc, frameset, read_token(doc, mode_ignore_whitespace))) {
+  while (frameset_token(doc, frameset, next_token(doc, mode_ignore_whitespace))) {
   }
 }
 
-void parse_noframes_content(Document& doc, Node& noframes, LexMode) {
+void parse_noframes_content(ParserDocument& doc, Node& noframes, LexMode) {
   if (option_get_int(doc, option_accessibility_check) == 0) doc.access_flags |= access_noframes;
-  while (noframes_token(doc, noframes, read_token(doc, mode_ignore_whitespace))) {
+  while (noframes_token(doc, noframes, next_token(doc, mode_ignore_whitespace))) {
   }
 }
 

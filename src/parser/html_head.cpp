@@ -7,9 +7,9 @@ namespace ordane {
 namespace {
 
 // Reads up to the head: a written head, or null when one must be inferred.
-Node* read_head(Document& doc, Node& html) {
+Node* read_head(ParserDocument& doc, Node& html) {
   for (;;) {
-    Node* token = read_token(doc, mode_ignore_whitespace);
+    Node* token = next_token(doc, mode_ignore_whitespace);
     if (!token) return nullptr;
     if (is_opening(token) && tag_is(token, tag_head)) return token;
     if (tag_is(token, tag_html) || (is_end(token) && tag_is(token, tag_head))) {
@@ -33,14 +33,14 @@ Node* last_noframes_child(Node& frameset) {
   return nullptr;
 }
 
-void parse_inferred_body(Document& doc, Node& html, LexMode mode) {
+void parse_inferred_body(ParserDocument& doc, Node& html, LexMode mode) {
   Node* body = new_inferred_node(doc, tag_body);
   append_child(html, body);
   hand_to_parser(doc, *body, mode);
 }
 
 // The content that a frameset document offers instead of frames.
-void parse_in_noframes(Document& doc, FramesState& frames, bool report_inferred) {
+void parse_in_noframes(ParserDocument& doc, FramesState& frames, bool report_inferred) {
   if (!frames.noframes) {
     frames.noframes = new_inferred_node(doc, tag_noframes);
     append_child(*frames.frameset, frames.noframes);
@@ -51,7 +51,7 @@ void parse_in_noframes(Document& doc, FramesState& frames, bool report_inferred)
   hand_to_parser(doc, *frames.noframes, mode_ignore_whitespace);
 }
 
-void frameset_token(Document& doc, Node& html, FramesState& frames, Node* token) {
+void frameset_token(ParserDocument& doc, Node& html, FramesState& frames, Node* token) {
   if (!is_start(token)) {
     discard_token(doc, html, token);
     return;
@@ -63,7 +63,7 @@ void frameset_token(Document& doc, Node& html, FramesState& frames, Node* token)
 }
 
 // false when the html element is done.
-bool noframes_token(Document& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
+bool noframes_token(ParserDocument& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
   if (!is_start(token)) {
     discard_token(doc, html, token);
     return true;
@@ -83,7 +83,7 @@ bool noframes_token(Document& doc, Node& html, FramesState& frames, Node* token,
   return true;
 }
 
-bool body_token(Document& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
+bool body_token(ParserDocument& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
   if (!is_start(token)) {
     discard_token(doc, html, token);
     return true;
@@ -98,7 +98,7 @@ bool body_token(Document& doc, Node& html, FramesState& frames, Node* token, Lex
   return true;
 }
 
-bool other_token(Document& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
+bool other_token(ParserDocument& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
   if (frames.frameset && frames.noframes) report_tag_warning(doc, &html, token, msg_outside_noframes);
   unget_token(doc);
   if (!frames.frameset) {
@@ -114,7 +114,7 @@ bool other_token(Document& doc, Node& html, FramesState& frames, Node* token, Le
 }
 
 // One token after the head; false when the html element is done.
-bool html_token(Document& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
+bool html_token(ParserDocument& doc, Node& html, FramesState& frames, Node* token, LexMode mode) {
   if (tag_is(token, tag_html)) {
     if (!is_start(token) && !frames.frameset) report_tag_warning(doc, &html, token, msg_discarding_unexpected);
     free_node(doc, token);
@@ -149,14 +149,14 @@ bool is_stylesheet_instruction(const Node* token) {
   return token->type == node_proc_ins && token->element == "xml-stylesheet";
 }
 
-void head_element(Document& doc, Node& head, Node* token, HeadCounts& counts) {
+void head_element(ParserDocument& doc, Node& head, Node* token, HeadCounts& counts) {
   const bool repeated = (tag_is(token, tag_title) && ++counts.titles > 1) ||
                         (tag_is(token, tag_base) && ++counts.bases > 1);
   if (repeated) report_tag_warning(doc, &head, token, msg_too_many_elements);
   append_and_parse(doc, head, token, mode_ignore_whitespace);
 }
 
-bool head_token(Document& doc, Node& head, Node* token, HeadCounts& counts) {
+bool head_token(ParserDocument& doc, Node& head, Node* token, HeadCounts& counts) {
   if (!token) return false;
   if (ends_element(token, head)) {
     free_node(doc, token);
@@ -189,7 +189,7 @@ bool head_token(Document& doc, Node& head, Node* token, HeadCounts& counts) {
     return true;
   }
   if (!has_model(token, model_head)) {
-    if (lexer_of(doc).xhtml_input) report_tag_warning(doc, &head, token, msg_not_allowed_in);
+    if (doc.versions.xhtml_input) report_tag_warning(doc, &head, token, msg_not_allowed_in);
     unget_token(doc);
     return false;
   }
@@ -202,7 +202,7 @@ bool head_token(Document& doc, Node& head, Node* token, HeadCounts& counts) {
 
 }  // namespace
 
-void parse_html_element(Document& doc, Node& html, LexMode mode) {
+void parse_html_element(ParserDocument& doc, Node& html, LexMode mode) {
   option_set_int(doc, option_input_xml, 0);
   Node* head = read_head(doc, html);
   if (!head) head = new_inferred_node(doc, tag_head);
@@ -210,16 +210,16 @@ void parse_html_element(Document& doc, Node& html, LexMode mode) {
   parse_head_content(doc, *head, mode_ignore_whitespace);
   FramesState frames;
   for (;;) {
-    Node* token = read_token(doc, mode_ignore_whitespace);
+    Node* token = next_token(doc, mode_ignore_whitespace);
     if (!token) break;
     if (!html_token(doc, html, frames, token, mode)) return;
   }
   if (!frames.frameset) parse_inferred_body(doc, html, mode);
 }
 
-void parse_head_content(Document& doc, Node& head, LexMode) {
+void parse_head_content(ParserDocument& doc, Node& head, LexMode) {
   HeadCounts counts;
-  while (head_token(doc, head, read_token(doc, mode_ignore_whitespace), counts)) {
+  while (head_token(doc, head, next_token(doc, mode_ignore_whitespace), counts)) {
   }
 }
 

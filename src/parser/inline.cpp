@@ -10,7 +10,7 @@ namespace ordane {
 namespace {
 
 struct InlineParse {
-  Document& doc;
+  ParserDocument& doc;
   Node* element;
   LexMode mode;
 
@@ -52,7 +52,7 @@ void swap_font_and_link(Node& font) {
 }
 
 Step own_end_tag(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (parse.model() & model_inline) inline_pop(doc, token);
   free_node(doc, token);
@@ -88,7 +88,7 @@ Step nesting_checks(InlineParse& parse, Node* token) {
 }
 
 Step paragraph_start(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (parse.preformatted() || tag_is(&element, tag_dt) || has_ancestor(&element, tag_dt)) {
     token->tag = tag_by_id(tag_br);
@@ -106,7 +106,7 @@ Step paragraph_start(InlineParse& parse, Node* token) {
 // </p> without an open paragraph stands for a line break; two breaks keep
 // the gap a paragraph would have left.
 void paragraph_end_as_breaks(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   Node* second = new_inferred_node(doc, tag_br);
   report_tag_warning(doc, token, second, msg_replacing_element);
@@ -121,7 +121,7 @@ void paragraph_end_as_breaks(InlineParse& parse, Node* token) {
 }
 
 Step other_end_tag(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (tag_is(token, tag_p) && !has_ancestor(&element, tag_p)) {
     paragraph_end_as_breaks(parse, token);
@@ -138,7 +138,7 @@ Step other_end_tag(InlineParse& parse, Node* token) {
     free_node(doc, token);
     return step_leave;
   }
-  if (lexer_of(doc).exiled && has_model(token, model_table)) {
+  if (doc.parse.exiled && has_model(token, model_table)) {
     unget_token(doc);
     trim_edge_spaces(doc, element);
     return step_return;
@@ -154,7 +154,7 @@ void continue_in_copy(InlineParse& parse, Node* copy) {
 }
 
 Step heading_split(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (is_end(token)) {
     discard_token(doc, element, token);
@@ -175,7 +175,7 @@ Step heading_split(InlineParse& parse, Node* token) {
 
 // An hr in a heading, or (held in an inferred dd) in a dt.
 Step rule_out_of_element(InlineParse& parse, Node* token, bool in_dd) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (is_end(token)) {
     discard_token(doc, element, token);
@@ -200,7 +200,7 @@ Step rule_out_of_element(InlineParse& parse, Node* token, bool in_dd) {
 }
 
 Step link_in_link(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   if (is_end(token) || token->attributes) {
     report_tag_warning(doc, parse.element, token, msg_missing_end_tag_before);
     unget_token(doc);
@@ -214,7 +214,7 @@ Step link_in_link(InlineParse& parse, Node* token) {
 
 // A tag that ends the element: pushed back for an enclosing parser.
 Step ends_inline(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (is_end(token)) {
     discard_token(doc, element, token);
@@ -239,7 +239,7 @@ Step ends_inline(InlineParse& parse, Node* token) {
 }
 
 Step general_rules(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (is_heading(token) && is_heading(&element)) {
     if (token->tag == element.tag) {
@@ -277,7 +277,7 @@ Step general_rules(InlineParse& parse, Node* token) {
 }
 
 Step inline_token(InlineParse& parse, Node* token) {
-  Document& doc = parse.doc;
+  ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (!token) {
     if (!(parse.model() & model_opt_end)) report_tag_warning(doc, &element, nullptr, msg_missing_end_tag);
@@ -324,7 +324,7 @@ Step inline_token(InlineParse& parse, Node* token) {
 
 }  // namespace
 
-void parse_inline_content(Document& doc, Node& element, LexMode mode) {
+void parse_inline_content(ParserDocument& doc, Node& element, LexMode mode) {
   const std::uint32_t model = model_of(&element);
   if (model & model_empty) return;
   if (((model & model_block) || tag_is(&element, tag_dt)) && !(model & model_mixed))
@@ -335,7 +335,7 @@ void parse_inline_content(Document& doc, Node& element, LexMode mode) {
   if (tag_is(&element, tag_font)) doc.layout_flags |= layout_font;
   InlineParse parse{doc, &element, mode == mode_preformatted ? mode_preformatted : mode_mixed_content};
   for (;;) {
-    const Step step = inline_token(parse, read_token(doc, parse.mode));
+    const Step step = inline_token(parse, next_token(doc, parse.mode));
     if (step == step_next) continue;
     if (step == step_leave) parse.trim();
     return;

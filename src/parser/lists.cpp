@@ -14,7 +14,7 @@ Node* closed_ancestor_below_body(Node& list, const Node* token) {
 }
 
 // false when the list has ended.
-bool list_end_tag(Document& doc, Node& list, Node* token) {
+bool list_end_tag(ParserDocument& doc, Node& list, Node* token) {
   if (tag_is(token, tag_form)) {
     discard_form_end(doc, list, token);
     return true;
@@ -36,14 +36,14 @@ bool list_end_tag(Document& doc, Node& list, Node* token) {
 
 // A list item whose bullet is hidden: it only holds text that stood loose
 // in the list.
-Node* inferred_item(Document& doc, Node& list) {
+Node* inferred_item(ParserDocument& doc, Node& list) {
   Node* item = new_inferred_node(doc, tag_li);
   add_style_property(doc, *item, "list-style: none");
   report_tag_warning(doc, &list, item, msg_missing_start_tag);
   return item;
 }
 
-bool list_token(Document& doc, Node& list, Node* token) {
+bool list_token(ParserDocument& doc, Node& list, Node* token) {
   if (!token) {
     report_tag_warning(doc, &list, nullptr, msg_missing_end_tag);
     return false;
@@ -60,7 +60,7 @@ bool list_token(Document& doc, Node& list, Node* token) {
   }
   if (is_end(token)) return list_end_tag(doc, list, token);
   if (!tag_is(token, tag_li)) {
-    if (has_model(token, model_block) && lexer_of(doc).exclude_blocks) {
+    if (has_model(token, model_block) && doc.parse.exclude_blocks) {
       unget_token(doc);
       report_tag_warning(doc, &list, token, msg_missing_end_tag_before);
       return false;
@@ -75,7 +75,7 @@ bool list_token(Document& doc, Node& list, Node* token) {
 
 // ---- Definition lists --------------------------------------------------------
 
-bool definition_end_tag(Document& doc, Node& list, Node* token) {
+bool definition_end_tag(ParserDocument& doc, Node& list, Node* token) {
   if (tag_is(token, tag_form)) {
     discard_form_end(doc, list, token);
     return true;
@@ -93,15 +93,15 @@ bool definition_end_tag(Document& doc, Node& list, Node* token) {
 
 // A center inside a definition list is moved out beside it; when nothing
 // follows it, the rest of the list goes on in a new list after it.
-Node* center_beside_list(Document& doc, Node& list, Node* center, LexMode mode) {
+Node* center_beside_list(ParserDocument& doc, Node& list, Node* center, LexMode mode) {
   if (has_children(list))
     insert_after(list, center);
   else
     insert_before(list, center);
-  Lexer& lexer = lexer_of(doc);
-  lexer.exclude_blocks = false;
+  ParseState& parse = doc.parse;
+  parse.exclude_blocks = false;
   hand_to_parser(doc, *center, mode);
-  lexer.exclude_blocks = true;
+  parse.exclude_blocks = true;
   if (center->parent && center->parent->last == center) {
     Node* next = new_inferred_node(doc, tag_dl);
     insert_after(*center, next);
@@ -112,13 +112,13 @@ Node* center_beside_list(Document& doc, Node& list, Node* center, LexMode mode) 
 
 enum Step : std::uint8_t { step_next, step_return, step_item };
 
-Step other_definition_tag(Document& doc, Node& list, Node*& token) {
+Step other_definition_tag(ParserDocument& doc, Node& list, Node*& token) {
   if (!has_model(token, model_block | model_inline)) {
     unget_token(doc);
     report_tag_warning(doc, &list, token, msg_not_allowed_in);
     return step_return;
   }
-  if (!has_model(token, model_inline) && lexer_of(doc).exclude_blocks) {
+  if (!has_model(token, model_inline) && doc.parse.exclude_blocks) {
     unget_token(doc);
     return step_return;
   }
@@ -128,7 +128,7 @@ Step other_definition_tag(Document& doc, Node& list, Node*& token) {
   return step_item;
 }
 
-Step definition_token(Document& doc, Node*& list, Node* token, LexMode mode) {
+Step definition_token(ParserDocument& doc, Node*& list, Node* token, LexMode mode) {
   if (!token) {
     report_tag_warning(doc, list, nullptr, msg_missing_end_tag);
     return step_return;
@@ -161,18 +161,18 @@ Step definition_token(Document& doc, Node*& list, Node* token, LexMode mode) {
 
 }  // namespace
 
-void parse_list_items(Document& doc, Node& list, LexMode) {
+void parse_list_items(ParserDocument& doc, Node& list, LexMode) {
   if (model_of(&list) & model_empty) return;
   clear_reopen_cursor(doc);
-  while (list_token(doc, list, read_token(doc, mode_ignore_whitespace))) {
+  while (list_token(doc, list, next_token(doc, mode_ignore_whitespace))) {
   }
 }
 
-void parse_definition_list(Document& doc, Node& list, LexMode mode) {
+void parse_definition_list(ParserDocument& doc, Node& list, LexMode mode) {
   if (model_of(&list) & model_empty) return;
   clear_reopen_cursor(doc);
   Node* current = &list;
-  while (definition_token(doc, current, read_token(doc, mode_ignore_whitespace), mode) == step_next) {
+  while (definition_token(doc, current, next_token(doc, mode_ignore_whitespace), mode) == step_next) {
   }
 }
 

@@ -2,7 +2,7 @@
 // the html element with its head and body (or frameset), a title when the
 // head has none, and then the passes over the finished tree.
 #include "parser/parse_support.h"
-#include "parser/tree_passes.h"
+#include "parser/parser.h"
 
 namespace ordane {
 
@@ -17,8 +17,8 @@ bool declares_xhtml_namespace(const Node& html) {
 
 // An html element in the XHTML namespace: the input is XHTML, and unless
 // HTML output was asked for, so is the output.
-void note_xhtml_input(Document& doc) {
-  lexer_of(doc).xhtml_input = true;
+void note_xhtml_input(ParserDocument& doc) {
+  doc.versions.xhtml_input = true;
   const bool html_output = option_get_bool(doc, option_output_html);
   option_set_int(doc, option_output_xhtml, !html_output);
   option_set_int(doc, option_output_xml, !html_output);
@@ -27,13 +27,13 @@ void note_xhtml_input(Document& doc) {
   option_set_int(doc, option_uppercase_attributes, 0);
 }
 
-void parse_html(Document& doc, Node* html) {
+void parse_html(ParserDocument& doc, Node* html) {
   append_child(doc.root, html);
   parse_html_element(doc, *html, mode_ignore_whitespace);
 }
 
 // The token that ends the prologue opens the html element.
-void open_html(Document& doc, Node* token) {
+void open_html(ParserDocument& doc, Node* token) {
   Node* html = token;
   if (is_start(token) && tag_is(token, tag_html)) {
     if (declares_xhtml_namespace(*token)) note_xhtml_input(doc);
@@ -47,7 +47,7 @@ void open_html(Document& doc, Node* token) {
 
 // Comments, declarations and the like before the html element; true when
 // the token was placed or dropped.
-bool prologue_token(Document& doc, Node* token) {
+bool prologue_token(ParserDocument& doc, Node* token) {
   Node& root = doc.root;
   if (token->type == node_xml_decl) {
     if (find_xml_decl(doc) && root.content) {
@@ -71,7 +71,7 @@ bool prologue_token(Document& doc, Node* token) {
   return false;
 }
 
-void add_missing_title(Document& doc) {
+void add_missing_title(ParserDocument& doc) {
   Node* head = find_head(doc);
   if (!head || find_title(doc)) return;
   report_tag_warning(doc, head, nullptr, msg_inserting_title);
@@ -80,9 +80,9 @@ void add_missing_title(Document& doc) {
 
 }  // namespace
 
-void parse_document(Document& doc) {
+void parse_document(ParserDocument& doc) {
   for (;;) {
-    Node* token = read_token(doc, mode_ignore_whitespace);
+    Node* token = next_token(doc, mode_ignore_whitespace);
     if (!token) break;
     if (prologue_token(doc, token)) continue;
     open_html(doc, token);

@@ -3,19 +3,19 @@
 
 namespace ordane {
 
-std::string_view token_text(Document& doc, const Node* node) {
+std::string_view token_text(ParserDocument& doc, const Node* node) {
   if (!is_text(node) || !doc.lexer) return {};
-  return text_of(*doc.lexer, *node);
+  return text_of(*doc.buffer, *node);
 }
 
-std::size_t inline_count(Document& doc) { return lexer_of(doc).inline_stack.entries.size(); }
+std::size_t inline_count(ParserDocument& doc) { return doc.parse.inline_stack.entries.size(); }
 
-std::size_t& inline_frame_base(Document& doc) { return lexer_of(doc).inline_stack.frame_base; }
+std::size_t& inline_frame_base(ParserDocument& doc) { return doc.parse.inline_stack.frame_base; }
 
-void clear_reopen_cursor(Document& doc) { lexer_of(doc).inline_stack.reopen_cursor.reset(); }
+void clear_reopen_cursor(ParserDocument& doc) { doc.parse.inline_stack.reopen_cursor.reset(); }
 
-void pop_to_frame(Document& doc) {
-  InlineStack& stack = lexer_of(doc).inline_stack;
+void pop_to_frame(ParserDocument& doc) {
+  InlineStack& stack = doc.parse.inline_stack;
   while (stack.entries.size() > stack.frame_base) inline_pop(doc, nullptr);
 }
 

@@ -9,12 +9,9 @@
 
 #include <cstdint>
 
-#include "clean/clean.h"
-#include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "lexer/lexer.h"
 #include "parser/parser.h"
-#include "parser/tree_edit.h"
+#include "diagnostics/diagnostics.h"
+#include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
@@ -24,7 +21,7 @@ inline constexpr std::uint32_t versions_strict = 0x124;
 inline constexpr std::uint32_t versions_strict_and_html20 = 0x125;
 inline constexpr std::uint32_t versions_frameset = 0x490;
 
-inline Lexer& lexer_of(Document& doc) { return *doc.lexer; }
+inline Lexer& lexer_of(ParserDocument& doc) { return *doc.lexer; }
 
 inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
 
@@ -47,28 +44,28 @@ inline bool same_tag(const Node* token, const Node& element) { return token && t
 inline bool has_children(const Node& node) { return node.content != nullptr; }
 
 // Reports the token as unexpected and frees it.
-inline void discard_token(Document& doc, Node& element, Node* token) {
+inline void discard_token(ParserDocument& doc, Node& element, Node* token) {
   report_tag_warning(doc, &element, token, msg_discarding_unexpected);
   free_node(doc, token);
 }
 
 // A form end tag that cannot close anything marks the document's forms as
 // misnested; later discards are then reported as errors.
-inline void discard_form_end(Document& doc, Node& element, Node* token) {
+inline void discard_form_end(ParserDocument& doc, Node& element, Node* token) {
   doc.bad_form = true;
   discard_token(doc, element, token);
 }
 
-inline void hand_to_parser(Document& doc, Node& child, LexMode mode) { parse_element_content(doc, child, mode); }
+inline void hand_to_parser(ParserDocument& doc, Node& child, LexMode mode) { parse_element_content(doc, child, mode); }
 
 // Appends the child and hands it to its parser.
-inline void append_and_parse(Document& doc, Node& parent, Node* child, LexMode mode) {
+inline void append_and_parse(ParserDocument& doc, Node& parent, Node* child, LexMode mode) {
   append_child(parent, child);
   hand_to_parser(doc, *child, mode);
 }
 
 // An inferred element reported as "missing <%s>".
-inline Node* infer_missing(Document& doc, Node& element, TagId id) {
+inline Node* infer_missing(ParserDocument& doc, Node& element, TagId id) {
   Node* node = new_inferred_node(doc, id);
   report_tag_warning(doc, &element, node, msg_missing_start_tag);
   return node;
@@ -76,34 +73,34 @@ inline Node* infer_missing(Document& doc, Node& element, TagId id) {
 
 // A child handed to its parser now would be parsed (the nesting limit is
 // not reached).
-inline bool can_nest(Document& doc) { return lexer_of(doc).content_depth < content_nesting_limit; }
+inline bool can_nest(ParserDocument& doc) { return doc.parse.content_depth < content_nesting_limit; }
 
 // Where a parser would push the token back and infer a container for it,
 // the container's parser must run to consume the token, or the token would
 // come back for ever. At the nesting limit the token is linked where it
 // stands instead; true when that happened. Call before pushing back.
-inline bool link_flat_at_limit(Document& doc, Node& element, Node* token) {
+inline bool link_flat_at_limit(ParserDocument& doc, Node& element, Node* token) {
   if (can_nest(doc)) return false;
   append_child(element, token);
   return true;
 }
 
 // The text of a text node; empty for anything else.
-std::string_view token_text(Document& doc, const Node* node);
+std::string_view token_text(ParserDocument& doc, const Node* node);
 
 // ---- Inline stack access -------------------------------------------------
 
-std::size_t inline_count(Document& doc);
-std::size_t& inline_frame_base(Document& doc);
+std::size_t inline_count(ParserDocument& doc);
+std::size_t& inline_frame_base(ParserDocument& doc);
 // Forgets where a pending re-opening would resume, keeping its deferred
 // token.
-void clear_reopen_cursor(Document& doc);
+void clear_reopen_cursor(ParserDocument& doc);
 // Pops entries until no more than the frame base remain.
-void pop_to_frame(Document& doc);
+void pop_to_frame(ParserDocument& doc);
 
 // ---- Parsers shared between families ----------------------------------------
 
 void place_before_table(Node& element, Node* node);
-void ensure_row_cell(Document& doc, Node& row);
+void ensure_row_cell(ParserDocument& doc, Node& row);
 
 }  // namespace ordane

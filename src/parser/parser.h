@@ -1,50 +1,226 @@
 #pragma once
-// Tree building: the document parsers, the content parser of every element
-// kind, and the tree editing operations.
+// Tree building: the document parsers, the content parser of every content
+// kind, the inline stack and the parse state, the tree editing that reports
+// what it repairs, and the passes over the finished tree.
+//
+// Conventions: a token read with next_token belongs to the parser until it
+// links it, frees it or pushes it back with unget_token (then it must not
+// touch it). Freed nodes are gone with their subtrees; callers go on from
+// the successor an operation returns.
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "checks/checks.h"
 #include "lexer/lexer.h"
+#include "vocabulary/vocabulary.h"
 
 namespace ordane {
 
-struct Document;
-struct Node;
+// ---- Inline stack ------------------------------------------------------------
+
+// An inline element that is open while the parser descends into block
+// content. The entry keeps its own copies, so it stays valid after the
+// element it was made from has been changed or freed.
+struct InlineEntry {
+  const TagSpec* tag = nullptr;   // compared by identity
+  Name element;
+  AttributeList attributes;       // owned copies
+};
+
+// The open inline elements, bottom first, and the state of their re-opening
+// at the start of the next block.
+struct InlineStack {
+  std::vector<InlineEntry> entries;   // entries.size() is the count in use
+  // Entries below this index belong to an enclosing table cell or object and
+  // are never re-opened; the table and object parsers set and restore it.
+  std::size_t frame_base = 0;
+  // The next entry to re-open; none when no re-opening is pending.
+  std::optional<std::size_t> reopen_cursor;
+  // The token that caused the re-opening, handed out after the last
+  // re-opened element. Owned by the parse state until then.
+  Node* deferred_token = nullptr;
+};
+
+// What the content parsers keep between them while one parse runs; made
+// afresh for each parse.
+struct ParseState {
+  InlineStack inline_stack;
+  bool exclude_blocks = false;   // block start tags end an inferred list instead of nesting in it
+  bool exiled = false;           // content in front of a table is being parsed
+  bool seen_body_end = false;
+  bool seen_html_end = false;
+  unsigned content_depth = 0;    // content parsers running, one inside the other
+  unsigned preformatted_depth = 0;  // preformatted content parsers running
+  bool reported_nesting_limit = false;
+};
+
+// ---- The Document as the parser sees it ---------------------------------------
+
+struct ParserDocument : LexerDocument {
+  ParseState parse;
+};
+
+// ---- Reading tokens ------------------------------------------------------------
+
+// The next token for a content parser: the re-opened inline elements first
+// (before a pushed-back text token, so the text lands inside them), then
+// the deferred token that caused the re-opening, then read_token's.
+Node* next_token(ParserDocument& doc, LexMode mode);
+// Frees the tokens the lexer and the inline stack still hold (each once,
+// through the Document, so anchors are kept right), empties the stack and
+// frees the lexer; the parse state starts afresh.
+void end_parse(ParserDocument& doc);
+
+// ---- Document and content parsers ------------------------------------------------
 
 // Builds the document's tree from its current input stream.
-void parse_document(Document& doc);
-void parse_xml_document(Document& doc);
+void parse_document(ParserDocument& doc);
+void parse_xml_document(ParserDocument& doc);
 
-// True when every link of the subtree is consistent: each child's parent is
-// its container, prev/next mirror each other and content/last are the ends.
-bool check_tree_links(const Node& root);
+// The content parser of a content kind: each reads tokens until the
+// element ends and links them below it. Null for content_none.
+using ContentParser = void (*)(ParserDocument& doc, Node& element, LexMode mode);
+ContentParser content_parser(ContentKind kind);
 
-// The content parsers named by the tag table: each reads tokens until the
-// element ends and links them below it.
-using ContentParser = void (*)(Document& doc, Node& element, LexMode mode);
-
-void parse_html_element(Document& doc, Node& element, LexMode mode);
-void parse_head_content(Document& doc, Node& element, LexMode mode);
-void parse_title_content(Document& doc, Node& element, LexMode mode);
-void parse_script_content(Document& doc, Node& element, LexMode mode);
-void parse_body_content(Document& doc, Node& element, LexMode mode);
-void parse_frameset_content(Document& doc, Node& element, LexMode mode);
-void parse_noframes_content(Document& doc, Node& element, LexMode mode);
-void parse_block_content(Document& doc, Node& element, LexMode mode);
-void parse_inline_content(Document& doc, Node& element, LexMode mode);
-void parse_empty_element(Document& doc, Node& element, LexMode mode);
-void parse_text_content(Document& doc, Node& element, LexMode mode);
-void parse_preformatted_content(Document& doc, Node& element, LexMode mode);
-void parse_list_items(Document& doc, Node& element, LexMode mode);
-void parse_definition_list(Document& doc, Node& element, LexMode mode);
-void parse_table_element(Document& doc, Node& element, LexMode mode);
-void parse_column_group(Document& doc, Node& element, LexMode mode);
-void parse_table_row_group(Document& doc, Node& element, LexMode mode);
-void parse_table_row(Document& doc, Node& element, LexMode mode);
-void parse_select_options(Document& doc, Node& element, LexMode mode);
-void parse_option_group(Document& doc, Node& element, LexMode mode);
+void parse_html_element(ParserDocument& doc, Node& element, LexMode mode);
+void parse_head_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_title_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_script_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_body_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_frameset_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_noframes_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_block_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_inline_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_empty_element(ParserDocument& doc, Node& element, LexMode mode);
+void parse_text_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_preformatted_content(ParserDocument& doc, Node& element, LexMode mode);
+void parse_list_items(ParserDocument& doc, Node& element, LexMode mode);
+void parse_definition_list(ParserDocument& doc, Node& element, LexMode mode);
+void parse_table_element(ParserDocument& doc, Node& element, LexMode mode);
+void parse_column_group(ParserDocument& doc, Node& element, LexMode mode);
+void parse_table_row_group(ParserDocument& doc, Node& element, LexMode mode);
+void parse_table_row(ParserDocument& doc, Node& element, LexMode mode);
+void parse_select_options(ParserDocument& doc, Node& element, LexMode mode);
+void parse_option_group(ParserDocument& doc, Node& element, LexMode mode);
 
 // XML input: the content of one element, taken literally; and whether white
 // space inside the element is kept as written.
-void parse_xml_element(Document& doc, Node& element, LexMode mode);
-bool xml_preserves_space(Document& doc, const Node& element);
+void parse_xml_element(ParserDocument& doc, Node& element, LexMode mode);
+bool xml_preserves_space(ParserDocument& doc, const Node& element);
+// Puts an XML declaration first, with version and (for encodings other than
+// UTF-8) encoding: after XML input is parsed, and for XML output.
+void fix_xml_decl(ParserDocument& doc);
+
+// ---- Inline stack operations ---------------------------------------------------
+// All work on doc.parse's stack and do nothing without a lexer.
+
+// Records an open inline element (not implicit ones, nor objects; a tag
+// other than font at most once).
+void inline_push(ParserDocument& doc, const Node& node);
+// Forgets the innermost entry, or for an a element everything down to the
+// last a; null node: the top entry.
+void inline_pop(ParserDocument& doc, const Node* node);
+void inline_pop_top(ParserDocument& doc);
+// Removes entries until one with the tag has been removed.
+void inline_pop_through(ParserDocument& doc, int tag_id);
+bool inline_contains(ParserDocument& doc, const Node& node);
+// Whether the top entry has node's tag; false when element is given and is
+// not an element the stack keeps.
+bool inline_top_matches(ParserDocument& doc, const Node* element, const Node& node);
+// Arranges for the entries above the frame base to be handed out again as
+// implicit start tags before token; returns how many.
+std::size_t inline_schedule_reopen(ParserDocument& doc, Node* token);
+void inline_cancel_reopen(ParserDocument& doc);
+// The next re-opened element, or at last the deferred token.
+Node* inline_next_reopened(ParserDocument& doc);
+// Whether next_token has re-opened elements or a deferred token to hand out.
+bool inline_reopen_pending(const InlineStack& stack);
+
+// ---- Queries -----------------------------------------------------------------
+
+// True when node may go away as empty (any text node; see tree_edit.cpp).
+bool can_prune(ParserDocument& doc, const Node* node);
+
+// ---- Editing with reports --------------------------------------------------------
+
+// Renames an element to the built-in tag of tag_id, reporting the change as
+// obsolete, unexpected or plain. The attributes stay.
+void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool unexpected);
+// Discards node (reported unless it is text) when can_prune holds and
+// returns its former next sibling; otherwise returns node->next.
+Node* prune_empty_node(ParserDocument& doc, Node* node);
+// Prunes empty elements and empty text in first, its following siblings and
+// all their descendants, children before parents. Any depth.
+void prune_empty_nodes(ParserDocument& doc, Node* first);
+
+// The tokenizer leaves at most one space at either edge of an element; these
+// drop it, moving it out of inline elements so the words stay apart.
+void trim_leading_space(ParserDocument& doc, Node& element, Node* text);
+void trim_trailing_space(ParserDocument& doc, Node& element, Node* last);
+void trim_edge_spaces(ParserDocument& doc, Node& element);
+
+// Places comments, processing instructions, sections, server-side blocks,
+// XML declarations and declared empty tags wherever they occur; false when
+// node is none of those and the caller must place it.
+bool place_misc_node(Node& element, Node* node);
+
+// How many content parsers may run one inside the other. Deeper elements
+// stay empty and what would have been their content is placed by the
+// enclosing parser, so no input can exhaust the stack.
+inline constexpr unsigned content_nesting_limit = 5000;
+
+// One level of nested content parsing, counted in the parse state while a
+// lexer lives.
+// allowed() is false past content_nesting_limit; the first refusal of a
+// parse is reported for the element. A parser that recurses on its own
+// (rather than through parse_element_content) guards itself with one.
+class ContentNestingLevel {
+ public:
+  ContentNestingLevel(ParserDocument& doc, const Node& element);
+  ~ContentNestingLevel();
+  ContentNestingLevel(const ContentNestingLevel&) = delete;
+  ContentNestingLevel& operator=(const ContentNestingLevel&) = delete;
+  bool allowed() const { return counted_; }
+
+ private:
+  ParseState* parse_;
+  bool counted_ = false;
+};
+
+// Hands a linked element to its tag's content parser, within the nesting
+// limit.
+void parse_element_content(ParserDocument& doc, Node& node, LexMode mode);
+// The same with the content parser given (null: none) rather than the one
+// of the element's content kind.
+void parse_element_content_with(ParserDocument& doc, Node& node, LexMode mode, ContentParser parser);
+
+// A doctype token met after elements: discarded when the document has one,
+// else moved in front of the html element.
+void place_late_doctype(ParserDocument& doc, Node& element, Node* doctype);
+// Moves node, found in element, to the head; a non-element is discarded.
+void relocate_to_head(ParserDocument& doc, Node& element, Node* node);
+// Moves node to the end of the document's body, if there is one.
+void relocate_to_body_end(ParserDocument& doc, Node* node);
+// Gives an inferred list the indentation an explicit one would have had,
+// when decorate-inferred-ul is on.
+void decorate_inferred_list(ParserDocument& doc, Node& node);
+
+// ---- Passes over the finished tree ----------------------------------------------
+
+// The element check where the tag names one, else the check of each
+// attribute.
+void check_all_attributes(ParserDocument& doc);
+// dir and menu become ul; xmp, listing and plaintext become pre.
+void replace_obsolete_elements(ParserDocument& doc);
+// Removes white space at the edges of text where a block begins or ends or
+// a line breaks, then every empty text node.
+void strip_edge_white_space(ParserDocument& doc);
+// Wraps runs of loose text and inline elements in paragraphs: directly in
+// the body, or at the start of form, noscript and blockquote elements.
+void enclose_body_text(ParserDocument& doc);
+void enclose_block_text(ParserDocument& doc);
 
 }  // namespace ordane

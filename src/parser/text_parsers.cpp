@@ -8,7 +8,7 @@ namespace ordane {
 namespace {
 
 // A paragraph cannot open inside preformatted text: it becomes a line break.
-void paragraph_as_break(Document& doc, Node& pre, Node* token) {
+void paragraph_as_break(ParserDocument& doc, Node& pre, Node* token) {
   report_tag_warning(doc, &pre, token, msg_using_br_instead);
   trim_edge_spaces(doc, pre);
   retag_node(doc, *token, tag_br, false, false);
@@ -23,7 +23,7 @@ bool stays_in_pre(const Node* token) {
 
 // A block start tag ends the preformatted element; the block follows it and
 // a new pre (returned) continues after the block.
-Node* block_after_pre(Document& doc, Node& pre, Node* token) {
+Node* block_after_pre(ParserDocument& doc, Node& pre, Node* token) {
   insert_after(pre, token);
   report_tag_warning(doc, &pre, token, msg_missing_end_tag_before);
   hand_to_parser(doc, *token, mode_ignore_whitespace);
@@ -33,7 +33,7 @@ Node* block_after_pre(Document& doc, Node& pre, Node* token) {
   return next;
 }
 
-void inline_in_pre(Document& doc, Node& pre, Node* token) {
+void inline_in_pre(ParserDocument& doc, Node& pre, Node* token) {
   // A paragraph start becomes a line break and a paragraph end is dropped;
   // a self-closed p is linked as written, like the inline tags below.
   if (tag_is(token, tag_p) && is_start(token)) {
@@ -50,7 +50,7 @@ void inline_in_pre(Document& doc, Node& pre, Node* token) {
 
 // An end tag of the element or of an enclosing element ends it; false when
 // the token was not such a tag.
-bool pre_closing_end_tag(Document& doc, Node& pre, Node* token, bool& ended) {
+bool pre_closing_end_tag(ParserDocument& doc, Node& pre, Node* token, bool& ended) {
   if (!is_end(token) || !token->tag) return false;
   const bool own = token->tag == pre.tag;
   if (!own && !has_ancestor(&pre, token->tag->id)) return false;
@@ -72,7 +72,7 @@ bool pre_closing_end_tag(Document& doc, Node& pre, Node* token, bool& ended) {
 }
 
 // false when the element has ended; pre moves on after a block.
-bool pre_token(Document& doc, Node*& pre, Node* token) {
+bool pre_token(ParserDocument& doc, Node*& pre, Node* token) {
   if (!token) {
     report_tag_warning(doc, pre, nullptr, msg_missing_end_tag);
     return false;
@@ -100,7 +100,7 @@ bool pre_token(Document& doc, Node*& pre, Node* token) {
   return true;
 }
 
-bool text_content_token(Document& doc, Node& element, Node* token) {
+bool text_content_token(ParserDocument& doc, Node& element, Node* token) {
   const bool optional_end = model_of(&element) & model_opt_end;
   if (!token) {
     if (!optional_end) report_tag_warning(doc, &element, nullptr, msg_missing_end_tag);
@@ -130,7 +130,7 @@ bool text_content_token(Document& doc, Node& element, Node* token) {
   return false;
 }
 
-bool title_token(Document& doc, Node& title, Node* token) {
+bool title_token(ParserDocument& doc, Node& title, Node* token) {
   if (!token) {
     report_tag_warning(doc, &title, nullptr, msg_missing_end_tag);
     return false;
@@ -170,29 +170,29 @@ bool title_token(Document& doc, Node& title, Node* token) {
 // being parsed can be inside preformatted content.
 class PreformattedLevel {
  public:
-  explicit PreformattedLevel(Lexer& lexer) : lexer_(lexer) { ++lexer_.preformatted_depth; }
-  ~PreformattedLevel() { --lexer_.preformatted_depth; }
+  explicit PreformattedLevel(ParseState& parse) : parse_(parse) { ++parse_.preformatted_depth; }
+  ~PreformattedLevel() { --parse_.preformatted_depth; }
   PreformattedLevel(const PreformattedLevel&) = delete;
   PreformattedLevel& operator=(const PreformattedLevel&) = delete;
 
  private:
-  Lexer& lexer_;
+  ParseState& parse_;
 };
 
 }  // namespace
 
-void parse_preformatted_content(Document& doc, Node& element, LexMode) {
+void parse_preformatted_content(ParserDocument& doc, Node& element, LexMode) {
   if (model_of(&element) & model_empty) return;
-  const PreformattedLevel level(lexer_of(doc));
+  const PreformattedLevel level(doc.parse);
   inline_schedule_reopen(doc, nullptr);
   Node* pre = &element;
-  while (pre_token(doc, pre, read_token(doc, mode_preformatted))) {
+  while (pre_token(doc, pre, next_token(doc, mode_preformatted))) {
   }
 }
 
-void parse_empty_element(Document& doc, Node& element, LexMode mode) {
-  if (!lexer_of(doc).xhtml_input) return;
-  Node* token = read_token(doc, mode);
+void parse_empty_element(ParserDocument& doc, Node& element, LexMode mode) {
+  if (!doc.versions.xhtml_input) return;
+  Node* token = next_token(doc, mode);
   if (!token) return;
   if (ends_element(token, element)) {
     free_node(doc, token);
@@ -202,29 +202,29 @@ void parse_empty_element(Document& doc, Node& element, LexMode mode) {
   unget_token(doc);
 }
 
-void parse_text_content(Document& doc, Node& element, LexMode) {
+void parse_text_content(ParserDocument& doc, Node& element, LexMode) {
   clear_reopen_cursor(doc);
   const LexMode mode = tag_is(&element, tag_textarea) ? mode_preformatted : mode_mixed_content;
-  while (text_content_token(doc, element, read_token(doc, mode))) {
+  while (text_content_token(doc, element, next_token(doc, mode))) {
   }
 }
 
-void parse_title_content(Document& doc, Node& title, LexMode) {
-  while (title_token(doc, title, read_token(doc, mode_mixed_content))) {
+void parse_title_content(ParserDocument& doc, Node& title, LexMode) {
+  while (title_token(doc, title, next_token(doc, mode_mixed_content))) {
   }
 }
 
-void parse_script_content(Document& doc, Node& element, LexMode) {
+void parse_script_content(ParserDocument& doc, Node& element, LexMode) {
   Lexer& lexer = lexer_of(doc);
   lexer.cdata_parent = &element;
-  Node* content = read_token(doc, mode_cdata);
+  Node* content = next_token(doc, mode_cdata);
   lexer.cdata_parent = nullptr;
   if (!content) {
     report_tag_warning(doc, &element, nullptr, msg_missing_end_tag);
     return;
   }
   append_child(element, content);
-  Node* token = read_token(doc, mode_ignore_whitespace);
+  Node* token = next_token(doc, mode_ignore_whitespace);
   if (token && is_end(token) && same_tag(token, element)) {
     free_node(doc, token);
     return;

@@ -4,140 +4,22 @@
 //
 // Every whole-tree walk here follows the links themselves (parent, next,
 // content) instead of recursing, so a tree of any depth is safe.
-#include "parser/tree_edit.h"
+#include "parser/parser.h"
 
 #include <cassert>
 #include <string_view>
 
-#include "clean/clean.h"
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
-#include "document/document.h"
-#include "parser/parser.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
-
-// ---- Linking ---------------------------------------------------------------
-
-void append_child(Node& parent, Node* node) {
-  assert(node && !node->parent && !node->prev && !node->next && "append_child: node is still linked");
-  node->parent = &parent;
-  node->prev = parent.last;
-  if (parent.last)
-    parent.last->next = node;
-  else
-    parent.content = node;
-  parent.last = node;
-}
-
-void prepend_child(Node& parent, Node* node) {
-  assert(node && !node->parent && !node->prev && !node->next && "prepend_child: node is still linked");
-  node->parent = &parent;
-  node->next = parent.content;
-  if (parent.content)
-    parent.content->prev = node;
-  else
-    parent.last = node;
-  parent.content = node;
-}
-
-void insert_before(Node& element, Node* node) {
-  assert(node && element.parent && "insert_before: element has no parent");
-  node->parent = element.parent;
-  node->prev = element.prev;
-  node->next = &element;
-  if (element.prev)
-    element.prev->next = node;
-  else if (element.parent)
-    element.parent->content = node;
-  element.prev = node;
-}
-
-void insert_after(Node& element, Node* node) {
-  assert(node && "insert_after: no node");
-  node->parent = element.parent;
-  node->prev = &element;
-  node->next = element.next;
-  if (element.next)
-    element.next->prev = node;
-  else if (element.parent)
-    element.parent->last = node;
-  element.next = node;
-}
-
-void wrap_node(Node* node, Node& element) {
-  assert(node && !node->content && "wrap_node: the wrapper must be empty");
-  node->parent = element.parent;
-  node->prev = element.prev;
-  node->next = element.next;
-  relink_node(node);
-  element.parent = node;
-  element.prev = element.next = nullptr;
-  node->content = node->last = &element;
-}
-
-void unlink_node(Node* node) {
-  if (!node) return;
-  if (node->prev)
-    node->prev->next = node->next;
-  else if (node->parent)
-    node->parent->content = node->next;
-  if (node->next)
-    node->next->prev = node->prev;
-  else if (node->parent)
-    node->parent->last = node->prev;
-  node->parent = node->prev = node->next = nullptr;
-}
-
-Node* discard_node(Document& doc, Node* node) {
-  if (!node) return nullptr;
-  Node* next = node->next;
-  unlink_node(node);
-  free_node(doc, node);
-  return next;
-}
-
-void relink_node(Node* node) {
-  if (!node) return;
-  if (node->prev)
-    node->prev->next = node;
-  else if (node->parent)
-    node->parent->content = node;
-  if (node->next)
-    node->next->prev = node;
-  else if (node->parent)
-    node->parent->last = node;
-  for (Node* child = node->content; child; child = child->next) child->parent = node;
-}
 
 // ---- Queries ---------------------------------------------------------------
 
 static bool has_tag(const Node* node, int tag_id) { return node && node->tag && node->tag->id == tag_id; }
 
-bool is_new_tag_node(const Node* node) { return !node || !node->tag || (node->tag->model & model_new); }
-
-bool in_preformatted(const Node* node) {
-  if (!node) return false;
-  for (const Node* up = node->parent; up; up = up->parent)
-    if (up->tag && up->tag->parser == parse_preformatted_content) return true;
-  return false;
-}
-
-bool has_ancestor(const Node* node, int tag_id) {
-  if (!node) return false;
-  for (const Node* up = node->parent; up; up = up->parent)
-    if (has_tag(up, tag_id)) return true;
-  return false;
-}
-
-bool is_blank_text(const Lexer& lexer, const Node* node) {
-  if (!is_text(node)) return false;
-  if (node->start >= node->end) return true;
-  return node->end - node->start == 1 && lexer.text[node->start] == ' ';
-}
-
-bool can_prune(Document& doc, const Node* node) {
+bool can_prune(ParserDocument& doc, const Node* node) {
   if (!node) return false;
   if (is_text(node)) return true;
   if (node->content) return false;
@@ -161,7 +43,7 @@ bool can_prune(Document& doc, const Node* node) {
 
 // ---- Renaming --------------------------------------------------------------
 
-void retag_node(Document& doc, Node& node, int tag_id, bool obsolete, bool unexpected) {
+void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool unexpected) {
   const TagSpec* tag = tag_by_id(tag_id);
   assert(tag && "retag_node: no such built-in tag");
   if (!tag) return;
@@ -180,7 +62,7 @@ void retag_node(Document& doc, Node& node, int tag_id, bool obsolete, bool unexp
 
 // ---- Pruning ---------------------------------------------------------------
 
-Node* prune_empty_node(Document& doc, Node* node) {
+Node* prune_empty_node(ParserDocument& doc, Node* node) {
   if (!node) return nullptr;
   if (!can_prune(doc, node)) return node->next;
   if (!is_text(node)) report_tag_warning(doc, node, nullptr, msg_trimming_empty);
@@ -188,7 +70,7 @@ Node* prune_empty_node(Document& doc, Node* node) {
 }
 
 // The pruning test for one node whose children have been handled already.
-static void prune_if_empty(Document& doc, Node* node) {
+static void prune_if_empty(ParserDocument& doc, Node* node) {
   const bool empty_text = is_text(node) && node->start >= node->end;
   if (!is_element(node) && !empty_text) return;
   if (!can_prune(doc, node)) return;
@@ -196,27 +78,15 @@ static void prune_if_empty(Document& doc, Node* node) {
   discard_node(doc, node);
 }
 
-void prune_empty_nodes(Document& doc, Node* first) {
+void prune_empty_nodes(ParserDocument& doc, Node* first) {
   if (!first) return;
-  // Children before their parent: go down to the first leaf, then handle
-  // each node once all of its children are done. The successor and the
-  // parent are read before the node may be freed.
-  const Node* top_parent = first->parent;
-  Node* node = first;
-  for (;;) {
-    while (node->content) node = node->content;
-    for (;;) {
-      Node* next = node->next;
-      Node* parent = node->parent;
-      const bool in_top_chain = parent == top_parent;
-      prune_if_empty(doc, node);
-      if (next) {
-        node = next;
-        break;
-      }
-      if (in_top_chain) return;
-      node = parent;
-    }
+  // Children before their parent; the next node is found before the node
+  // may be freed.
+  const Node* top = first->parent;
+  for (Node* node = first_children_first(first); node;) {
+    Node* next = next_children_first(node, top);
+    prune_if_empty(doc, node);
+    node = next;
   }
 }
 
@@ -226,17 +96,17 @@ static bool is_inline_outside_field(const Node& element) {
   return has_model(&element, model_inline) && !has_model(&element, model_field);
 }
 
-static char first_byte(const Lexer& lexer, const Node& text) { return lexer.text[text.start]; }
-static char last_byte(const Lexer& lexer, const Node& text) { return lexer.text[text.end - 1]; }
+static char first_byte(const TextBuffer& buffer, const Node& text) { return buffer.text[text.start]; }
+static char last_byte(const TextBuffer& buffer, const Node& text) { return buffer.text[text.end - 1]; }
 
 // The leading space of an inline element's text moves out in front of the
 // element, so "x<b> y</b>" keeps its words apart once the space is gone
 // from inside. The space byte itself is reused, never a neighbour's byte.
-static void move_space_before(Document& doc, Node& element, Node& text) {
-  const Lexer& lexer = *doc.lexer;
+static void move_space_before(ParserDocument& doc, Node& element, Node& text) {
+  const TextBuffer& buffer = *doc.buffer;
   Node* prev = element.prev;
   if (is_text(prev)) {
-    if (prev->end > prev->start && last_byte(lexer, *prev) == ' ') return;  // a space is already there
+    if (prev->end > prev->start && last_byte(buffer, *prev) == ' ') return;  // a space is already there
     if (prev->end == text.start) {
       ++prev->end;  // the space follows the text directly in the buffer
       return;
@@ -248,16 +118,16 @@ static void move_space_before(Document& doc, Node& element, Node& text) {
   insert_before(element, space);
 }
 
-void trim_leading_space(Document& doc, Node& element, Node* text) {
+void trim_leading_space(ParserDocument& doc, Node& element, Node* text) {
   if (!doc.lexer || !is_text(text) || text->start >= text->end) return;
-  if (first_byte(*doc.lexer, *text) != ' ') return;
+  if (first_byte(*doc.buffer, *text) != ' ') return;
   if (is_inline_outside_field(element) && element.parent) move_space_before(doc, element, *text);
   ++text->start;
 }
 
-void trim_trailing_space(Document& doc, Node& element, Node* last) {
+void trim_trailing_space(ParserDocument& doc, Node& element, Node* last) {
   if (!doc.lexer || !is_text(last) || last->end <= last->start) return;
-  if (last_byte(*doc.lexer, *last) != ' ') return;
+  if (last_byte(*doc.buffer, *last) != ' ') return;
   --last->end;
   // The space is owed to whatever text follows the element.
   if (is_inline_outside_field(element)) doc.lexer->pending_space = true;
@@ -266,13 +136,12 @@ void trim_trailing_space(Document& doc, Node& element, Node* last) {
 // While content parsers run, an element can lie inside preformatted content
 // only below a running preformatted parser; otherwise the walk up the tree
 // is skipped, so trimming deep in a tree stays cheap.
-static bool may_be_preformatted(const Document& doc, const Node& element) {
-  const Lexer* lexer = doc.lexer.get();
-  if (lexer && lexer->content_depth > 0 && lexer->preformatted_depth == 0) return false;
+static bool may_be_preformatted(const ParserDocument& doc, const Node& element) {
+  if (doc.lexer && doc.parse.content_depth > 0 && doc.parse.preformatted_depth == 0) return false;
   return in_preformatted(&element);
 }
 
-void trim_edge_spaces(Document& doc, Node& element) {
+void trim_edge_spaces(ParserDocument& doc, Node& element) {
   if (has_tag(&element, tag_pre) || may_be_preformatted(doc, element)) return;
   if (is_text(element.content)) trim_leading_space(doc, element, element.content);
   if (is_text(element.last)) trim_trailing_space(doc, element, element.last);
@@ -327,45 +196,77 @@ bool place_misc_node(Node& element, Node* node) {
 
 // ---- Handing a child to its parser -----------------------------------------
 
-ContentNestingLevel::ContentNestingLevel(Document& doc, const Node& element) : lexer_(doc.lexer.get()) {
-  if (!lexer_) return;
-  if (lexer_->content_depth < content_nesting_limit) {
-    ++lexer_->content_depth;
+ContentNestingLevel::ContentNestingLevel(ParserDocument& doc, const Node& element)
+    : parse_(doc.lexer ? &doc.parse : nullptr) {
+  if (!parse_) return;
+  if (parse_->content_depth < content_nesting_limit) {
+    ++parse_->content_depth;
     counted_ = true;
     return;
   }
-  if (lexer_->reported_nesting_limit) return;
-  lexer_->reported_nesting_limit = true;
+  if (parse_->reported_nesting_limit) return;
+  parse_->reported_nesting_limit = true;
   report_tag_warning(doc, &element, nullptr, msg_nested_too_deeply);
 }
 
 ContentNestingLevel::~ContentNestingLevel() {
-  if (counted_) --lexer_->content_depth;
+  if (counted_) --parse_->content_depth;
 }
 
-void parse_element_content(Document& doc, Node& node, LexMode mode) {
+ContentParser content_parser(ContentKind kind) {
+  switch (kind) {
+    case content_none: return nullptr;
+    case content_html: return parse_html_element;
+    case content_head: return parse_head_content;
+    case content_title: return parse_title_content;
+    case content_script: return parse_script_content;
+    case content_body: return parse_body_content;
+    case content_frameset: return parse_frameset_content;
+    case content_noframes: return parse_noframes_content;
+    case content_block: return parse_block_content;
+    case content_inline: return parse_inline_content;
+    case content_empty: return parse_empty_element;
+    case content_text: return parse_text_content;
+    case content_preformatted: return parse_preformatted_content;
+    case content_list: return parse_list_items;
+    case content_definition_list: return parse_definition_list;
+    case content_table: return parse_table_element;
+    case content_column_group: return parse_column_group;
+    case content_row_group: return parse_table_row_group;
+    case content_row: return parse_table_row;
+    case content_select: return parse_select_options;
+    case content_option_group: return parse_option_group;
+  }
+  return nullptr;
+}
+
+void parse_element_content(ParserDocument& doc, Node& node, LexMode mode) {
+  parse_element_content_with(doc, node, mode, node.tag ? content_parser(node.tag->content) : nullptr);
+}
+
+void parse_element_content_with(ParserDocument& doc, Node& node, LexMode mode, ContentParser parser) {
   const TagSpec* tag = node.tag;
   if (doc.lexer) {
     if (tag && (tag->model & model_empty)) {
       doc.lexer->last_was_white = false;
-      if (!tag->parser) return;
+      if (!parser) return;
     } else if (!tag || !(tag->model & model_inline)) {
       doc.lexer->pending_space = false;
     }
   }
-  if (!tag || !tag->parser || node.type == node_start_end_tag) return;
+  if (!parser || node.type == node_start_end_tag) return;
   if (!doc.lexer) {
-    tag->parser(doc, node, mode);
+    parser(doc, node, mode);
     return;
   }
   // The content parsers call each other through here for nested elements.
   const ContentNestingLevel level(doc, node);
-  if (level.allowed()) tag->parser(doc, node, mode);
+  if (level.allowed()) parser(doc, node, mode);
 }
 
 // ---- Moving misplaced nodes ------------------------------------------------
 
-void place_late_doctype(Document& doc, Node& element, Node* doctype) {
+void place_late_doctype(ParserDocument& doc, Node& element, Node* doctype) {
   if (!doctype) return;
   if (find_doctype(doc)) {
     report_tag_warning(doc, &element, doctype, msg_discarding_unexpected);
@@ -392,7 +293,7 @@ void place_late_doctype(Document& doc, Node& element, Node* doctype) {
 // when there is one: the root may hold many nodes before html (declarations
 // moved out of the body, say), and a page that keeps sending head elements
 // into its body would otherwise pass over all of them each time.
-static Node* head_above(Document& doc, Node& element) {
+static Node* head_above(ParserDocument& doc, Node& element) {
   Node* top = &element;
   while (top->parent && top->parent != &doc.root) top = top->parent;
   if (top->parent == &doc.root && has_tag(top, tag_html)) {
@@ -403,7 +304,7 @@ static Node* head_above(Document& doc, Node& element) {
   return find_head(doc);
 }
 
-void relocate_to_head(Document& doc, Node& element, Node* node) {
+void relocate_to_head(ParserDocument& doc, Node& element, Node* node) {
   if (!node) return;
   unlink_node(node);
   Node* head = head_above(doc, element);
@@ -414,10 +315,10 @@ void relocate_to_head(Document& doc, Node& element, Node* node) {
   }
   report_tag_warning(doc, &element, node, msg_not_allowed_in);
   append_child(*head, node);
-  if (node->tag && node->tag->parser) parse_element_content(doc, *node, mode_ignore_whitespace);
+  if (node->tag && node->tag->content != content_none) parse_element_content(doc, *node, mode_ignore_whitespace);
 }
 
-void relocate_to_body_end(Document& doc, Node* node) {
+void relocate_to_body_end(ParserDocument& doc, Node* node) {
   Node* body = find_body(doc);
   if (!body || !node) return;
   // Moving the body, or an element that holds it, into the body would make
@@ -431,7 +332,7 @@ void relocate_to_body_end(Document& doc, Node* node) {
 constexpr std::string_view inferred_list_style =
     "padding-left: 2ex; margin-left: 0ex; margin-top: 0ex; margin-bottom: 0ex";
 
-void decorate_inferred_list(Document& doc, Node& node) {
+void decorate_inferred_list(ParserDocument& doc, Node& node) {
   if (!option_get_bool(doc, option_decorate_inferred_ul)) return;
   if (option_get_bool(doc, option_clean))
     add_class_style(doc, node, inferred_list_style);

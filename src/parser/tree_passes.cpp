@@ -1,35 +1,18 @@
 // The passes over the finished tree.
-#include "parser/tree_passes.h"
+#include "parser/parser.h"
 
 #include "parser/parse_support.h"
 
 namespace ordane {
 
-Node* next_in_document_order(Node* node, const Node& root) {
-  if (node->content) return node->content;
-  while (node != &root && !node->next) node = node->parent;
-  return node == &root ? nullptr : node->next;
-}
-
-Node* next_after_subtree(Node* node, const Node* top) {
-  for (;;) {
-    if (node->next) return node->next;
-    node = node->parent;
-    if (!node || node == top) return nullptr;
-  }
-}
-
-void check_all_attributes(Document& doc) {
+void check_all_attributes(ParserDocument& doc) {
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
     if (!is_element(node)) continue;
-    if (node->tag && node->tag->checker)
-      node->tag->checker(doc, *node);
-    else
-      check_attributes(doc, *node);
+    check_element(doc, *node);
   }
 }
 
-void replace_obsolete_elements(Document& doc) {
+void replace_obsolete_elements(ParserDocument& doc) {
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
     if (tag_is(node, tag_dir) || tag_is(node, tag_menu))
       retag_node(doc, *node, tag_ul, true, false);
@@ -56,12 +39,12 @@ bool strips_leading(const Node& text) {
   return is_element(prev) && !is_inline(prev);
 }
 
-bool starts_with_white(Document& doc, const Node* node) {
+bool starts_with_white(ParserDocument& doc, const Node* node) {
   const std::string_view text = token_text(doc, node);
   return is_text(node) && !text.empty() && is_white(static_cast<unsigned char>(text.front()));
 }
 
-bool strips_trailing(Document& doc, const Node& text) {
+bool strips_trailing(ParserDocument& doc, const Node& text) {
   const Node* next = text.next;
   const Node* parent = text.parent;
   if (is_line_break(next)) return true;
@@ -75,13 +58,13 @@ bool strips_trailing(Document& doc, const Node& text) {
 
 bool keeps_white_space(const Node& text, unsigned preformatted_depth) {
   if (preformatted_depth > 0) return true;
-  return text.parent && text.parent->tag && text.parent->tag->parser == parse_script_content;
+  return text.parent && text.parent->tag && text.parent->tag->content == content_script;
 }
 
 // Strips the text node's edges; true when it is left empty.
-bool strip_text(Document& doc, Node& text, unsigned preformatted_depth) {
+bool strip_text(ParserDocument& doc, Node& text, unsigned preformatted_depth) {
   if (!keeps_white_space(text, preformatted_depth)) {
-    const std::string& buffer = lexer_of(doc).text;
+    const std::string& buffer = doc.buffer->text;
     const auto white_at = [&](std::uint32_t at) { return is_white(static_cast<unsigned char>(buffer[at])); };
     if (text.start < text.end && strips_leading(text))
       while (text.start < text.end && white_at(text.start)) ++text.start;
@@ -91,11 +74,11 @@ bool strip_text(Document& doc, Node& text, unsigned preformatted_depth) {
   return text.start >= text.end;
 }
 
-bool parses_preformatted(const Node* node) { return node && node->tag && node->tag->parser == parse_preformatted_content; }
+bool parses_preformatted(const Node* node) { return node && node->tag && node->tag->content == content_preformatted; }
 
 }  // namespace
 
-void strip_edge_white_space(Document& doc) {
+void strip_edge_white_space(ParserDocument& doc) {
   // The walk counts the preformatted elements it is inside, so no text
   // node needs to look at its ancestors.
   Node& root = doc.root;
@@ -125,8 +108,8 @@ namespace {
 
 bool is_inline_only(const Node* node) { return has_model(node, model_inline) && !has_model(node, model_block); }
 
-bool starts_paragraph(Document& doc, const Node* node) {
-  if (is_text(node)) return !is_blank_text(lexer_of(doc), node);
+bool starts_paragraph(ParserDocument& doc, const Node* node) {
+  if (is_text(node)) return !is_blank_text(*doc.buffer, node);
   return is_element(node) && is_inline_only(node);
 }
 
@@ -134,7 +117,7 @@ bool continues_paragraph(const Node* node) { return !is_element(node) || is_inli
 
 // Moves the run that starts at first into a new paragraph; returns the node
 // that ended the run.
-Node* wrap_run_in_paragraph(Document& doc, Node* first) {
+Node* wrap_run_in_paragraph(ParserDocument& doc, Node* first) {
   Node* paragraph = new_inferred_node(doc, tag_p);
   insert_before(*first, paragraph);
   Node* node = first;
@@ -152,33 +135,20 @@ bool wraps_leading_text(const Node* node) {
   return tag_is(node, tag_form) || tag_is(node, tag_noscript) || tag_is(node, tag_blockquote);
 }
 
-// The next node after node in an order that visits children before their
-// parent, or null after root's last descendant.
-Node* deepest_first(Node* node) {
-  while (node->content) node = node->content;
-  return node;
-}
-
-Node* next_children_first(Node* node, const Node& root) {
-  if (node == &root) return nullptr;
-  if (node->next) return deepest_first(node->next);
-  return node->parent == &root ? nullptr : node->parent;
-}
-
 }  // namespace
 
-void enclose_body_text(Document& doc) {
+void enclose_body_text(ParserDocument& doc) {
   Node* body = find_body(doc);
   if (!body) return;
   for (Node* node = body->content; node;)
     node = starts_paragraph(doc, node) ? wrap_run_in_paragraph(doc, node) : node->next;
 }
 
-void enclose_block_text(Document& doc) {
+void enclose_block_text(ParserDocument& doc) {
   Node& root = doc.root;
   if (!root.content) return;
-  for (Node* node = deepest_first(root.content); node;) {
-    Node* next = next_children_first(node, root);
+  for (Node* node = first_children_first(root.content); node;) {
+    Node* next = next_children_first(node, &root);
     if (wraps_leading_text(node) && starts_paragraph(doc, node->content)) wrap_run_in_paragraph(doc, node->content);
     node = next;
   }

@@ -4,18 +4,17 @@
 // than on the call stack, so nesting depth is bounded only by memory.
 #include <vector>
 
-#include "lexer/doctype.h"
 #include "parser/parse_support.h"
 
 namespace ordane {
 
-bool xml_preserves_space(Document& doc, const Node& element) {
+bool xml_preserves_space(ParserDocument& doc, const Node& element) {
   if (const Attribute* space = find_attribute_by_name(element, "xml:space"))
     return space->value && equals_nocase(*space->value, "preserve");
   if (element.element.empty()) return false;
   if (element.element == "pre" || element.element == "script" || element.element == "style") return true;
   const TagSpec* tag = find_tag_of(doc, element.element);
-  if (tag && tag->parser == parse_preformatted_content) return true;
+  if (tag && tag->content == content_preformatted) return true;
   return equals_nocase(element.element, "xsl:text");
 }
 
@@ -28,8 +27,8 @@ struct OpenElement {
 
 // Drops one space at either edge of an element whose white space is not
 // preserved, and a text node that has nothing left.
-void trim_xml_edges(Document& doc, Node& element) {
-  const std::string& text = lexer_of(doc).text;
+void trim_xml_edges(ParserDocument& doc, Node& element) {
+  const std::string& text = doc.buffer->text;
   Node* first = element.content;
   if (is_text(first) && first->start < first->end && text[first->start] == ' ') {
     ++first->start;
@@ -42,21 +41,21 @@ void trim_xml_edges(Document& doc, Node& element) {
   }
 }
 
-void finish_element(Document& doc, const OpenElement& open) {
+void finish_element(ParserDocument& doc, const OpenElement& open) {
   if (open.mode != mode_preformatted) trim_xml_edges(doc, *open.element);
 }
 
-LexMode mode_for(Document& doc, const Node& element, LexMode inherited) {
+LexMode mode_for(ParserDocument& doc, const Node& element, LexMode inherited) {
   return xml_preserves_space(doc, element) ? mode_preformatted : inherited;
 }
 
 }  // namespace
 
-void parse_xml_element(Document& doc, Node& element, LexMode mode) {
+void parse_xml_element(ParserDocument& doc, Node& element, LexMode mode) {
   std::vector<OpenElement> open{{&element, mode_for(doc, element, mode)}};
   while (!open.empty()) {
     OpenElement& current = open.back();
-    Node* token = read_token(doc, current.mode);
+    Node* token = next_token(doc, current.mode);
     if (!token) break;
     if (is_end(token)) {
       if (token->element == current.element->element) {
@@ -79,11 +78,11 @@ void parse_xml_element(Document& doc, Node& element, LexMode mode) {
   }
 }
 
-void parse_xml_document(Document& doc) {
+void parse_xml_document(ParserDocument& doc) {
   option_set_int(doc, option_input_xml, 1);
   Node& root = doc.root;
   for (;;) {
-    Node* token = read_token(doc, mode_ignore_whitespace);
+    Node* token = next_token(doc, mode_ignore_whitespace);
     if (!token) break;
     if (is_end(token)) {
       report_tag_warning(doc, nullptr, token, msg_unexpected_end_tag);
@@ -104,6 +103,26 @@ void parse_xml_document(Document& doc) {
     }
   }
   if (option_get_bool(doc, option_add_xml_decl)) fix_xml_decl(doc);
+}
+
+// ---- XML declaration -----------------------------------------------------------
+
+void fix_xml_decl(ParserDocument& doc) {
+  Node& root = doc.root;
+  Node* decl = find_xml_decl(doc);
+  if (decl && decl != root.content) unlink_node(decl);  // a declaration only counts first
+  if (!decl) {
+    decl = new_node(doc);
+    decl->type = node_xml_decl;
+    if (doc.buffer) decl->start = decl->end = doc.buffer->token_start;
+  }
+  if (decl != root.content) prepend_child(root, decl);
+  if (!find_attribute_by_name(*decl, "encoding")) {
+    const int encoding = option_get_int(doc, option_output_encoding);
+    const std::string_view charset = encoding_charset_name(encoding);
+    if (encoding != encoding_utf8 && !charset.empty()) add_attribute(doc, *decl, "encoding", charset);
+  }
+  if (!find_attribute_by_name(*decl, "version")) add_attribute(doc, *decl, "version", "1.0");
 }
 
 }  // namespace ordane

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 
-#include "document/document.h"
 #include "printer/printer.h"
 #include "printer/punctuation_table.h"
 
@@ -22,14 +21,14 @@ static std::size_t format_numeric_reference(std::uint32_t c, char (&text)[16]) {
   return static_cast<std::size_t>(digits_end + 1 - text);
 }
 
-static void put_numeric_reference(Document& doc, std::uint32_t c) {
+static void put_numeric_reference(PrinterDocument& doc, std::uint32_t c) {
   char text[16];
   line_put_string(doc.printer, std::string_view(text, format_numeric_reference(c, text)));
 }
 
 // "&eacute;" when the document's versions name the character and numeric
 // references are not asked for, else "&#233;".
-static void put_reference(Document& doc, std::uint32_t c) {
+static void put_reference(PrinterDocument& doc, std::uint32_t c) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   ReferenceEntry& entry = state.references[c % state.references.size()];
@@ -85,7 +84,7 @@ static WrapClass big5_wrap_class(std::uint32_t c) {
   return wrap_after;
 }
 
-static void put_with_punctuation_wrap(Document& doc, std::uint32_t c, std::uint32_t mode, bool big5) {
+static void put_with_punctuation_wrap(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode, bool big5) {
   PrintState& state = doc.printer;
   if (!(mode & mode_pre) && state.options.punctuation_wrap) {
     const WrapClass wrap = big5 ? big5_wrap_class(c) : unicode_wrap_class(c);
@@ -97,7 +96,7 @@ static void put_with_punctuation_wrap(Document& doc, std::uint32_t c, std::uint3
 
 // ---- Escaping by output encoding -------------------------------------------------
 
-static void put_by_encoding(Document& doc, std::uint32_t c, std::uint32_t mode) {
+static void put_by_encoding(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode) {
   const PrintOptions& o = doc.printer.options;
   switch (o.output_encoding) {
     case encoding_raw:
@@ -159,7 +158,7 @@ constexpr std::array<bool, 128> make_plain_chars() {
 }
 constexpr std::array<bool, 128> plain_chars = make_plain_chars();
 
-void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
+void print_char(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode) {
   if (c < 128 && plain_chars[c]) {
     line_put(doc.printer, c);
     return;
@@ -274,9 +273,9 @@ static const RunClasses& run_classes_for(std::uint32_t mode) {
   return text_runs;
 }
 
-void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent) {
-  if (!doc.lexer || node.end <= node.start) return;
-  std::string_view text = text_of(*doc.lexer, node);
+void print_node_text(PrinterDocument& doc, const Node& node, std::uint32_t mode, int indent) {
+  if (!doc.buffer || node.end <= node.start) return;
+  std::string_view text = text_of(*doc.buffer, node);
   const bool verbatim_text = (mode & no_escape_modes) && node.type == node_text;
   if (verbatim_text) {
     trim_last_line(text);

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "config/config.h"
-#include "document/document.h"
 #include "printer/printer.h"
 
 namespace ordane {
@@ -31,14 +30,14 @@ void print_state_free(PrintState& state) {
 // The versions whose entity names may be written: XML knows only its five,
 // otherwise the version the document type was written for, or failing that
 // the versions its content still fits.
-static std::uint32_t entity_versions_of(const Document& doc, bool input_xml) {
+static std::uint32_t entity_versions_of(const PrinterDocument& doc, bool input_xml) {
   if (input_xml) return version_xml;
   if (!doc.lexer) return version_initial;
-  if (doc.lexer->chosen_version) return doc.lexer->chosen_version;
-  return doc.lexer->versions_seen ? doc.lexer->versions_seen : version_initial;
+  if (doc.versions.chosen_version) return doc.versions.chosen_version;
+  return doc.versions.versions_seen ? doc.versions.versions_seen : version_initial;
 }
 
-void load_print_options(Document& doc) {
+void load_print_options(PrinterDocument& doc) {
   PrintOptions& o = doc.printer.options;
   const std::int32_t wrap = option_get_int(doc, option_wrap);
   o.wrap = wrap <= 0 ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(wrap);
@@ -79,11 +78,11 @@ void grow_line(PrintState& state, std::size_t index) {
   state.line_chars.resize(capacity, 0u);
 }
 
-void line_put(Document& doc, std::uint32_t c) { line_put(doc.printer, c); }
+void line_put(PrinterDocument& doc, std::uint32_t c) { line_put(doc.printer, c); }
 
-void line_put_string(Document& doc, std::string_view text) { line_put_string(doc.printer, text); }
+void line_put_string(PrinterDocument& doc, std::string_view text) { line_put_string(doc.printer, text); }
 
-void line_put_text(Document& doc, std::string_view text, bool upper) {
+void line_put_text(PrinterDocument& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;
   // No character takes less than a byte, so the bytes bound the room.
   std::uint32_t* const begin = line_reserve(state, text.size());
@@ -117,7 +116,7 @@ static bool reaches_margin(const PrintState& state, std::uint64_t indent) {
   return state.line_length + indent >= state.options.wrap;
 }
 
-bool mark_wrap_point(Document& doc, int indent) {
+bool mark_wrap_point(PrinterDocument& doc, int indent) {
   PrintState& state = doc.printer;
   if (indent < 0 || !reaches_margin(state, static_cast<std::uint64_t>(indent))) {
     if (state.indent[0].spaces < 0) state.indent[0].spaces = indent;
@@ -140,7 +139,7 @@ static void move_marker(const PrintState& state, int& from, int& to) {
   }
 }
 
-bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int literal_start) {
+bool mark_attribute_wrap_point(PrinterDocument& doc, int indent, int value_start, int literal_start) {
   PrintState& state = doc.printer;
   bool fits = true;
   if (indent < 0 || !reaches_margin(state, static_cast<std::uint64_t>(indent))) {
@@ -160,7 +159,7 @@ bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int l
   return fits;
 }
 
-int toggle_literal_start(Document& doc) {
+int toggle_literal_start(PrinterDocument& doc) {
   PrintState& state = doc.printer;
   int& literal = state.indent[state.slot].literal_start;
   literal = literal < 0 ? static_cast<int>(state.line_length) : -1;
@@ -214,7 +213,7 @@ static void carry_rest_over(PrintState& state) {
   reset_slots(state);
 }
 
-static void write_broken_line(Document& doc, bool in_attribute) {
+static void write_broken_line(PrinterDocument& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
     out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
@@ -228,14 +227,14 @@ static void write_broken_line(Document& doc, bool in_attribute) {
   carry_rest_over(state);
 }
 
-void break_at_wrap_point(Document& doc) {
+void break_at_wrap_point(PrinterDocument& doc) {
   if (doc.printer.wrap_point == 0) return;
   write_broken_line(doc, false);
 }
 
-void break_attribute_at_wrap_point(Document& doc) { write_broken_line(doc, true); }
+void break_attribute_at_wrap_point(PrinterDocument& doc) { write_broken_line(doc, true); }
 
-bool wrap_if_too_long(Document& doc, int indent) {
+bool wrap_if_too_long(PrinterDocument& doc, int indent) {
   PrintState& state = doc.printer;
   if (!reaches_margin(state, spaces_or_zero(state.indent[0].spaces))) return false;
   break_at_wrap_point(doc);
@@ -243,7 +242,7 @@ bool wrap_if_too_long(Document& doc, int indent) {
   return true;
 }
 
-void flush_line(Document& doc, int indent) {
+void flush_line(PrinterDocument& doc, int indent) {
   PrintState& state = doc.printer;
   if (state.line_length != 0) {
     bool broken = false;
@@ -270,7 +269,7 @@ void flush_line(Document& doc, int indent) {
   state.indent[0].spaces = indent;
 }
 
-void flush_pending_line(Document& doc, int indent) {
+void flush_pending_line(PrinterDocument& doc, int indent) {
   if (doc.printer.line_length == 0) {
     // Nothing to write, but the next line still starts where the caller
     // says: a CDATA section that ended its own line must not hand its

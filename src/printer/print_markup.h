@@ -7,7 +7,6 @@
 #include <limits>
 #include <string_view>
 
-#include "lexer/lexer.h"
 #include "printer/printer.h"
 #include "vocabulary/vocabulary.h"
 
@@ -26,7 +25,7 @@ inline int add_indent(int indent, int more) {
 // Wrapping is suspended by lifting the margin for the lifetime of the guard.
 class WrapSuspension {
  public:
-  explicit WrapSuspension(Document& doc);
+  explicit WrapSuspension(PrinterDocument& doc);
   ~WrapSuspension();
   WrapSuspension(const WrapSuspension&) = delete;
   WrapSuspension& operator=(const WrapSuspension&) = delete;
@@ -36,14 +35,14 @@ class WrapSuspension {
   std::uint32_t saved_;
 };
 
-void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node);
-void print_end_tag(Document& doc, const Node& node);
-void print_attributes(Document& doc, int indent, Node& node);
-void print_attribute(Document& doc, int indent, const Node& node, const Attribute& attribute);
-void print_attribute_value(Document& doc, int indent, std::string_view value, int delimiter, bool wrap, bool script);
-bool content_indented(const Document& doc, const Node& node);
-int attribute_indent(const Document& doc, const Node& node);
-bool preceded_by_space(const Document& doc, const Node* node, bool empty);
+void print_start_tag(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node);
+void print_end_tag(PrinterDocument& doc, const Node& node);
+void print_attributes(PrinterDocument& doc, int indent, Node& node);
+void print_attribute(PrinterDocument& doc, int indent, const Node& node, const Attribute& attribute);
+void print_attribute_value(PrinterDocument& doc, int indent, std::string_view value, int delimiter, bool wrap, bool script);
+bool content_indented(const PrinterDocument& doc, const Node& node);
+int attribute_indent(const PrinterDocument& doc, const Node& node);
+bool preceded_by_space(const PrinterDocument& doc, const Node* node, bool empty);
 // xml:space="preserve", or an element whose content keeps its white space.
 bool preserves_white_space(const Node& node);
 // The tag prints as preformatted content: pre and its kin, and textarea.
@@ -51,26 +50,26 @@ bool is_preformatted_tag(const Node& node);
 
 // Sets the frame's ancestor answers from the frame below it (the node's
 // parent, when the walk has one) or by walking up the tree.
-void fill_frame_context(const Document& doc, PrintFrame& frame);
+void fill_frame_context(const PrinterDocument& doc, PrintFrame& frame);
 // Puts a frame for the node, first child next, on the walk's stack, with its
 // ancestor answers filled in.
-void push_print_frame(Document& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
+void push_print_frame(PrinterDocument& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
                       std::uint32_t child_mode, int child_indent, bool indented);
 
-void print_comment(Document& doc, int indent, const Node& node);
-void print_doctype(Document& doc, int indent, const Node& node);
+void print_comment(PrinterDocument& doc, int indent, const Node& node);
+void print_doctype(PrinterDocument& doc, int indent, const Node& node);
 // end_line false leaves the line open after it (inside preformatted
 // content, where a line end would be new content).
-void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line = true);
-void print_xml_decl(Document& doc, int indent, const Node& node);
-void print_asp(Document& doc, int indent, const Node& node);
-void print_jste(Document& doc, int indent, const Node& node);
-void print_php(Document& doc, int indent, const Node& node);
-void print_section(Document& doc, int indent, const Node& node);
+void print_proc_ins(PrinterDocument& doc, int indent, const Node& node, bool end_line = true);
+void print_xml_decl(PrinterDocument& doc, int indent, const Node& node);
+void print_asp(PrinterDocument& doc, int indent, const Node& node);
+void print_jste(PrinterDocument& doc, int indent, const Node& node);
+void print_php(PrinterDocument& doc, int indent, const Node& node);
+void print_section(PrinterDocument& doc, int indent, const Node& node);
 // own_line false keeps the section within the line it falls in (inside
 // preformatted content).
-void print_cdata(Document& doc, int indent, const Node& node, bool own_line = true);
+void print_cdata(PrinterDocument& doc, int indent, const Node& node, bool own_line = true);
 // The node kinds above, by the node's type; false for elements and text.
-bool print_markup_node(Document& doc, int indent, const Node& node);
+bool print_markup_node(PrinterDocument& doc, int indent, const Node& node);
 
 }  // namespace ordane

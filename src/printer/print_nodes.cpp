@@ -1,7 +1,7 @@
 // The node kinds that are neither elements nor text: comments, the document
 // type, processing instructions, the XML declaration, CDATA and marked
 // sections, and server-side code blocks.
-#include "document/document.h"
+#include "printer/printer.h"
 #include "printer/print_markup.h"
 
 namespace ordane {
@@ -13,7 +13,7 @@ static std::uint32_t count_chars(std::string_view text) {
   return count;
 }
 
-void print_comment(Document& doc, int indent, const Node& node) {
+void print_comment(PrinterDocument& doc, int indent, const Node& node) {
   mark_wrap_point(doc, indent);
   line_put_string(doc.printer, "<!--");
   print_node_text(doc, node, mode_verbatim, 0);
@@ -22,7 +22,7 @@ void print_comment(Document& doc, int indent, const Node& node) {
   if (node.linebreak && node.next) flush_line(doc, indent);
 }
 
-static void put_quoted(Document& doc, const Attribute& identifier) {
+static void put_quoted(PrinterDocument& doc, const Attribute& identifier) {
   const auto delimiter = static_cast<std::uint32_t>(identifier.delimiter == '\'' ? '\'' : '"');
   line_put(doc.printer, delimiter);
   line_put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
@@ -31,7 +31,7 @@ static void put_quoted(Document& doc, const Attribute& identifier) {
 
 // The system identifier goes on its own line, indented so that it ends
 // where the public identifier above it ends, unless that takes too much.
-static int system_identifier_indent(const Document& doc, std::uint32_t system_length) {
+static int system_identifier_indent(const PrinterDocument& doc, std::uint32_t system_length) {
   const PrintState& state = doc.printer;
   const std::int64_t room = static_cast<std::int64_t>(state.line_length) - system_length - 3;
   const std::int64_t spaces = state.options.indent_spaces ? state.options.indent_spaces : 2;
@@ -41,7 +41,7 @@ static int system_identifier_indent(const Document& doc, std::uint32_t system_le
   return static_cast<int>(room);
 }
 
-void print_doctype(Document& doc, int indent, const Node& node) {
+void print_doctype(PrinterDocument& doc, int indent, const Node& node) {
   mark_wrap_point(doc, indent);
   flush_pending_line(doc, indent);
   line_put_string(doc.printer, "<!DOCTYPE ");
@@ -71,7 +71,7 @@ void print_doctype(Document& doc, int indent, const Node& node) {
   flush_pending_line(doc, indent);
 }
 
-void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line) {
+void print_proc_ins(PrinterDocument& doc, int indent, const Node& node, bool end_line) {
   const PrintOptions& o = doc.printer.options;
   mark_wrap_point(doc, indent);
   line_put_string(doc.printer, "<?");
@@ -82,11 +82,11 @@ void print_proc_ins(Document& doc, int indent, const Node& node, bool end_line) 
   if (end_line) flush_pending_line(doc, indent);
 }
 
-static bool text_ends_with(const Document& doc, const Node& node, char c) {
-  return doc.lexer && node.end > node.start && doc.lexer->text[node.end - 1] == c;
+static bool text_ends_with(const PrinterDocument& doc, const Node& node, char c) {
+  return doc.buffer && node.end > node.start && doc.buffer->text[node.end - 1] == c;
 }
 
-void print_xml_decl(Document& doc, int indent, const Node& node) {
+void print_xml_decl(PrinterDocument& doc, int indent, const Node& node) {
   PrintOptions& o = doc.printer.options;
   mark_wrap_point(doc, indent);
   {
@@ -105,7 +105,7 @@ void print_xml_decl(Document& doc, int indent, const Node& node) {
 
 // Server code and marked sections: the text wraps only when the kind's
 // option allows it; otherwise the whole node prints with wrapping off.
-static void print_wrapped_block(Document& doc, int indent, const Node& node, std::string_view open,
+static void print_wrapped_block(PrinterDocument& doc, int indent, const Node& node, std::string_view open,
                                 std::string_view close, bool may_wrap) {
   PrintState& state = doc.printer;
   const std::uint32_t saved = state.options.wrap;
@@ -116,23 +116,23 @@ static void print_wrapped_block(Document& doc, int indent, const Node& node, std
   state.options.wrap = saved;
 }
 
-void print_asp(Document& doc, int indent, const Node& node) {
+void print_asp(PrinterDocument& doc, int indent, const Node& node) {
   print_wrapped_block(doc, indent, node, "<%", "%>", doc.printer.options.wrap_asp);
 }
 
-void print_jste(Document& doc, int indent, const Node& node) {
+void print_jste(PrinterDocument& doc, int indent, const Node& node) {
   print_wrapped_block(doc, indent, node, "<#", "#>", doc.printer.options.wrap_jste);
 }
 
-void print_php(Document& doc, int indent, const Node& node) {
+void print_php(PrinterDocument& doc, int indent, const Node& node) {
   print_wrapped_block(doc, indent, node, "<?", "?>", doc.printer.options.wrap_php);
 }
 
-void print_section(Document& doc, int indent, const Node& node) {
+void print_section(PrinterDocument& doc, int indent, const Node& node) {
   print_wrapped_block(doc, indent, node, "<![", "]>", doc.printer.options.wrap_sections);
 }
 
-void print_cdata(Document& doc, int indent, const Node& node, bool own_line) {
+void print_cdata(PrinterDocument& doc, int indent, const Node& node, bool own_line) {
   if (!doc.printer.options.indent_cdata) indent = 0;
   if (own_line) flush_pending_line(doc, indent);
   {
@@ -144,7 +144,7 @@ void print_cdata(Document& doc, int indent, const Node& node, bool own_line) {
   }
 }
 
-bool print_markup_node(Document& doc, int indent, const Node& node) {
+bool print_markup_node(PrinterDocument& doc, int indent, const Node& node) {
   switch (node.type) {
     case node_doctype: print_doctype(doc, indent, node); return true;
     case node_comment: print_comment(doc, indent, node); return true;

@@ -2,19 +2,19 @@
 // line may break around and inside them.
 #include <array>
 
-#include "document/document.h"
+#include "printer/printer.h"
 #include "printer/print_markup.h"
 
 namespace ordane {
 
-WrapSuspension::WrapSuspension(Document& doc) : state_(doc.printer), saved_(doc.printer.options.wrap) {
+WrapSuspension::WrapSuspension(PrinterDocument& doc) : state_(doc.printer), saved_(doc.printer.options.wrap) {
   state_.options.wrap = std::numeric_limits<std::uint32_t>::max();
 }
 
 WrapSuspension::~WrapSuspension() { state_.options.wrap = saved_; }
 
 bool is_preformatted_tag(const Node& node) {
-  return node.tag && (node.tag->parser == parse_preformatted_content || node.tag->id == tag_textarea);
+  return node.tag && (node.tag->content == content_preformatted || node.tag->id == tag_textarea);
 }
 
 bool preserves_white_space(const Node& node) {
@@ -22,11 +22,11 @@ bool preserves_white_space(const Node& node) {
     return space->value && equals_nocase(*space->value, "preserve");
   if (node.element.empty()) return false;
   if (has_tag_id(&node, tag_pre) || has_tag_id(&node, tag_script) || has_tag_id(&node, tag_style)) return true;
-  if (node.tag && node.tag->parser == parse_preformatted_content) return true;
+  if (node.tag && node.tag->content == content_preformatted) return true;
   return equals_nocase(node.element, "xsl:text");
 }
 
-bool content_indented(const Document& doc, const Node& node) {
+bool content_indented(const PrinterDocument& doc, const Node& node) {
   const int indent = doc.printer.options.indent;
   if (indent == value_no || has_tag_id(&node, tag_textarea)) return false;
   const std::uint32_t model = model_of(&node);
@@ -45,13 +45,13 @@ bool content_indented(const Document& doc, const Node& node) {
 }
 
 // The frame of the node's parent, when the walk is inside it.
-static const PrintFrame* parent_frame(const Document& doc, const Node& node) {
+static const PrintFrame* parent_frame(const PrinterDocument& doc, const Node& node) {
   const auto& frames = doc.printer.frames;
   if (frames.empty() || !node.parent || frames.back().node != node.parent) return nullptr;
   return &frames.back();
 }
 
-int attribute_indent(const Document& doc, const Node& node) {
+int attribute_indent(const PrinterDocument& doc, const Node& node) {
   const int spaces = doc.printer.options.indent_spaces;
   if (node.element.empty()) return spaces;
   if (!is_inline_node(&node)) return static_cast<int>(node.element.size()) + 2;
@@ -71,33 +71,33 @@ enum SpaceBefore : std::int8_t {
 };
 
 // The answer a previous sibling gives: text ending in white space, or a br.
-static bool sibling_gives_space(const Document& doc, const Node& previous) {
+static bool sibling_gives_space(const PrinterDocument& doc, const Node& previous) {
   if (previous.type == node_text && previous.end > previous.start) {
-    const char last = doc.lexer->text[previous.end - 1];
+    const char last = doc.buffer->text[previous.end - 1];
     return last == ' ' || last == '\n';
   }
   return has_tag_id(&previous, tag_br);
 }
 
 // Walks up the inline ancestors to the first with a previous sibling.
-static SpaceBefore space_before_walk(const Document& doc, const Node* node) {
+static SpaceBefore space_before_walk(const PrinterDocument& doc, const Node* node) {
   for (; is_inline_node(node); node = node->parent)
     if (node->prev) return sibling_gives_space(doc, *node->prev) ? space_found : space_not_found;
   return space_unknown;
 }
 
-static SpaceBefore space_before_node(const Document& doc, const Node& node, const PrintFrame* frame) {
+static SpaceBefore space_before_node(const PrinterDocument& doc, const Node& node, const PrintFrame* frame) {
   if (!is_inline_node(&node)) return space_unknown;
   if (node.prev) return sibling_gives_space(doc, *node.prev) ? space_found : space_not_found;
   if (frame) return static_cast<SpaceBefore>(frame->space_before);
   return space_before_walk(doc, node.parent);
 }
 
-void fill_frame_context(const Document& doc, PrintFrame& frame) {
+void fill_frame_context(const PrinterDocument& doc, PrintFrame& frame) {
   const Node& node = *frame.node;
   const PrintFrame* parent = parent_frame(doc, node);
   frame.content_indented = content_indented(doc, node);
-  frame.space_before = doc.lexer ? space_before_node(doc, node, parent) : space_unknown;
+  frame.space_before = doc.buffer ? space_before_node(doc, node, parent) : space_unknown;
   if (!is_inline_node(&node)) {
     frame.inner_block = &node;
   } else {
@@ -105,7 +105,7 @@ void fill_frame_context(const Document& doc, PrintFrame& frame) {
   }
 }
 
-void push_print_frame(Document& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
+void push_print_frame(PrinterDocument& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
                       std::uint32_t child_mode, int child_indent, bool indented) {
   PrintFrame frame;
   frame.node = &node;
@@ -120,7 +120,7 @@ void push_print_frame(Document& doc, Node& node, std::uint8_t kind, std::uint32_
   doc.printer.frames.push_back(frame);
 }
 
-bool preceded_by_space(const Document& doc, const Node* node, bool empty) {
+bool preceded_by_space(const PrinterDocument& doc, const Node* node, bool empty) {
   if (!doc.lexer || !is_inline_node(node)) return true;
   const SpaceBefore found = space_before_node(doc, *node, parent_frame(doc, *node));
   if (found == space_unknown) return !empty;
@@ -129,7 +129,7 @@ bool preceded_by_space(const Document& doc, const Node* node, bool empty) {
 
 // ---- Start and end tags ----------------------------------------------------------
 
-void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) {
+void print_start_tag(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   const std::uint32_t model = model_of(&node);
@@ -156,7 +156,7 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
   flush_pending_line(doc, indent);
 }
 
-void print_end_tag(Document& doc, const Node& node) {
+void print_end_tag(PrinterDocument& doc, const Node& node) {
   line_put_string(doc.printer, "</");
   line_put_text(doc, node.element, doc.printer.options.uppercase_tags);
   line_put(doc.printer, '>');
@@ -164,7 +164,7 @@ void print_end_tag(Document& doc, const Node& node) {
 
 // ---- Attributes ----------------------------------------------------------------
 
-void print_attributes(Document& doc, int indent, Node& node) {
+void print_attributes(PrinterDocument& doc, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   if (o.output_xml && o.add_xml_space && !find_attribute_by_name(node, "xml:space") && preserves_white_space(node))
     add_attribute(doc, node, "xml:space", "preserve");
@@ -191,7 +191,7 @@ static bool value_may_wrap(const PrintOptions& o, const Attribute& attribute) {
   return o.wrap_attributes;
 }
 
-void print_attribute(Document& doc, int indent, const Node& node, const Attribute& attribute) {
+void print_attribute(PrinterDocument& doc, int indent, const Node& node, const Attribute& attribute) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   const bool first = &attribute == node.attributes;
@@ -252,7 +252,7 @@ static bool starts_embedded_code(std::string_view value) {
   return value.starts_with("<%") || value.starts_with("<@") || value.starts_with("<?php");
 }
 
-void print_attribute_value(Document& doc, int indent, std::string_view value, int delimiter, bool wrap, bool script) {
+void print_attribute_value(PrinterDocument& doc, int indent, std::string_view value, int delimiter, bool wrap, bool script) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   std::uint32_t mode = mode_attribute;

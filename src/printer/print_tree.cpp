@@ -5,7 +5,7 @@
 // bounded by the call stack. Entering an element writes everything up to its
 // content and pushes a frame; the frame says how the children print (mode
 // and indentation) and what follows them; leaving it writes the rest.
-#include "document/document.h"
+#include "printer/printer.h"
 #include "printer/print_markup.h"
 
 namespace ordane {
@@ -19,7 +19,7 @@ enum MarkupFrameKind : std::uint8_t {
   markup_block,
 };
 
-static void push_frame(Document& doc, Node& node, MarkupFrameKind kind, std::uint32_t mode, int indent,
+static void push_frame(PrinterDocument& doc, Node& node, MarkupFrameKind kind, std::uint32_t mode, int indent,
                        std::uint32_t child_mode, int child_indent, bool indented) {
   push_print_frame(doc, node, kind, mode, indent, child_mode, child_indent, indented);
 }
@@ -49,7 +49,7 @@ static bool is_structure_tag(const Node& node) {
 
 // ---- Empty elements ------------------------------------------------------------
 
-static void print_empty_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void print_empty_element(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   if (!is_inline_node(&node)) flush_pending_line(doc, indent);
   const bool is_br = has_tag_id(&node, tag_br);
@@ -67,7 +67,7 @@ static void print_empty_element(Document& doc, std::uint32_t mode, int indent, N
 
 // ---- Preformatted content ------------------------------------------------------
 
-static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_preformatted(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   flush_pending_line(doc, indent);
   if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
   print_start_tag(doc, mode, indent, node);
@@ -77,7 +77,7 @@ static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, No
   push_frame(doc, node, markup_pre, mode, indent, mode | mode_pre | mode_nbsp, 0, false);
 }
 
-static void leave_preformatted(Document& doc, const PrintFrame& frame) {
+static void leave_preformatted(PrinterDocument& doc, const PrintFrame& frame) {
   flush_pending_line(doc, 0);
   print_end_tag(doc, *frame.node);
   if (doc.printer.options.indent == value_no && frame.node->next) flush_line(doc, frame.indent);
@@ -101,21 +101,21 @@ static CommentMarkers comment_markers_for(const Node& node) {
   return {};
 }
 
-static bool holds_cdata_section(const Document& doc, const Node& node) {
+static bool holds_cdata_section(const PrinterDocument& doc, const Node& node) {
   const Node* first = node.content;
-  if (!doc.lexer || !first || first->type != node_text) return false;
-  return text_of(*doc.lexer, *first).find("<![CDATA[") != std::string_view::npos;
+  if (!doc.buffer || !first || first->type != node_text) return false;
+  return text_of(*doc.buffer, *first).find("<![CDATA[") != std::string_view::npos;
 }
 
 // The text ends with a newline and nothing but blanks after it.
-static bool ends_with_line_end(const Document& doc, const Node* node) {
-  if (!doc.lexer || !node || node->type != node_text) return false;
-  std::string_view text = text_of(*doc.lexer, *node);
+static bool ends_with_line_end(const PrinterDocument& doc, const Node* node) {
+  if (!doc.buffer || !node || node->type != node_text) return false;
+  std::string_view text = text_of(*doc.buffer, *node);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
   return !text.empty() && text.back() == '\n';
 }
 
-static void enter_script_style(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_script_style(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   if (has_head_ancestor(node)) flush_line(doc, 0);
   print_start_tag(doc, mode, 0, node);
   flush_line(doc, 0);
@@ -132,7 +132,7 @@ static void enter_script_style(Document& doc, std::uint32_t mode, int indent, No
   doc.printer.frames.back().cdata_found = cdata_found;
 }
 
-static void leave_script_style(Document& doc, const PrintFrame& frame) {
+static void leave_script_style(PrinterDocument& doc, const PrintFrame& frame) {
   PrintState& state = doc.printer;
   const Node& node = *frame.node;
   if (!node.content || !ends_with_line_end(doc, node.last)) flush_pending_line(doc, 0);
@@ -154,7 +154,7 @@ static void leave_script_style(Document& doc, const PrintFrame& frame) {
 
 // ---- Inline elements -----------------------------------------------------------
 
-static void enter_inline(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_inline(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   if (o.clean && has_tag_id(&node, tag_nobr)) {
     push_frame(doc, node, markup_nobr, mode, indent, mode | mode_nbsp, indent, false);
@@ -167,14 +167,14 @@ static void enter_inline(Document& doc, std::uint32_t mode, int indent, Node& no
   push_frame(doc, node, markup_inline, mode, indent, mode, child_indent, indented);
 }
 
-static void leave_inline(Document& doc, const PrintFrame& frame) {
+static void leave_inline(PrinterDocument& doc, const PrintFrame& frame) {
   if (frame.indented) flush_pending_line(doc, frame.indent);
   print_end_tag(doc, *frame.node);
 }
 
 // ---- Other elements ------------------------------------------------------------
 
-static void enter_block(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_block(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   const bool indented = content_indented(doc, node);
   const int child_indent = indented ? add_indent(indent, o.indent_spaces) : indent;
@@ -197,13 +197,13 @@ static void enter_block(Document& doc, std::uint32_t mode, int indent, Node& nod
 }
 
 // Without indentation a block that follows text still starts its own line.
-static void before_block_child(Document& doc, const PrintFrame& frame, const Node& child) {
+static void before_block_child(PrinterDocument& doc, const PrintFrame& frame, const Node& child) {
   if (doc.printer.options.indent != value_no) return;
   if (child.tag && !(child.tag->model & model_inline) && child.prev && child.prev->type == node_text)
     flush_line(doc, frame.child_indent);
 }
 
-static void leave_block(Document& doc, const PrintFrame& frame) {
+static void leave_block(PrinterDocument& doc, const PrintFrame& frame) {
   const PrintOptions& o = doc.printer.options;
   const Node& node = *frame.node;
   const int indent = frame.indent;
@@ -232,7 +232,7 @@ static void leave_block(Document& doc, const PrintFrame& frame) {
 
 // ---- Dispatch ------------------------------------------------------------------
 
-static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_element(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   const std::uint32_t model = model_of(&node);
   if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml)) {
@@ -255,7 +255,7 @@ static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& n
 // Preformatted content keeps its lines as written: a comment, processing
 // instruction or CDATA section there neither offers a place to break the
 // line nor starts or ends one.
-static bool print_markup_node_in_pre(Document& doc, int indent, const Node& node) {
+static bool print_markup_node_in_pre(PrinterDocument& doc, int indent, const Node& node) {
   PrintState& state = doc.printer;
   const std::uint32_t wrap_point = state.wrap_point;
   bool printed = true;
@@ -270,7 +270,7 @@ static bool print_markup_node_in_pre(Document& doc, int indent, const Node& node
   return printed;
 }
 
-static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_node(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   if (node.type == node_root) {
     push_frame(doc, node, markup_root, mode, indent, mode, indent, false);
     return;
@@ -285,7 +285,7 @@ static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node
   enter_element(doc, mode, indent, node);
 }
 
-static void leave_node(Document& doc, const PrintFrame& frame) {
+static void leave_node(PrinterDocument& doc, const PrintFrame& frame) {
   switch (static_cast<MarkupFrameKind>(frame.kind)) {
     case markup_root:
     case markup_nobr:
@@ -305,7 +305,7 @@ static void leave_node(Document& doc, const PrintFrame& frame) {
   }
 }
 
-static void walk_markup(Document& doc, std::uint32_t mode, int indent, Node& top) {
+static void walk_markup(PrinterDocument& doc, std::uint32_t mode, int indent, Node& top) {
   std::vector<PrintFrame>& frames = doc.printer.frames;
   const std::size_t base = frames.size();
   enter_node(doc, mode, indent, top);
@@ -326,12 +326,12 @@ static void walk_markup(Document& doc, std::uint32_t mode, int indent, Node& top
   }
 }
 
-void print_tree(Document& doc, std::uint32_t mode, int indent, Node& node) {
+void print_tree(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   load_print_options(doc);
   walk_markup(doc, mode, indent, node);
 }
 
-void print_body_only(Document& doc) {
+void print_body_only(PrinterDocument& doc) {
   load_print_options(doc);
   Node* body = find_body(doc);
   if (!body) return;

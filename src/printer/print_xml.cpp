@@ -4,7 +4,7 @@
 //
 // Like the markup printer it walks the tree with an explicit stack of
 // frames, so any depth prints without deep recursion.
-#include "document/document.h"
+#include "printer/printer.h"
 #include "printer/print_markup.h"
 
 namespace ordane {
@@ -21,12 +21,12 @@ static bool has_text_child(const Node& node) {
   return false;
 }
 
-static void push_xml_frame(Document& doc, Node& node, XmlFrameKind kind, std::uint32_t mode, int indent,
+static void push_xml_frame(PrinterDocument& doc, Node& node, XmlFrameKind kind, std::uint32_t mode, int indent,
                            int child_indent) {
   push_print_frame(doc, node, kind, mode, indent, mode, child_indent, false);
 }
 
-static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_xml_element(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   if ((model_of(&node) & model_empty) || node.type == node_start_end_tag) {
     flush_pending_line(doc, indent);
     print_start_tag(doc, mode, indent, node);
@@ -58,7 +58,7 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
   push_xml_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_indent);
 }
 
-static void enter_xml_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_xml_node(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   switch (node.type) {
     case node_root:
       push_xml_frame(doc, node, xml_root, mode, indent, indent);
@@ -88,13 +88,13 @@ static void enter_xml_node(Document& doc, std::uint32_t mode, int indent, Node& 
   }
 }
 
-static void leave_xml_node(Document& doc, const PrintFrame& frame) {
+static void leave_xml_node(PrinterDocument& doc, const PrintFrame& frame) {
   if (frame.kind == xml_root) return;
   if (frame.kind == xml_elements && frame.node->content) flush_pending_line(doc, frame.indent);
   print_end_tag(doc, *frame.node);
 }
 
-void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node) {
+void print_xml_tree(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   load_print_options(doc);
   std::vector<PrintFrame>& frames = doc.printer.frames;
   const std::size_t base = frames.size();

@@ -1,7 +1,8 @@
 #pragma once
 // The pretty printer: the line buffer with indentation and wrapping, and the
 // markup and XML tree printers. Everything is written to the document's
-// current output stream (Document::current_output) through the line buffer.
+// current output stream (PrinterDocument::current_output) through the line
+// buffer.
 //
 // The tree printers append characters to one line buffer, mark where the
 // line may be broken, and end lines through flush_line and its relatives;
@@ -14,13 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "clean/clean.h"
 #include "io/io.h"
 
 namespace ordane {
-
-struct Document;
-struct Node;
-struct Attribute;
 
 // The character modes passed with every character and text range.
 enum PrintMode : std::uint32_t {
@@ -116,6 +114,13 @@ struct PrintState {
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
 };
 
+// ---- The Document as the printer sees it --------------------------------------
+
+struct PrinterDocument : CleanDocument {
+  PrintState printer;
+  OutputStream* current_output = nullptr;  // borrowed, only while a save runs
+};
+
 // Makes room in the buffer for the index: 256 entries at first, then
 // doubling.
 void grow_line(PrintState& state, std::size_t index);
@@ -126,7 +131,7 @@ void print_state_init(PrintState& state);
 void print_state_free(PrintState& state);
 // Copies the option values the printers use into doc.printer.options. The
 // tree printers call it when they start.
-void load_print_options(Document& doc);
+void load_print_options(PrinterDocument& doc);
 
 // ---- Line buffer -----------------------------------------------------------
 
@@ -135,7 +140,7 @@ inline void line_put(PrintState& state, std::uint32_t c) {
   if (state.line_length >= state.line_chars.size()) grow_line(state, state.line_length);
   state.line_chars[state.line_length++] = c;
 }
-void line_put(Document& doc, std::uint32_t c);
+void line_put(PrinterDocument& doc, std::uint32_t c);
 // Makes room for count more characters and returns where they go; the
 // caller adds what it writes there to line_length.
 inline std::uint32_t* line_reserve(PrintState& state, std::size_t count) {
@@ -148,10 +153,10 @@ inline void line_put_string(PrintState& state, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) chars[i] = static_cast<unsigned char>(text[i]);
   state.line_length += static_cast<std::uint32_t>(text.size());
 }
-void line_put_string(Document& doc, std::string_view text);
+void line_put_string(PrinterDocument& doc, std::string_view text);
 // Each character of UTF-8 text as it stands (names, identifiers): no
 // escaping, no wrap points; with upper, ASCII letters in upper case.
-void line_put_text(Document& doc, std::string_view text, bool upper = false);
+void line_put_text(PrinterDocument& doc, std::string_view text, bool upper = false);
 
 // Printable ASCII other than blank and the markup characters: print_char
 // appends these unchanged in every mode and encoding.
@@ -160,15 +165,15 @@ constexpr bool is_plain_char(std::uint32_t c) {
 }
 // True when the line still fits with the indent; records the wrap point, or
 // the continuation indentation once it no longer fits.
-bool mark_wrap_point(Document& doc, int indent);
+bool mark_wrap_point(PrinterDocument& doc, int indent);
 // As mark_wrap_point, moving the value and literal markers to the
 // continuation slot when it switches, then setting them in the current slot.
-bool mark_attribute_wrap_point(Document& doc, int indent, int value_start, int literal_start);
+bool mark_attribute_wrap_point(PrinterDocument& doc, int indent, int value_start, int literal_start);
 // Starts a string literal at the current position, or ends the open one;
 // returns the new literal_start.
-int toggle_literal_start(Document& doc);
+int toggle_literal_start(PrinterDocument& doc);
 // Breaks the line at the wrap point once it has reached the margin.
-bool wrap_if_too_long(Document& doc, int indent);
+bool wrap_if_too_long(PrinterDocument& doc, int indent);
 // The test wrap_if_too_long starts with, for callers on a hot path: the line
 // and its indentation have reached the margin.
 inline bool line_reaches_margin(const PrintState& state) {
@@ -176,27 +181,27 @@ inline bool line_reaches_margin(const PrintState& state) {
   return state.line_length + spaces >= state.options.wrap;
 }
 // Writes the line up to the wrap point and keeps the rest.
-void break_at_wrap_point(Document& doc);
+void break_at_wrap_point(PrinterDocument& doc);
 // The same inside an attribute value: the broken line ends with a blank, or
 // a backslash inside a string literal.
-void break_attribute_at_wrap_point(Document& doc);
+void break_attribute_at_wrap_point(PrinterDocument& doc);
 // Writes the pending line and a newline; the next line gets the indent.
-void flush_line(Document& doc, int indent);
+void flush_line(PrinterDocument& doc, int indent);
 // As flush_line, but nothing at all when the line is empty.
-void flush_pending_line(Document& doc, int indent);
+void flush_pending_line(PrinterDocument& doc, int indent);
 // Appends one character with the escaping and wrap-point rules of the mode.
-void print_char(Document& doc, std::uint32_t c, std::uint32_t mode);
+void print_char(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode);
 // Prints the node's text range (UTF-8 in the lexer's buffer); a newline in
 // it ends the output line.
-void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent);
+void print_node_text(PrinterDocument& doc, const Node& node, std::uint32_t mode, int indent);
 
 // ---- Tree printers ---------------------------------------------------------
 
 // The markup printer (HTML and XHTML): a node and its subtree.
-void print_tree(Document& doc, std::uint32_t mode, int indent, Node& node);
+void print_tree(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node);
 // The children of body only; nothing when the document has no body.
-void print_body_only(Document& doc);
+void print_body_only(PrinterDocument& doc);
 // The XML printer.
-void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node);
+void print_xml_tree(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node);
 
 }  // namespace ordane

@@ -2,8 +2,8 @@
 // new-blocklevel-tags and new-pre-tags options. A declared row has id 0,
 // only the proprietary versions and no attribute list, so every attribute on
 // it keeps the versions of its own row.
-#include "document/document.h"
 #include "vocabulary/vocabulary.h"
+#include "base/ascii.h"
 
 #include <algorithm>
 
@@ -14,14 +14,14 @@ namespace {
 struct DeclaredKindSpec {
   DeclaredKind kind;
   std::uint32_t model;
-  ContentParser parser;
+  ContentKind content;
 };
 
 constexpr DeclaredKindSpec declared_kind_specs[] = {
-  { declared_inline, model_new | model_no_indent | model_inline, parse_inline_content       },
-  { declared_block,  model_new | model_no_indent | model_block,  parse_block_content        },
-  { declared_empty,  model_new | model_no_indent | model_empty,  parse_block_content        },
-  { declared_pre,    model_new | model_no_indent | model_block,  parse_preformatted_content },
+  { declared_inline, model_new | model_no_indent | model_inline, content_inline       },
+  { declared_block,  model_new | model_no_indent | model_block,  content_block        },
+  { declared_empty,  model_new | model_no_indent | model_empty,  content_block        },
+  { declared_pre,    model_new | model_no_indent | model_block,  content_preformatted },
 };
 
 const DeclaredKindSpec* kind_spec(int kind) {
@@ -31,13 +31,13 @@ const DeclaredKindSpec* kind_spec(int kind) {
 }
 
 // A row is of a kind by what the kind gave it; block and pre rows share their
-// model and differ by parser, and the parser is the one of the last kind.
+// model and differ by content kind, which is the one of the last kind.
 bool is_of_kind(const TagSpec& tag, DeclaredKind kind) {
   switch (kind) {
   case declared_empty:  return (tag.model & model_empty) != 0;
   case declared_inline: return (tag.model & model_inline) != 0;
-  case declared_block:  return (tag.model & model_block) != 0 && tag.parser == parse_block_content;
-  case declared_pre:    return (tag.model & model_block) != 0 && tag.parser == parse_preformatted_content;
+  case declared_block:  return (tag.model & model_block) != 0 && tag.content == content_block;
+  case declared_pre:    return (tag.model & model_block) != 0 && tag.content == content_preformatted;
   case declared_all:    return true;
   }
   return false;
@@ -51,7 +51,7 @@ bool is_of_any_kind(const TagSpec& tag, int kinds) {
 
 }  // namespace
 
-void declare_tag(Document& doc, std::string_view name, DeclaredKind kind) {
+void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind kind) {
   const DeclaredKindSpec* spec = kind_spec(kind);
   if (!spec || name.empty()) return;
   if (const TagSpec* found = find_tag(doc, name); found && found->id != tag_unknown) return;  // built-in stays
@@ -68,20 +68,20 @@ void declare_tag(Document& doc, std::string_view name, DeclaredKind kind) {
   TagSpec& row = (*existing)->spec;
   row.versions = version_proprietary;
   row.model |= spec->model;
-  row.parser = spec->parser;
-  row.checker = nullptr;
+  row.content = spec->content;
+  row.check = element_check_none;
   row.attributes = {};
   (*existing)->kind = 0;
   for (const DeclaredKindSpec& each : declared_kind_specs)
     if (is_of_kind(row, each.kind)) (*existing)->kind |= each.kind;
 }
 
-void remove_declared_tags(Document& doc, int kinds) {
+void remove_declared_tags(VocabularyDocument& doc, int kinds) {
   if (kinds == 0) kinds = declared_all;
   std::erase_if(doc.tags.declared, [kinds](const auto& tag) { return is_of_any_kind(tag->spec, kinds); });
 }
 
-std::optional<std::string_view> next_declared_tag(const Document& doc, DeclaredKind kind, std::size_t& cursor) {
+std::optional<std::string_view> next_declared_tag(const VocabularyDocument& doc, DeclaredKind kind, std::size_t& cursor) {
   const auto& declared = doc.tags.declared;
   while (cursor < declared.size()) {
     const DeclaredTag& tag = *declared[cursor++];

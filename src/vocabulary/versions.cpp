@@ -1,14 +1,13 @@
 // Narrowing the set of versions a document can still conform to.
-#include "document/document.h"
 #include "vocabulary/vocabulary.h"
+#include "base/ascii.h"
 
 namespace ordane {
 
 // The proprietary bits are never removed, so a mask without standard bits
 // (a proprietary element or value) leaves the proprietary families only.
-void constrain_versions(Document& doc, std::uint32_t versions) {
-  if (!doc.lexer) return;
-  doc.lexer->versions_seen &= versions | version_proprietary;
+void constrain_versions(VocabularyDocument& doc, std::uint32_t versions) {
+  doc.versions.versions_seen &= versions | version_proprietary;
 }
 
 }  // namespace ordane

@@ -1,11 +1,13 @@
 #pragma once
 // The element and attribute vocabulary: the tag table, user-declared tags,
-// the attribute table with its value checks, the attributes allowed on each
-// element, and the set of HTML versions a document can still conform to.
+// the attribute table, the attributes allowed on each element, the entity
+// table, XML names, the known document types, and the set of HTML versions
+// a document can still conform to.
 //
-// The built-in tables are constant data; what varies per document (declared
-// tags, the anchor list) lives in the Document's TagTableState and
-// AttributeTableState.
+// The built-in tables are constant data. A row says what to do with its
+// element or attribute by naming a kind (a content kind, a check kind); the
+// folders above map each kind to its function. What varies per document
+// (declared tags, the version state) lives in the VocabularyDocument.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +19,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "parser/parser.h"
+#include "base/name.h"
 
 namespace ordane {
 
-struct Document;
 struct Node;
 struct Attribute;
 
@@ -55,8 +56,15 @@ enum HtmlVersion : std::uint32_t {
   version_initial = 0xFFFF,        // what a document starts with
 };
 
-// versions_seen &= versions, except that the proprietary bits always stay.
-void constrain_versions(Document& doc, std::uint32_t versions);
+// What the document's content and document type say about its version;
+// made afresh for each parse.
+struct VersionState {
+  std::uint32_t versions_seen = version_initial;  // the versions the content still fits
+  std::uint32_t doctype_version = 0;              // the versions of the declared public identifier
+  std::uint32_t chosen_version = 0;               // the version the output's document type is for
+  bool xhtml_input = false;                       // an XHTML doctype or namespace was met
+  std::optional<std::string> given_doctype_id;    // the public identifier the input declared
+};
 
 // ---- Tags ------------------------------------------------------------------------
 
@@ -380,10 +388,73 @@ struct AllowedAttribute {
   std::uint32_t versions;
 };
 
-// Runs after an element's attributes are scanned: checks them as a whole.
-using AttributeChecker = void (*)(Document& doc, Node& element);
-// Checks (and sometimes repairs) one attribute's value.
-using ValueChecker = void (*)(Document& doc, Node& node, Attribute& attribute);
+// How an element's content is parsed; the parser maps each kind to its
+// content parser.
+enum ContentKind : std::uint8_t {
+  content_none,             // no parser: the XML catch-all row
+  content_html,
+  content_head,
+  content_title,
+  content_script,           // raw script and style text
+  content_body,
+  content_frameset,
+  content_noframes,
+  content_block,
+  content_inline,
+  content_empty,
+  content_text,             // text only (option, textarea)
+  content_preformatted,
+  content_list,
+  content_definition_list,
+  content_table,
+  content_column_group,
+  content_row_group,
+  content_row,
+  content_select,
+  content_option_group,
+};
+
+// The check that runs after an element's attributes are scanned, checking
+// them as a whole; element_check_none checks each attribute on its own.
+enum ElementCheck : std::uint8_t {
+  element_check_none,
+  element_check_html,
+  element_check_img,
+  element_check_caption,
+  element_check_area,
+  element_check_table,
+  element_check_script,
+  element_check_style,
+  element_check_link,
+  element_check_form,
+  element_check_meta,
+};
+
+// The check (sometimes a repair) of one attribute's value.
+enum ValueCheck : std::uint8_t {
+  value_check_none,
+  value_check_uri,
+  value_check_action_uri,
+  value_check_script,
+  value_check_bool,
+  value_check_name,
+  value_check_id,
+  value_check_valign,
+  value_check_align,
+  value_check_length,
+  value_check_number,
+  value_check_color,
+  value_check_target,
+  value_check_method,
+  value_check_clear,
+  value_check_shape,
+  value_check_scope,
+  value_check_param_valuetype,
+  value_check_scrolling,
+  value_check_dir,
+  value_check_lang,
+  value_check_type,
+};
 
 struct TagSpec {
   TagId id = tag_unknown;         // tag_unknown for declared tags and XML elements
@@ -391,8 +462,8 @@ struct TagSpec {
   std::uint32_t versions = 0;     // HtmlVersion bits
   std::span<const AllowedAttribute> attributes;  // empty: no list
   std::uint32_t model = 0;        // ContentModel bits
-  ContentParser parser = nullptr;
-  AttributeChecker checker = nullptr;
+  ContentKind content = content_none;
+  ElementCheck check = element_check_none;
 };
 
 // The kinds of tags the new-*-tags options declare.
@@ -409,7 +480,7 @@ enum DeclaredKind : std::uint8_t {
 // unique_ptr).
 struct DeclaredTag {
   std::string name;
-  // The DeclaredKind bits the row counts as, from its model and parser: a
+  // The DeclaredKind bits the row counts as, from its model and content: a
   // tag declared block and then pre is a pre tag only.
   std::uint8_t kind = 0;
   TagSpec spec;
@@ -419,6 +490,16 @@ struct TagTableState {
   std::vector<std::unique_ptr<DeclaredTag>> declared;   // in declaration order
 };
 
+// ---- The Document as the vocabulary sees it -----------------------------------
+
+struct VocabularyDocument {
+  TagTableState tags;
+  VersionState versions;
+};
+
+// versions_seen &= versions, except that the proprietary bits always stay.
+void constrain_versions(VocabularyDocument& doc, std::uint32_t versions);
+
 // The 119 built-in rows, in id order (row i has id i + 1).
 std::span<const TagSpec> builtin_tags();
 // The row every element of XML input is bound to.
@@ -426,25 +507,20 @@ const TagSpec& xml_element_tag();
 
 // The built-in row of that exact (case-sensitive) name, else the declared
 // tag; null when neither exists or the name is empty.
-const TagSpec* find_tag(Document& doc, std::string_view name);
+const TagSpec* find_tag(VocabularyDocument& doc, std::string_view name);
 // find_tag for a Name: the built-in row is looked up once per distinct name.
-const TagSpec* find_tag_of(Document& doc, const Name& name);
+const TagSpec* find_tag_of(VocabularyDocument& doc, const Name& name);
 // The built-in row of the id; null for 0 and ids beyond the table.
 const TagSpec* tag_by_id(int id);
-// Sets node.tag: the XML catch-all row in XML input, else find_tag of the
-// element name. Returns whether a row was bound.
-bool bind_tag(Document& doc, Node& node);
-// The content parser of the row found for the node's element name.
-ContentParser tag_parser(Document& doc, const Node& node);
 
 // Declares name as a new tag of the kind. A built-in name stays as it is;
-// declaring one name under two kinds gives it both models and the parser of
-// the later kind.
-void declare_tag(Document& doc, std::string_view name, DeclaredKind kind);
+// declaring one name under two kinds gives it both models and the content
+// kind of the later one.
+void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind kind);
 // Removes the declared tags of the given kinds (0 or declared_all: all).
-void remove_declared_tags(Document& doc, int kinds = declared_all);
+void remove_declared_tags(VocabularyDocument& doc, int kinds = declared_all);
 // Walks the declared tags of one kind; cursor starts at 0. nullopt at the end.
-std::optional<std::string_view> next_declared_tag(const Document& doc, DeclaredKind kind, std::size_t& cursor);
+std::optional<std::string_view> next_declared_tag(const VocabularyDocument& doc, DeclaredKind kind, std::size_t& cursor);
 
 // ---- Attributes ------------------------------------------------------------------
 
@@ -452,17 +528,9 @@ struct AttributeSpec {
   AttributeId id = attribute_unknown;
   std::string_view name;          // lower case
   std::uint32_t versions = 0;     // HtmlVersion bits; version_xml marks an XML attribute
-  ValueChecker checker = nullptr;
+  ValueCheck check = value_check_none;
 };
 
-// The document's anchors: id values, and name values on elements that can
-// be link targets, lower-cased. Both ways are indexed, since a large document
-// has thousands and every freed element with an id or name removes its own.
-struct AttributeTableState {
-  // Each name with the elements that hold it, the first holder first.
-  std::unordered_map<std::string, std::vector<const Node*>> anchors_by_name;
-  std::unordered_multimap<const Node*, std::string> anchor_names_by_node;
-};
 
 // The 161 rows, in id order (row i has id i + 1).
 std::span<const AttributeSpec> attribute_table();
@@ -471,55 +539,17 @@ const AttributeSpec* find_attribute_spec(std::string_view name);
 // find_attribute_spec for a Name, looked up once per distinct name.
 const AttributeSpec* find_attribute_spec_of(const Name& name);
 const AttributeSpec* attribute_by_id(int id);
-// Sets attribute.spec from its name and returns it.
-const AttributeSpec* bind_attribute(Attribute& attribute);
 
-// The versions that allow the attribute on the node: the listed ones when
-// the node's tag lists it; its row's own when the node has no tag or the tag
-// no list. An attribute the list leaves out gets 0 when its row has standard
-// versions and its row's bits otherwise (proprietary or XML-only). 0 for an
-// unknown name.
-std::uint32_t attribute_versions(const Attribute& attribute, const Node* node);
 // The versions that allow the attribute id on the tag; 0 when the tag has no
 // list or does not list it.
 std::uint32_t allowed_attribute_versions(const TagSpec& tag, int attribute_id);
-// The same for the node's tag; 0 when the node has no tag.
-std::uint32_t tag_attribute_versions(const Node* node, int attribute_id);
 // Whether some version in `versions` allows the attribute on the tag.
 bool is_attribute_allowed(const TagSpec& tag, int attribute_id, std::uint32_t versions = version_all);
 
-// Narrows the document's versions by each attribute of the node, runs the
-// value checks and reports attributes no standard version allows there.
-void check_attributes(Document& doc, Node& node);
-void check_attribute(Document& doc, Node& node, Attribute& attribute);
-
-// The value checkers named by the attribute table.
-void check_uri(Document& doc, Node& node, Attribute& attribute);
-void check_action_uri(Document& doc, Node& node, Attribute& attribute);
-void check_script(Document& doc, Node& node, Attribute& attribute);
-void check_bool(Document& doc, Node& node, Attribute& attribute);
-void check_name(Document& doc, Node& node, Attribute& attribute);
-void check_id(Document& doc, Node& node, Attribute& attribute);
-void check_valign(Document& doc, Node& node, Attribute& attribute);
-void check_align(Document& doc, Node& node, Attribute& attribute);
-void check_length(Document& doc, Node& node, Attribute& attribute);
-void check_number(Document& doc, Node& node, Attribute& attribute);
-void check_color(Document& doc, Node& node, Attribute& attribute);
-void check_target(Document& doc, Node& node, Attribute& attribute);
-void check_method(Document& doc, Node& node, Attribute& attribute);
-void check_clear(Document& doc, Node& node, Attribute& attribute);
-void check_shape(Document& doc, Node& node, Attribute& attribute);
-void check_scope(Document& doc, Node& node, Attribute& attribute);
-void check_param_valuetype(Document& doc, Node& node, Attribute& attribute);
-void check_scrolling(Document& doc, Node& node, Attribute& attribute);
-void check_dir(Document& doc, Node& node, Attribute& attribute);
-void check_lang(Document& doc, Node& node, Attribute& attribute);
-void check_type(Document& doc, Node& node, Attribute& attribute);
-
 bool is_uri_attribute(std::string_view name);
 bool is_event_handler_attribute(std::string_view name);
-bool is_boolean_attribute(const Attribute& attribute);
-bool is_event_attribute(const Attribute& attribute);
+// An event handler among the attribute rows (onafterupdate to onunload).
+bool is_event_attribute_row(const AttributeSpec& spec);
 // An ASCII letter, then only letters, digits and "-.:_".
 bool is_valid_id(std::string_view value);
 
@@ -528,28 +558,89 @@ bool is_valid_id(std::string_view value);
 std::optional<std::string_view> color_hex_for_name(std::string_view name);
 std::optional<std::string_view> color_name_for_hex(std::string_view hex);
 
-// ---- Anchors ---------------------------------------------------------------------
+// ---- Character entities ------------------------------------------------------------
 
-bool can_have_anchor(const Node& node);
-void add_anchor(Document& doc, std::string_view name, const Node& node);
-// The element holding the anchor, compared after lower-casing; null if none.
-const Node* find_anchor(Document& doc, std::string_view name);
-// Removes every anchor of the node, so none outlives it.
-void remove_anchor(Document& doc, const Node& node);
-void free_anchors(Document& doc);
-std::size_t anchor_count(const Document& doc);
+// One row of the entity table: a name, the versions (HtmlVersion bits, with
+// 0x10000 for XML) that define it, and its code point.
+struct EntitySpec {
+  std::string_view name;
+  std::uint32_t versions;
+  std::uint32_t code;
+};
 
-// ---- Element checks ------------------------------------------------------------
+// The 253 rows in their fixed order: quot, amp, apos, lt, gt; the Latin-1
+// set; the symbols; the special characters.
+std::span<const EntitySpec> entity_specs();
+// The row with exactly this name (case-sensitive), or null.
+const EntitySpec* lookup_entity(std::string_view name);
 
-void check_html_attributes(Document& doc, Node& element);
-void check_img_attributes(Document& doc, Node& element);
-void check_caption_attributes(Document& doc, Node& element);
-void check_area_attributes(Document& doc, Node& element);
-void check_table_attributes(Document& doc, Node& element);
-void check_script_attributes(Document& doc, Node& element);
-void check_style_attributes(Document& doc, Node& element);
-void check_link_attributes(Document& doc, Node& element);
-void check_form_attributes(Document& doc, Node& element);
-void check_meta_attributes(Document& doc, Node& element);
+struct ResolvedEntity {
+  bool found;
+  std::uint32_t code;
+  std::uint32_t versions;
+};
+// Resolves reference text that starts at the ampersand ("&amp", "&#65",
+// "&#x41"), without the semicolon. Numeric forms are always found; a
+// capital X marks hex only outside XML input. An unknown name gives code 0
+// with the versions 0x10000 in XML input and 0xE000 otherwise.
+ResolvedEntity resolve_entity(std::string_view text, bool xml_input);
+
+// The name to write for a character: that of the first row with this code,
+// when its versions meet the given ones; else empty.
+std::string_view entity_name_for(std::uint32_t code, std::uint32_t versions);
+
+// ---- XML names -------------------------------------------------------------------
+
+// XML 1.0 names and name tokens, on UTF-8 text.
+bool is_xml_letter(std::uint32_t c);
+bool is_xml_name_char(std::uint32_t c);
+bool is_xml_name(std::string_view text);
+bool is_xml_nmtoken(std::string_view text);
+
+// ---- Document types ----------------------------------------------------------------
+
+// One known document type. A lower score is the better guess when several
+// fit the content.
+struct DoctypeSpec {
+  int score;
+  std::uint32_t versions;        // HtmlVersion bits; exactly one per row
+  std::string_view name;         // "HTML 4.01 Strict"
+  std::string_view public_id;
+  std::string_view system_id;    // empty: none published
+};
+
+// The 17 rows in their fixed order; several spellings of HTML 2.0 and 3.2
+// share their version, and the first of them is the one written.
+std::span<const DoctypeSpec> doctype_specs();
+
+// The public identifier, system identifier or name of the first row whose
+// versions are exactly v; empty for anything else (0, several bits).
+std::string_view fpi_for_version(std::uint32_t v);
+std::string_view system_id_for_version(std::uint32_t v);
+std::string_view name_for_version(std::uint32_t v);
+// The versions of the row whose public identifier is the text, ignoring
+// ASCII case; 0 when none.
+std::uint32_t version_from_fpi(std::string_view text);
+
+// The values of the doctype-mode option.
+enum DoctypeMode : std::uint8_t { doctype_omit, doctype_auto, doctype_strict, doctype_loose, doctype_user };
+
+// What the version guesses choose for: the doctype-mode option and whether
+// the output is XHTML.
+struct VersionGoal {
+  int doctype_mode;
+  bool xhtml_output;
+};
+// The best-scoring version the content still allows for the goal; 0 when
+// none does.
+std::uint32_t guess_version(const VersionState& state, VersionGoal goal);
+// The declared XHTML 1.1 or Basic version while the content allows it; 0
+// otherwise.
+std::uint32_t declared_xhtml11_or_basic(const VersionState& state);
+// declared_xhtml11_or_basic, or failing that guess_version.
+std::uint32_t apparent_version(const VersionState& state, VersionGoal goal);
+// The version name the summary reports: the apparent version's name, or
+// "HTML Proprietary" when the content fits no standard version.
+std::string_view content_version_name(const VersionState& state, VersionGoal goal);
 
 }  // namespace ordane

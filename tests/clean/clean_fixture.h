@@ -28,7 +28,7 @@ struct Setting {
 class CleanRun {
  public:
   CleanRun() : owner(document_create()), doc(*owner) {
-    doc.message_filter = [](Document&, MessageLevel, int, int, std::string_view) { return false; };
+    doc.message_filter = [](DiagnosticsDocument&, MessageLevel, int, int, std::string_view) { return false; };
   }
 
   void set(OptionId id, int value) { option_set_int(doc, id, value); }
@@ -40,7 +40,7 @@ class CleanRun {
   // title, without cleaning it.
   void parse(std::string_view body) {
     const std::string markup = std::string(prologue) + std::string(body);
-    InputStream stream(doc, std::make_unique<MemorySource>(markup), encoding_utf8);
+    InputStream stream(std::make_unique<MemorySource>(markup), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     document_parse_stream(doc, stream);
   }
 
@@ -73,7 +73,7 @@ class CleanRun {
     for (const Node* child = head ? head->content : nullptr; child; child = child->next)
       if (child->element == "style") style = child;
     if (!style) return "(none)";
-    return style->content ? std::string(text_of(*doc.lexer, *style->content)) : "";
+    return style->content ? std::string(text_of(*doc.buffer, *style->content)) : "";
   }
 
   std::string picture(const Node& node) const {
@@ -94,7 +94,7 @@ class CleanRun {
 
  private:
   std::string describe(const Node& node) const {
-    if (node.type == node_text) return "'" + std::string(text_of(*doc.lexer, node)) + "'";
+    if (node.type == node_text) return "'" + std::string(text_of(*doc.buffer, node)) + "'";
     if (!is_element(&node)) return "#" + std::to_string(node.type);
     std::string out(node.element);
     if (!node.attributes) return out;

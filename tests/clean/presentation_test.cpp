@@ -250,7 +250,7 @@ TEST_F(PresentationTest, XmlInputIsLeftAlone) {
   set(option_clean, 1);
   set(option_input_xml, 1);
   const std::string markup = "<doc><center>x</center><ul>y</ul></doc>";
-  InputStream stream(doc, std::make_unique<MemorySource>(markup), encoding_utf8);
+  InputStream stream(std::make_unique<MemorySource>(markup), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   document_parse_stream(doc, stream);
   document_clean_and_repair(doc);
   EXPECT_EQ(picture(doc.root), "doc(center('x') ul('y'))");

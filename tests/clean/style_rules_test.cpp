@@ -75,16 +75,16 @@ TEST_F(StyleRulesTest, ClassesAreSharedPerTagAndDeclarations) {
   EXPECT_EQ(find_style_class(doc, "span", "color: red"), "c1");
   EXPECT_EQ(find_style_class(doc, "div", "color: red"), "c2");
   EXPECT_EQ(find_style_class(doc, "span", "color: blue"), "c3");
-  ASSERT_EQ(doc.lexer->style_rules.size(), 3u);
-  EXPECT_EQ(doc.lexer->style_rules[1].tag_name, "div");
-  EXPECT_EQ(doc.lexer->style_rules[1].class_name, "c2");
-  EXPECT_EQ(doc.lexer->style_rules[1].properties, "color: red");
+  ASSERT_EQ(doc.style_rules.size(), 3u);
+  EXPECT_EQ(doc.style_rules[1].tag_name, "div");
+  EXPECT_EQ(doc.style_rules[1].class_name, "c2");
+  EXPECT_EQ(doc.style_rules[1].properties, "color: red");
   // Newest first, the order the style element lists them in.
-  EXPECT_EQ(doc.lexer->style_rules.front().class_name, "c3");
-  EXPECT_EQ(doc.lexer->style_rules.back().class_name, "c1");
+  EXPECT_EQ(doc.style_rules.front().class_name, "c3");
+  EXPECT_EQ(doc.style_rules.back().class_name, "c1");
 
   // The next input's lexer starts without rules; the numbering goes on.
-  doc.lexer = std::make_unique<Lexer>();
+  document_begin_parse(doc);
   EXPECT_EQ(find_style_class(doc, "span", "color: red"), "c4");
 
   option_set_text(doc, option_css_prefix, "my-");

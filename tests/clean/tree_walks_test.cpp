@@ -170,8 +170,8 @@ TEST_F(TreeWalksTest, AMillionStyledFontsShareOneClass) {
   EXPECT_EQ(std::string_view(at->element), "span");
   EXPECT_EQ(attribute_value(*at, "class"), "c1");
   EXPECT_EQ(attribute_value(*top->content, "class"), "c1");
-  ASSERT_EQ(doc.lexer->style_rules.size(), 1u);
-  EXPECT_EQ(doc.lexer->style_rules.front().properties, "color: red");
+  ASSERT_EQ(doc.style_rules.size(), 1u);
+  EXPECT_EQ(doc.style_rules.front().properties, "color: red");
   EXPECT_TRUE(check_tree_links(doc.root));
 }
 

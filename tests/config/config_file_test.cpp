@@ -142,7 +142,7 @@ TEST_F(ConfigFileTest, NamesLongerThanTheLimitAreIgnored) {
 
 TEST_F(ConfigFileTest, UnknownOptionHandlerGetsTheRestOfTheLine) {
   std::string seen;
-  doc().unknown_option_handler = [&](Document&, std::string_view name, std::string_view value) {
+  doc().unknown_option_handler = [&](ConfigDocument&, std::string_view name, std::string_view value) {
     seen += std::string(name) + "=[" + std::string(value) + "]";
     return name != "refused";
   };

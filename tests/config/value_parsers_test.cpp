@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "config_fixture.h"
-#include "document/platform.h"
+#include "base/platform.h"
 
 namespace ordane::testing_config {
 namespace {
@@ -166,7 +166,7 @@ TEST_F(ValueParserTest, OptionFromTextFindsTheNameIgnoringCase) {
 
 TEST_F(ValueParserTest, UnknownOptionHandlerDecides) {
   std::string seen;
-  doc().unknown_option_handler = [&](Document&, std::string_view name, std::string_view value) {
+  doc().unknown_option_handler = [&](ConfigDocument&, std::string_view name, std::string_view value) {
     seen += std::string(name) + "=" + std::string(value) + ";";
     return name == "mine";
   };
@@ -214,7 +214,7 @@ TEST_F(ValueParserTest, ValueTextKeepsEveryByte) {
 
 TEST_F(ValueParserTest, TagListParserOnAnotherOptionIsUnknown) {
   const OptionSpec& wrap = *option_by_id(option_wrap);
-  InputStream stream(doc(), std::make_unique<MemorySource>("a"), encoding_ascii);
+  InputStream stream(std::make_unique<MemorySource>("a"), encoding_ascii, option_get_int(doc(), option_tab_size), input_problem_handler(doc()));
   ConfigReading reading(doc(), stream);
   EXPECT_FALSE(option_parse_tag_list(doc(), wrap));
   EXPECT_EQ(messages(), "Config: unknown option: wrap\n");

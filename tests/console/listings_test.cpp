@@ -9,7 +9,7 @@
 
 #include "config/config.h"
 #include "document/document.h"
-#include "document/platform.h"
+#include "base/platform.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {

@@ -40,9 +40,9 @@ class ReportTest : public testing::Test {
   void SetUp() override {
     doc_ = document_create();
     use_sink(encoding_ascii, newline_lf);
-    doc_->lexer = std::make_unique<Lexer>();
-    doc_->lexer->token_line = 9;
-    doc_->lexer->token_column = 4;
+    document_begin_parse(*doc_);
+    doc_->buffer->token_line = 9;
+    doc_->buffer->token_column = 4;
   }
 
   void use_sink(Encoding encoding, int newline) {
@@ -168,6 +168,7 @@ TEST_F(ReportTest, EachFamilyWritesItsWholeLine) {
 
 TEST_F(ReportTest, WithoutALexerLexerMessagesHaveNoPosition) {
   doc_->lexer.reset();
+  doc_->buffer.reset();
   report_encoding_error(*doc_, msg_invalid_character, 147, false);
   report_tag_warning(*doc_, nullptr, nullptr, msg_missing_doctype);
   EXPECT_EQ(messages(),
@@ -307,7 +308,7 @@ TEST_F(ReportTest, ServerMapAddsItsBitAndAccessMessagesSetTheWordToOne) {
 
 TEST_F(ReportTest, EndOfFileInAttributesIsPlacedWhereTheInputEnded) {
   const std::string input = "<a href\nxy";
-  InputStream stream(*doc_, std::make_unique<MemorySource>(input), encoding_ascii);
+  InputStream stream(std::make_unique<MemorySource>(input), encoding_ascii, option_get_int(*doc_, option_tab_size), input_problem_handler(*doc_));
   while (stream.next_char() >= 0) {
   }
   doc_->current_input = &stream;
@@ -355,7 +356,7 @@ TEST_F(ReportTest, FilterSeesTheComposedBodyAndCanSuppressAfterCounting) {
     std::string body;
   };
   std::vector<Seen> seen;
-  doc_->message_filter = [&](Document&, MessageLevel level, int line, int column, std::string_view body) {
+  doc_->message_filter = [&](DiagnosticsDocument&, MessageLevel level, int line, int column, std::string_view body) {
     seen.push_back({level, line, column, std::string(body)});
     return level != level_warning;
   };
@@ -373,7 +374,7 @@ TEST_F(ReportTest, FilterSeesTheComposedBodyAndCanSuppressAfterCounting) {
 
 TEST_F(ReportTest, FilterIsNotAskedAboutMessagesTheLimitsHide) {
   int calls = 0;
-  doc_->message_filter = [&](Document&, MessageLevel, int, int, std::string_view) { return ++calls, true; };
+  doc_->message_filter = [&](DiagnosticsDocument&, MessageLevel, int, int, std::string_view) { return ++calls, true; };
   option_set_int(*doc_, option_show_warnings, value_no);
   report_message(*doc_, level_warning, 1, 1, "w");
   EXPECT_EQ(calls, 0);

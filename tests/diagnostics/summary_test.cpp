@@ -8,7 +8,7 @@
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
-#include "document/platform.h"
+#include "base/platform.h"
 
 namespace ordane {
 namespace {
@@ -27,7 +27,7 @@ class SummaryTest : public testing::Test {
  protected:
   std::string text() { return written(*doc_); }
   Lexer& lexer() {
-    if (!doc_->lexer) doc_->lexer = std::make_unique<Lexer>();
+    if (!doc_->lexer) document_begin_parse(*doc_);
     return *doc_->lexer;
   }
 
@@ -88,9 +88,9 @@ TEST_F(SummaryTest, ContentVersion) {
   };
   for (const Case& c : cases) {
     auto doc = captured_document();
-    doc->lexer = std::make_unique<Lexer>();
-    doc->lexer->versions_seen = c.seen;
-    doc->lexer->doctype_version = c.declared;
+    document_begin_parse(*doc);
+    doc->versions.versions_seen = c.seen;
+    doc->versions.doctype_version = c.declared;
     option_set_int(*doc, option_output_xml, c.xhtml_output);
     option_set_int(*doc, option_doctype_mode, c.mode);
     report_document_info(*doc);
@@ -100,8 +100,9 @@ TEST_F(SummaryTest, ContentVersion) {
 }
 
 TEST_F(SummaryTest, DocumentSummaryNamesTheDeclaredTypeAndCountsInfoMessages) {
-  lexer().versions_seen = 0x1FFC;
-  doc_->given_doctype_id = "-//W3C//DTD HTML 4.01//EN";
+  lexer();
+  doc_->versions.versions_seen = 0x1FFC;
+  doc_->versions.given_doctype_id = "-//W3C//DTD HTML 4.01//EN";
   doc_->warning_count = 1;
   report_document_summary(*doc_);
   EXPECT_EQ(text(),
@@ -120,7 +121,7 @@ TEST_F(SummaryTest, XmlInputHasNoContentVersion) {
 
 TEST_F(SummaryTest, QuietWritesAndCountsNothing) {
   lexer();
-  doc_->given_doctype_id = "-//W3C//DTD HTML 3.2//EN";
+  doc_->versions.given_doctype_id = "-//W3C//DTD HTML 3.2//EN";
   doc_->char_flags = chars_invalid_utf8;
   option_set_int(*doc_, option_quiet, value_yes);
   report_document_summary(*doc_);

@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   apply_option_byte(*doc, data[0]);
 
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  InputStream input(*doc, std::make_unique<MemorySource>(text),
-                    static_cast<Encoding>(option_get_int(*doc, option_input_encoding)));
+  InputStream input(std::make_unique<MemorySource>(text), static_cast<Encoding>(option_get_int(*doc, option_input_encoding)), option_get_int(*doc, option_tab_size), input_problem_handler(*doc));
   if (document_parse_stream(*doc, input) >= 0 && document_clean_and_repair(*doc) >= 0 &&
       document_run_diagnostics(*doc) >= 0) {
     OutputStream output(std::make_unique<StringSink>(), static_cast<Encoding>(option_get_int(*doc, option_output_encoding)),

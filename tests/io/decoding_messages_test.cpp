@@ -46,8 +46,8 @@ TEST(DecodingMessages, ReportsAtTheStreamPosition) {
       EXPECT_EQ(decode(doc, c.bytes, c.encoding, feed), c.chars) << c.name;
       EXPECT_EQ(capture.text(), c.messages) << c.name << ", " << feed_name(feed);
       EXPECT_EQ(doc.char_flags, c.char_flags) << c.name;
-      EXPECT_EQ(doc.lexer->token_line, 1) << "the token keeps its own position";
-      EXPECT_EQ(doc.lexer->token_column, 1) << "the token keeps its own position";
+      EXPECT_EQ(doc.buffer->token_line, 1) << "the token keeps its own position";
+      EXPECT_EQ(doc.buffer->token_column, 1) << "the token keeps its own position";
     }
   }
 }
@@ -66,7 +66,7 @@ TEST(DecodingMessages, ReportsAMarkThatContradictsTheEncoding) {
   for (const MarkCase& c : cases) {
     Document doc;
     MessageCapture capture(doc);
-    InputStream stream(doc, std::make_unique<MemorySource>(c.bytes), c.configured);
+    InputStream stream(std::make_unique<MemorySource>(c.bytes), c.configured, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     EXPECT_GE(stream.detect_bom(), 0);
     EXPECT_EQ(capture.text(), c.messages);
     EXPECT_EQ(doc.char_flags, *c.messages ? chars_encoding_mismatch : 0u);

@@ -127,7 +127,7 @@ TEST(InputStream, AHugeTabSizeStopsAtTheFurthestTabStop) {
   for (int tab_size : {2000000000, std::numeric_limits<int>::max(), 257}) {
     Document doc;
     option_set_int(doc, option_tab_size, tab_size);
-    InputStream stream(doc, std::make_unique<MemorySource>("\tx\na\tx"), encoding_latin1);
+    InputStream stream(std::make_unique<MemorySource>("\tx\na\tx"), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     const Chars chars = read_all(stream);
     const std::string expected = std::string(256, ' ') + "x\na" + std::string(255, ' ') + "x";
     EXPECT_EQ(std::string(chars.begin(), chars.end()), expected) << tab_size;
@@ -146,7 +146,7 @@ TEST(InputStream, TracksLineAndColumn) {
   for (Feed feed : both_feeds) {
     Document doc;
     option_set_int(doc, option_tab_size, 4);
-    InputStream stream(doc, make_source("a\xC3\xA9\n\tb\r\x1B" "c\r\n\rd", feed), encoding_utf8);
+    InputStream stream(make_source("a\xC3\xA9\n\tb\r\x1B" "c\r\n\rd", feed), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     EXPECT_EQ(stream.line(), 1);
     EXPECT_EQ(stream.column(), 1);
     for (const Step& step : steps) {
@@ -171,11 +171,11 @@ TEST(InputStream, AsciiRunsReadLikeSingleCharacters) {
       std::vector<Read> expected;
       {
         Document doc;
-        InputStream stream(doc, make_source(text, feed), encoding_utf8);
+        InputStream stream(make_source(text, feed), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
         for (int c; (c = stream.next_char()) >= 0;) expected.push_back({c, stream.line(), stream.column()});
       }
       Document doc;
-      InputStream stream(doc, make_source(text, feed), encoding_utf8);
+      InputStream stream(make_source(text, feed), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
       std::size_t i = 0;
       bool pushed_back = false;
       while (i < expected.size()) {
@@ -213,7 +213,7 @@ TEST(InputStream, ColumnStopsGrowingAtItsLimit) {
   constexpr int huge = std::numeric_limits<int>::max() - 1;
   Document doc;
   option_set_int(doc, option_tab_size, 8);
-  InputStream stream(doc, std::make_unique<MemorySource>("ab\t\xE9" "c\nd"), encoding_latin1);
+  InputStream stream(std::make_unique<MemorySource>("ab\t\xE9" "c\nd"), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   stream.set_column(huge);
   int c;
   while ((c = stream.next_char()) != '\n') {
@@ -226,7 +226,7 @@ TEST(InputStream, ColumnStopsGrowingAtItsLimit) {
 
 TEST(InputStream, PushBackRestoresThePosition) {
   Document doc;
-  InputStream stream(doc, std::make_unique<MemorySource>("ab\ncd"), encoding_latin1);
+  InputStream stream(std::make_unique<MemorySource>("ab\ncd"), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   EXPECT_EQ(stream.next_char(), 'a');
   EXPECT_EQ(stream.next_char(), 'b');
   stream.push_back('b');
@@ -248,7 +248,7 @@ TEST(InputStream, PushBackRestoresThePosition) {
 
 TEST(InputStream, PushedBackCharactersComeBackLastFirst) {
   Document doc;
-  InputStream stream(doc, std::make_unique<MemorySource>("xy"), encoding_latin1);
+  InputStream stream(std::make_unique<MemorySource>("xy"), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   EXPECT_EQ(stream.next_char(), 'x');
   for (int c : {'1', '2', '3', '4', '5', '6', '7'}) stream.push_back(c);
   for (int c : {'7', '6', '5', '4', '3', '2', '1'}) EXPECT_EQ(stream.next_char(), c);
@@ -262,7 +262,7 @@ TEST(InputStream, PushedBackCharactersComeBackLastFirst) {
 TEST(InputStream, PushBackOfATabSpaceKeepsTheRestOfTheTab) {
   Document doc;
   option_set_int(doc, option_tab_size, 4);
-  InputStream stream(doc, std::make_unique<MemorySource>("\tx"), encoding_latin1);
+  InputStream stream(std::make_unique<MemorySource>("\tx"), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   EXPECT_EQ(stream.next_char(), ' ');
   EXPECT_EQ(stream.next_char(), ' ');
   stream.push_back(' ');
@@ -273,12 +273,12 @@ TEST(InputStream, PushBackOfATabSpaceKeepsTheRestOfTheTab) {
 TEST(InputStream, AtEndOnlyWhenNothingIsLeft) {
   for (Feed feed : both_feeds) {
     Document doc;
-    InputStream empty(doc, make_source("", feed), encoding_latin1);
+    InputStream empty(make_source("", feed), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     EXPECT_TRUE(empty.at_end()) << feed_name(feed);
     EXPECT_EQ(empty.next_char(), -1);
     EXPECT_TRUE(empty.at_end());
 
-    InputStream stream(doc, make_source("a\t", feed), encoding_latin1);
+    InputStream stream(make_source("a\t", feed), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     EXPECT_FALSE(stream.at_end());
     EXPECT_EQ(stream.next_char(), 'a');
     EXPECT_FALSE(stream.at_end()) << "the tab is still to come";
@@ -296,7 +296,7 @@ TEST(InputStream, AtEndOnlyWhenNothingIsLeft) {
 
 TEST(InputStream, AtEndSeesTheCharacterAfterACarriageReturn) {
   Document doc;
-  InputStream stream(doc, std::make_unique<MemorySource>("\rx"), encoding_latin1);
+  InputStream stream(std::make_unique<MemorySource>("\rx"), encoding_latin1, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   EXPECT_EQ(stream.next_char(), '\n');
   EXPECT_FALSE(stream.at_end());
   EXPECT_EQ(stream.next_char(), 'x');
@@ -332,7 +332,7 @@ TEST(InputStream, DetectsByteOrderMarks) {
   for (const BomCase& c : bom_cases) {
     for (Feed feed : both_feeds) {
       Document doc;
-      InputStream stream(doc, make_source(c.bytes, feed), c.configured);
+      InputStream stream(make_source(c.bytes, feed), c.configured, option_get_int(doc, option_tab_size), input_problem_handler(doc));
       const int detected = stream.detect_bom();
       EXPECT_EQ(detected, c.detected) << c.name << ", " << feed_name(feed);
       if (detected >= 0) stream.set_encoding(static_cast<Encoding>(detected));
@@ -365,7 +365,7 @@ TEST(InputStream, BlockBoundariesDoNotSplitCharacters) {
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::rewind(file);
   Document doc;
-  InputStream stream(doc, std::make_unique<FileSource>(file), encoding_utf8);
+  InputStream stream(std::make_unique<FileSource>(file), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   EXPECT_EQ(read_all(stream), expected);
   std::fclose(file);
 }
@@ -393,7 +393,7 @@ TEST(InputStream, RandomBytesDecodeTheSameInBlocksAndOneByOne) {
       Result results[2];
       for (Feed feed : both_feeds) {
         Document doc;
-        InputStream stream(doc, make_source(bytes, feed), static_cast<Encoding>(encoding));
+        InputStream stream(make_source(bytes, feed), static_cast<Encoding>(encoding), option_get_int(doc, option_tab_size), input_problem_handler(doc));
         Result& result = results[feed];
         result.bom = stream.detect_bom();
         if (result.bom >= 0) stream.set_encoding(static_cast<Encoding>(result.bom));

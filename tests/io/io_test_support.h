@@ -47,7 +47,7 @@ inline Chars read_all(InputStream& stream) {
 }
 
 inline Chars decode(Document& doc, std::string_view bytes, Encoding encoding, Feed feed) {
-  InputStream stream(doc, make_source(bytes, feed), encoding);
+  InputStream stream(make_source(bytes, feed), encoding, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   return read_all(stream);
 }
 
@@ -62,7 +62,7 @@ struct MessageCapture {
   explicit MessageCapture(Document& doc) : doc_(doc) {
     doc.owned_sink = std::make_unique<OutputStream>(std::make_unique<StringSink>(), encoding_ascii, 0);
     doc.message_sink = doc.owned_sink.get();
-    doc.lexer = std::make_unique<Lexer>();
+    document_begin_parse(doc);
   }
   std::string text() { return static_cast<StringSink&>(doc_.message_sink->sink()).bytes(); }
   Document& doc_;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "config/config.h"
-#include "document/platform.h"
+#include "base/platform.h"
 #include "io_test_support.h"
 
 namespace ordane {

@@ -113,7 +113,7 @@ void apply(Document& doc, CharRefSetting setting) {
     case setting_input_xml: option_set_int(doc, option_input_xml, 1); break;
     case setting_output_xhtml: option_set_int(doc, option_output_xhtml, 1); break;
     case setting_output_xml: option_set_int(doc, option_output_xml, 1); break;
-    case setting_xhtml_input: doc.lexer->xhtml_input = true; break;
+    case setting_xhtml_input: doc.versions.xhtml_input = true; break;
     case setting_big5: option_set_int(doc, option_input_encoding, encoding_big5); break;
     case setting_shiftjis: option_set_int(doc, option_input_encoding, encoding_shiftjis); break;
   }
@@ -137,11 +137,11 @@ class OneByteSource final : public InputSource {
 CharRefResult run_char_ref(std::string_view after_ampersand, CharRefSetting setting, LexMode mode,
                            bool one_byte_reads = false) {
   Document doc;
-  doc.lexer = std::make_unique<Lexer>();
-  doc.lexer->token_line = doc.lexer->token_column = 5;
+  document_begin_parse(doc);
+  doc.buffer->token_line = doc.buffer->token_column = 5;
   apply(doc, setting);
   std::string messages;
-  doc.message_filter = [&](Document&, MessageLevel, int line, int column, std::string_view body) {
+  doc.message_filter = [&](DiagnosticsDocument&, MessageLevel, int line, int column, std::string_view body) {
     messages += std::to_string(line) + ":" + std::to_string(column) + " " + std::string(body) + "\n";
     return false;
   };
@@ -151,14 +151,14 @@ CharRefResult run_char_ref(std::string_view after_ampersand, CharRefSetting sett
     source = std::make_unique<OneByteSource>(input_text);
   else
     source = std::make_unique<MemorySource>(input_text);
-  InputStream input(doc, std::move(source), encoding_utf8);
+  InputStream input(std::move(source), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   doc.current_input = &input;
-  for (int i = 0; i < 2; ++i) add_char(*doc.lexer, static_cast<std::uint32_t>(input.next_char()));
+  for (int i = 0; i < 2; ++i) add_char(*doc.buffer, static_cast<std::uint32_t>(input.next_char()));
   parse_char_ref(doc, mode);
   std::string rest;
   for (int c = input.next_char(); c >= 0; c = input.next_char()) utf8_encode_in_memory(static_cast<std::uint32_t>(c), rest);
-  return {doc.lexer->text.substr(1), rest, messages, doc.lexer->versions_seen, doc.lexer->token_line,
-          doc.lexer->token_column};
+  return {doc.buffer->text.substr(1), rest, messages, doc.versions.versions_seen, doc.buffer->token_line,
+          doc.buffer->token_column};
 }
 
 TEST(CharRef, CasesByInput) {
@@ -193,30 +193,30 @@ TEST(CharRef, OnlyAReportedProblemMovesTheTokenToTheAmpersand) {
 
 TEST(CharRef, ProblemsOnLaterLinesCarryTheirPosition) {
   Document doc;
-  doc.lexer = std::make_unique<Lexer>();
+  document_begin_parse(doc);
   std::string messages;
-  doc.message_filter = [&](Document&, MessageLevel, int line, int column, std::string_view body) {
+  doc.message_filter = [&](DiagnosticsDocument&, MessageLevel, int line, int column, std::string_view body) {
     messages += std::to_string(line) + ":" + std::to_string(column) + " " + std::string(body) + "\n";
     return false;
   };
   const std::string text = "ab\n  &hellip\nx";
-  InputStream input(doc, std::make_unique<MemorySource>(text), encoding_utf8);
+  InputStream input(std::make_unique<MemorySource>(text), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
   doc.current_input = &input;
   for (int c = input.next_char(); c >= 0; c = input.next_char()) {
-    add_char(*doc.lexer, static_cast<std::uint32_t>(c));
+    add_char(*doc.buffer, static_cast<std::uint32_t>(c));
     if (c == '&') parse_char_ref(doc, mode_mixed_content);
   }
-  EXPECT_EQ(doc.lexer->text, text);
+  EXPECT_EQ(doc.buffer->text, text);
   EXPECT_EQ(messages, "2:3 unescaped & or unknown entity \"&hellip\"\n");
 }
 
 TEST(CharRef, DoesNothingWithoutInputOrLexer) {
   Document doc;
   parse_char_ref(doc, mode_mixed_content);
-  doc.lexer = std::make_unique<Lexer>();
-  add_char(*doc.lexer, '&');
+  document_begin_parse(doc);
+  add_char(*doc.buffer, '&');
   parse_char_ref(doc, mode_mixed_content);
-  EXPECT_EQ(doc.lexer->text, "&");
+  EXPECT_EQ(doc.buffer->text, "&");
 }
 
 }  // namespace

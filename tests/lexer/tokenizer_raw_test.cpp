@@ -2,7 +2,7 @@
 // contract of read_token with unget_token and the inline stack.
 #include <gtest/gtest.h>
 
-#include "parser/tree_edit.h"
+#include "parser/parser.h"
 #include "tokenizer_test_support.h"
 
 namespace ordane {
@@ -88,56 +88,6 @@ TEST(TokenizerContract, UngetReturnsTheSameTokenOnce) {
   EXPECT_EQ(tokenizer.next(mode_mixed_content), "end");
 }
 
-TEST(TokenizerContract, ReopenedElementsComeBeforePushedBackText) {
-  Tokenizer tokenizer("<b class=k>x<p>y");
-  Document& doc = tokenizer.doc;
-  Node* bold = read_token(doc, mode_mixed_content);
-  inline_push(doc, *bold);
-  free_node(doc, bold);  // the entry keeps its own copies
-  free_node(doc, read_token(doc, mode_mixed_content));  // x
-  free_node(doc, read_token(doc, mode_mixed_content));  // <p>
-  Node* text = read_token(doc, mode_mixed_content);
-  unget_token(doc);
-  EXPECT_EQ(inline_schedule_reopen(doc, nullptr), 1u);
-  EXPECT_EQ(tokenizer.next(mode_mixed_content), "1:17 implicit start b [class=\"k\"]");
-  EXPECT_EQ(read_token(doc, mode_mixed_content), text);
-  free_node(doc, text);
-  EXPECT_EQ(tokenizer.next(mode_mixed_content), "end");
-}
-
-TEST(TokenizerContract, DeferredTokenFollowsTheReopenedElements) {
-  Tokenizer tokenizer("<i><b><div>z");
-  Document& doc = tokenizer.doc;
-  for (int i = 0; i < 2; ++i) {
-    Node* inline_element = read_token(doc, mode_mixed_content);
-    inline_push(doc, *inline_element);
-    free_node(doc, inline_element);
-  }
-  Node* div = read_token(doc, mode_mixed_content);
-  EXPECT_EQ(inline_schedule_reopen(doc, div), 2u);
-  EXPECT_EQ(tokenizer.next(mode_mixed_content), "1:7 implicit start i");
-  EXPECT_EQ(tokenizer.next(mode_mixed_content), "1:7 implicit start b");
-  EXPECT_EQ(read_token(doc, mode_mixed_content), div);
-  free_node(doc, div);
-  EXPECT_EQ(tokenizer.next(mode_mixed_content), "1:12 text \"z\"");
-}
-
-TEST(TokenizerContract, LexerReleasesWhatItStillOwns) {
-  // A pushed-back token, a deferred token and stack entries: released with
-  // the lexer (the leak checkers of the sanitizer builds watch this).
-  Tokenizer tokenizer("<b id=a>x<i>");
-  Document& doc = tokenizer.doc;
-  Node* bold = read_token(doc, mode_mixed_content);
-  inline_push(doc, *bold);
-  free_node(doc, bold);
-  Node* text = read_token(doc, mode_mixed_content);
-  EXPECT_EQ(inline_schedule_reopen(doc, text), 1u);
-  read_token(doc, mode_mixed_content);
-  unget_token(doc);
-  free_lexer(doc);
-  EXPECT_EQ(doc.lexer, nullptr);
-  EXPECT_EQ(read_token(doc, mode_mixed_content), nullptr);
-}
 
 TEST(TokenizerContract, MalformedDoctypeEndsOnlyTheProlog) {
   // Before the html element the call returns nothing; the next one reads on.
@@ -165,16 +115,16 @@ TEST(TokenizerContract, DoctypeNamesTheDocumentVersion) {
   Tokenizer tokenizer("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
   EXPECT_EQ(tokenizer.next(mode_ignore_whitespace),
             "1:1 doctype HTML [PUBLIC=\"-//W3C//DTD HTML 4.01 Transitional//EN\"]");
-  EXPECT_EQ(tokenizer.doc.lexer->doctype_version, static_cast<std::uint32_t>(version_html401_transitional));
+  EXPECT_EQ(tokenizer.doc.versions.doctype_version, static_cast<std::uint32_t>(version_html401_transitional));
 }
 
 TEST(TokenizerContract, TagsNarrowTheVersions) {
   Tokenizer tokenizer("<center><blink>");
   tokenizer.all(mode_mixed_content);
   // center is transitional only; blink is proprietary, whose bits always stay.
-  EXPECT_EQ(tokenizer.doc.lexer->versions_seen & version_all,
+  EXPECT_EQ(tokenizer.doc.versions.versions_seen & version_all,
             static_cast<std::uint32_t>(0));
-  EXPECT_EQ(tokenizer.doc.lexer->versions_seen & version_proprietary, static_cast<std::uint32_t>(version_proprietary));
+  EXPECT_EQ(tokenizer.doc.versions.versions_seen & version_proprietary, static_cast<std::uint32_t>(version_proprietary));
 }
 
 TEST(TokenizerContract, ProprietaryTagsSetLayoutFlags) {

@@ -189,7 +189,7 @@ namespace {
 
 // Every node a token carries must address bytes the buffer holds.
 bool ranges_are_inside(const Document& doc, const Node& node) {
-  const std::uint32_t size = text_length(*doc.lexer);
+  const std::uint32_t size = text_length(*doc.buffer);
   if (node.start > node.end || node.end > size) return false;
   for (const Attribute* a = node.attributes; a; a = a->next) {
     if (a->asp && (a->asp->start > a->asp->end || a->asp->end > size)) return false;

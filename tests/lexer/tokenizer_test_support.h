@@ -50,8 +50,8 @@ inline std::string describe_attributes(const Document& doc, const Node& node) {
   std::string out;
   for (const Attribute* a = node.attributes; a; a = a->next) {
     out += " [";
-    if (a->asp) out += "asp " + show_text(text_of(*doc.lexer, *a->asp));
-    if (a->php) out += "php " + show_text(text_of(*doc.lexer, *a->php));
+    if (a->asp) out += "asp " + show_text(text_of(*doc.buffer, *a->asp));
+    if (a->php) out += "php " + show_text(text_of(*doc.buffer, *a->php));
     out += a->name;
     if (a->value) {
       out += '=';
@@ -66,7 +66,7 @@ inline std::string describe_attributes(const Document& doc, const Node& node) {
 // "line:column kind name [attributes] "text"", one line per token.
 inline std::string describe_token(const Document& doc, const Node* node) {
   if (!node) return "end";
-  const std::string text = show_text(text_of(*doc.lexer, *node));
+  const std::string text = show_text(text_of(*doc.buffer, *node));
   std::string kind;
   switch (node->type) {
     case node_root: kind = "root"; break;
@@ -78,7 +78,7 @@ inline std::string describe_token(const Document& doc, const Node* node) {
     case node_doctype:
       kind = "doctype " + node->element;
       for (const Node* child = node->content; child; child = child->next)
-        kind += " subset " + show_text(text_of(*doc.lexer, *child));
+        kind += " subset " + show_text(text_of(*doc.buffer, *child));
       break;
     case node_proc_ins: kind = "pi " + node->element + " " + text + (node->closed ? " closed" : ""); break;
     case node_cdata: kind = "cdata " + text; break;
@@ -98,9 +98,9 @@ inline std::string describe_token(const Document& doc, const Node* node) {
 struct Tokenizer {
   explicit Tokenizer(std::string_view input, bool trickle = false,
                      const std::function<void(Document&)>& setup = {}) {
-    doc.lexer = std::make_unique<Lexer>();
+    document_begin_parse(doc);
     if (setup) setup(doc);
-    doc.message_filter = [this](Document&, MessageLevel level, int line, int column, std::string_view body) {
+    doc.message_filter = [this](DiagnosticsDocument&, MessageLevel level, int line, int column, std::string_view body) {
       messages += std::to_string(line) + ":" + std::to_string(column) + " " +
                   std::string(message_level_prefix(level)) + std::string(body) + "\n";
       return false;
@@ -110,7 +110,7 @@ struct Tokenizer {
       source = std::make_unique<TrickleSource>(input);
     else
       source = std::make_unique<MemorySource>(input);
-    stream = std::make_unique<InputStream>(doc, std::move(source), encoding_utf8);
+    stream = std::make_unique<InputStream>(std::move(source), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     doc.current_input = stream.get();
   }
   ~Tokenizer() { doc.current_input = nullptr; }

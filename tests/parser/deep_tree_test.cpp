@@ -27,7 +27,7 @@ class DeepTreeTest : public TreeTest {
   }
   // Counts instead of keeping a million message texts.
   void count_messages() {
-    doc.message_filter = [this](Document&, MessageLevel, int, int, std::string_view) {
+    doc.message_filter = [this](DiagnosticsDocument&, MessageLevel, int, int, std::string_view) {
       ++message_count;
       return false;
     };
@@ -70,42 +70,41 @@ TEST_F(DeepTreeTest, PruningKeepsAMillionLevelsAboveText) {
 int start_tags_left = 0;
 unsigned deepest_level = 0;
 
-void parse_nested(Document& doc, Node& element, LexMode mode) {
-  deepest_level = std::max(deepest_level, doc.lexer->content_depth);
+void parse_nested(ParserDocument& doc, Node& element, LexMode mode) {
+  deepest_level = std::max(deepest_level, doc.parse.content_depth);
   while (start_tags_left > 0) {
     --start_tags_left;
     Node* child = new_tag_node(doc, node_start_tag, "nest");
     child->tag = element.tag;
     append_child(element, child);
-    parse_element_content(doc, *child, mode);
+    parse_element_content_with(doc, *child, mode, parse_nested);
   }
 }
 
-constexpr TagSpec test_row(std::string_view name, std::uint32_t model, ContentParser parser) {
+constexpr TagSpec test_row(std::string_view name, std::uint32_t model) {
   TagSpec row;
   row.name = name;
   row.model = model;
-  row.parser = parser;
   return row;
 }
 
-constexpr TagSpec nesting_row = test_row("nest", model_block, parse_nested);
+constexpr TagSpec nesting_row = test_row("nest", model_block);
 
 TEST_F(DeepTreeTest, ContentParsersStopNestingAtTheLimit) {
   for (int parse = 0; parse < 2; ++parse) {
     // Each parse has a lexer of its own, and each reports the limit once.
     free_children(doc, doc.root);
-    doc.lexer = std::make_unique<Lexer>();
+    document_begin_parse(doc);
     messages.clear();
     start_tags_left = 3 * static_cast<int>(content_nesting_limit);
     deepest_level = 0;
     Node* top = new_tag_node(doc, node_start_tag, "nest");
     top->tag = &nesting_row;
     append_child(doc.root, top);
-    parse_element_content(doc, *top, mode_ignore_whitespace);
+    parse_element_content_with(doc, *top, mode_ignore_whitespace, parse_nested);
     EXPECT_EQ(start_tags_left, 0);
     EXPECT_EQ(deepest_level, content_nesting_limit);
-    EXPECT_EQ(doc.lexer->content_depth, 0u) << "the depth unwinds";
+    EXPECT_EQ(doc.parse.content_depth, 0u) << "the depth unwinds";
     EXPECT_EQ(reported(), "<nest> nested too deeply, its content is placed after it\n");
     EXPECT_TRUE(check_tree_links(doc.root));
   }
@@ -123,27 +122,28 @@ TEST_F(DeepTreeTest, NestingLevelsGuardParsersThatRecurseOnTheirOwn) {
     EXPECT_FALSE(refused.allowed());
     const ContentNestingLevel refused_again(doc, *element);
     EXPECT_FALSE(refused_again.allowed());
-    EXPECT_EQ(doc.lexer->content_depth, content_nesting_limit);
+    EXPECT_EQ(doc.parse.content_depth, content_nesting_limit);
   }
-  EXPECT_EQ(doc.lexer->content_depth, 0u);
+  EXPECT_EQ(doc.parse.content_depth, 0u);
   EXPECT_EQ(reported(), "<x> nested too deeply, its content is placed after it\n");
   free_node(doc, element);
 }
 
 TEST_F(DeepTreeTest, HandingOverFollowsTheContentModel) {
-  constexpr TagSpec empty_row = test_row("e", model_empty, nullptr);
-  constexpr TagSpec inline_row = test_row("i", model_inline, parse_nested);
+  constexpr TagSpec empty_row = test_row("e", model_empty);
+  constexpr TagSpec inline_row = test_row("i", model_inline);
   struct HandCase {
     const char* name;
     const TagSpec* row;
+    ContentParser parser;
     NodeType type;
     bool pending_space_after, last_was_white_after, parsed;
   };
   const HandCase cases[] = {
-    {"empty element without parser", &empty_row, node_start_tag, true, false, false},
-    {"inline element keeps an owed space", &inline_row, node_start_tag, true, true, true},
-    {"block element drops an owed space", &nesting_row, node_start_tag, false, true, true},
-    {"element closed in its start tag", &nesting_row, node_start_end_tag, false, true, false},
+    {"empty element without parser", &empty_row, nullptr, node_start_tag, true, false, false},
+    {"inline element keeps an owed space", &inline_row, parse_nested, node_start_tag, true, true, true},
+    {"block element drops an owed space", &nesting_row, parse_nested, node_start_tag, false, true, true},
+    {"element closed in its start tag", &nesting_row, parse_nested, node_start_end_tag, false, true, false},
   };
   for (const HandCase& c : cases) {
     start_tags_left = 0;
@@ -152,7 +152,7 @@ TEST_F(DeepTreeTest, HandingOverFollowsTheContentModel) {
     doc.lexer->pending_space = true;
     Node* node = new_tag_node(doc, c.type, c.row->name);
     node->tag = c.row;
-    parse_element_content(doc, *node, mode_mixed_content);
+    parse_element_content_with(doc, *node, mode_mixed_content, c.parser);
     EXPECT_EQ(doc.lexer->pending_space, c.pending_space_after) << c.name;
     EXPECT_EQ(doc.lexer->last_was_white, c.last_was_white_after) << c.name;
     EXPECT_EQ(deepest_level, c.parsed ? 1u : 0u) << c.name;

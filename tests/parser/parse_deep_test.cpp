@@ -26,7 +26,7 @@ class DeepParseTest : public ParseTest {
   int count_text(std::string_view text) {
     int count = 0;
     for (Node* node = doc.root.content; node;) {
-      if (is_text(node) && text_of(*doc.lexer, *node) == text) ++count;
+      if (is_text(node) && text_of(*doc.buffer, *node) == text) ++count;
       if (node->content) {
         node = node->content;
         continue;

@@ -171,7 +171,7 @@ class DocumentStateTest : public ParseTest {
 
 TEST_F(DocumentStateTest, XhtmlNamespaceSwitchesTheOutputToXhtml) {
   parse("<html xmlns=\"http://www.w3.org/1999/xhtml\"><title>t</title></html>");
-  EXPECT_TRUE(doc.lexer->xhtml_input);
+  EXPECT_TRUE(doc.versions.xhtml_input);
   EXPECT_TRUE(option_get_bool(doc, option_output_xhtml));
   EXPECT_TRUE(option_get_bool(doc, option_output_xml));
   EXPECT_FALSE(option_get_bool(doc, option_uppercase_tags));
@@ -181,7 +181,7 @@ TEST_F(DocumentStateTest, XhtmlNamespaceLeavesAskedForHtmlOutput) {
   set(option_output_html, 1);
   set(option_uppercase_tags, 1);
   parse("<html xmlns=\"HTTP://WWW.W3.ORG/1999/XHTML\"><title>t</title></html>");
-  EXPECT_TRUE(doc.lexer->xhtml_input) << "the namespace name is compared ignoring case";
+  EXPECT_TRUE(doc.versions.xhtml_input) << "the namespace name is compared ignoring case";
   EXPECT_FALSE(option_get_bool(doc, option_output_xhtml));
   EXPECT_TRUE(option_get_bool(doc, option_uppercase_tags));
 }
@@ -201,7 +201,7 @@ TEST_F(DocumentStateTest, BareTextRulesOutTheStrictVersions) {
     SCOPED_TRACE(c.markup);
     CaseRunner test;
     test.parse_body(c.markup);
-    EXPECT_EQ((test.doc.lexer->versions_seen & 0x124) != 0, c.strict_possible);
+    EXPECT_EQ((test.doc.versions.versions_seen & 0x124) != 0, c.strict_possible);
   }
 }
 

@@ -44,7 +44,7 @@ class ParseTest : public ::testing::Test {
     StringSink* bytes = sink.get();
     doc.owned_sink = std::make_unique<OutputStream>(std::move(sink), encoding_utf8, 0);
     doc.message_sink = doc.owned_sink.get();
-    InputStream stream(doc, std::make_unique<MemorySource>(markup), encoding_utf8);
+    InputStream stream(std::make_unique<MemorySource>(markup), encoding_utf8, option_get_int(doc, option_tab_size), input_problem_handler(doc));
     document_parse_stream(doc, stream);
     doc.message_sink->flush();
     return bytes->bytes();
@@ -83,7 +83,7 @@ class ParseTest : public ::testing::Test {
   std::string describe(const Node& node) const {
     switch (node.type) {
     case node_text:
-      return "'" + std::string(text_of(*doc.lexer, node)) + "'";
+      return "'" + std::string(text_of(*doc.buffer, node)) + "'";
     case node_start_tag:
     case node_start_end_tag:
       return node.element;

@@ -153,11 +153,11 @@ TEST_F(TreeEditTest, BlankTextAndNewTagQueries) {
   Node* word = text("x");
   Node* p = element(tag_p);
   put({empty, space, two, word, p});
-  EXPECT_TRUE(is_blank_text(*doc.lexer, empty));
-  EXPECT_TRUE(is_blank_text(*doc.lexer, space));
-  EXPECT_FALSE(is_blank_text(*doc.lexer, two));
-  EXPECT_FALSE(is_blank_text(*doc.lexer, word));
-  EXPECT_FALSE(is_blank_text(*doc.lexer, p));
+  EXPECT_TRUE(is_blank_text(*doc.buffer, empty));
+  EXPECT_TRUE(is_blank_text(*doc.buffer, space));
+  EXPECT_FALSE(is_blank_text(*doc.buffer, two));
+  EXPECT_FALSE(is_blank_text(*doc.buffer, word));
+  EXPECT_FALSE(is_blank_text(*doc.buffer, p));
 
   declare_tag(doc, "mytag", declared_inline);
   Node* declared = new_tag_node(doc, node_start_tag, "mytag");
@@ -337,13 +337,13 @@ TEST_F(TreeEditTest, LeadingSpaceWithoutAdjacentTextBecomesItsOwnNode) {
     Node* p = element(tag_p);
     put({p});
     if (c.text_before) append_child(*p, text(c.before));
-    add_string(*doc.lexer, "unrelated");  // separates the texts in the buffer
+    add_string(*doc.buffer, "unrelated");  // separates the texts in the buffer
     Node* b = element(tag_b, {text(" y")});
     append_child(*p, b);
-    const std::string buffer = doc.lexer->text;
+    const std::string buffer = doc.buffer->text;
     trim_edge_spaces(doc, *b);
     EXPECT_EQ(tree(), c.shape) << c.name;
-    EXPECT_EQ(doc.lexer->text, buffer) << c.name << ": no byte of the buffer changes";
+    EXPECT_EQ(doc.buffer->text, buffer) << c.name << ": no byte of the buffer changes";
     EXPECT_TRUE(check_tree_links(doc.root)) << c.name;
   }
 }
@@ -480,8 +480,8 @@ TEST_F(TreeEditTest, InferredListsAreDecoratedOnlyWhenAsked) {
   decorate_inferred_list(doc, *classed);
   ASSERT_NE(find_attribute_by_name(*classed, "class"), nullptr);
   EXPECT_EQ(find_attribute_by_name(*classed, "class")->value, "c1");
-  ASSERT_EQ(doc.lexer->style_rules.size(), 1u);
-  EXPECT_EQ(doc.lexer->style_rules[0].properties, style);
+  ASSERT_EQ(doc.style_rules.size(), 1u);
+  EXPECT_EQ(doc.style_rules[0].properties, style);
   free_node(doc, plain);
   free_node(doc, classed);
 }

@@ -14,7 +14,7 @@
 #include "document/document.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
-#include "parser/tree_edit.h"
+#include "parser/parser.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane::tree_testing {
@@ -22,8 +22,8 @@ namespace ordane::tree_testing {
 class TreeTest : public ::testing::Test {
  public:
   TreeTest() : owner(document_create()), doc(*owner) {
-    doc.lexer = std::make_unique<Lexer>();
-    doc.message_filter = [this](Document&, MessageLevel, int, int, std::string_view body) {
+    document_begin_parse(doc);
+    doc.message_filter = [this](DiagnosticsDocument&, MessageLevel, int, int, std::string_view body) {
       messages.emplace_back(body);
       return false;
     };
@@ -75,7 +75,7 @@ class TreeTest : public ::testing::Test {
   std::string describe(const Node& node) const {
     switch (node.type) {
     case node_text:
-      return "'" + std::string(text_of(*doc.lexer, node)) + "'";
+      return "'" + std::string(text_of(*doc.buffer, node)) + "'";
     case node_start_tag:
     case node_start_end_tag:
       return node.element;

@@ -89,7 +89,7 @@ TEST_F(PrintCharTest, EscapesByEncodingAndOptions) {
 
 TEST_F(PrintCharTest, EntityNamesFollowTheDocumentsVersion) {
   // HTML 2.0 knows the Latin-1 letters but not the Greek ones.
-  doc_->lexer->chosen_version = version_html20;
+  doc_->versions.chosen_version = version_html20;
   load_print_options(*doc_);
   const std::string output = run([&] {
     print_char(*doc_, 0xE9, 0);
@@ -97,7 +97,7 @@ TEST_F(PrintCharTest, EntityNamesFollowTheDocumentsVersion) {
   });
   EXPECT_EQ(output, "&eacute;&#945;\n");
   // The next document of the run may name more.
-  doc_->lexer->chosen_version = version_html401_strict;
+  doc_->versions.chosen_version = version_html401_strict;
   load_print_options(*doc_);
   EXPECT_EQ(run([&] { print_char(*doc_, 0x3B1, 0); }), "&alpha;\n");
   set(option_numeric_entities, value_yes);

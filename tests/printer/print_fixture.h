@@ -39,7 +39,7 @@ class PrintFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_ = document_create();
-    doc_->lexer = std::make_unique<Lexer>();
+    document_begin_parse(*doc_);
   }
 
   void set(OptionId id, std::int32_t value) { option_set_int(*doc_, id, value); }

@@ -129,7 +129,7 @@ struct VersionsCase {
 };
 
 TEST(AllowedAttributes, AttributeVersionsOnANode) {
-  static const DeclaredTag declared{"x-tag", declared_inline, TagSpec{tag_unknown, "x-tag", version_proprietary, {}, model_new, nullptr, nullptr}};
+  static const DeclaredTag declared{"x-tag", declared_inline, TagSpec{tag_unknown, "x-tag", version_proprietary, {}, model_new, content_none, element_check_none}};
   const VersionsCase cases[] = {
     { "listed on the element",                 tag_by_id(tag_img),     "border",      0x6DA },
     { "standard but not listed",               tag_by_id(tag_p),       "name",        0 },

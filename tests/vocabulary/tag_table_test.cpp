@@ -72,13 +72,13 @@ TEST(TagTable, RowsCarryTheirModelParserAndChecker) {
   EXPECT_EQ(img.name, "img");
   EXPECT_EQ(img.versions, 0x1FFFu);
   EXPECT_EQ(img.model, std::uint32_t{model_empty | model_inline | model_img});
-  EXPECT_EQ(img.parser, parse_empty_element);
-  EXPECT_EQ(img.checker, check_img_attributes);
+  EXPECT_EQ(img.content, content_empty);
+  EXPECT_EQ(img.check, element_check_img);
 
   const TagSpec& body = *tag_by_id(tag_body);
   EXPECT_EQ(body.model, std::uint32_t{model_html | model_opt_end | model_omit_start});
-  EXPECT_EQ(body.parser, parse_body_content);
-  EXPECT_EQ(body.checker, nullptr);
+  EXPECT_EQ(body.content, content_body);
+  EXPECT_EQ(body.check, element_check_none);
 
   const TagSpec& nextid = *tag_by_id(tag_nextid);
   EXPECT_EQ(nextid.name, "nextid");
@@ -89,7 +89,7 @@ TEST(TagTable, RowsCarryTheirModelParserAndChecker) {
   EXPECT_FALSE(tag_by_id(tag_listing)->attributes.empty());
 
   int checkers = 0;
-  for (const TagSpec& tag : builtin_tags()) checkers += tag.checker != nullptr;
+  for (const TagSpec& tag : builtin_tags()) checkers += tag.check != element_check_none;
   EXPECT_EQ(checkers, 10);
 }
 
@@ -111,21 +111,21 @@ TEST(TagTable, XmlInputBindsEveryElementToTheCatchAllRow) {
   EXPECT_EQ(xml_element_tag().id, tag_unknown);
   EXPECT_EQ(xml_element_tag().versions, std::uint32_t{version_xml});
   EXPECT_EQ(xml_element_tag().model, std::uint32_t{model_block});
-  EXPECT_EQ(xml_element_tag().parser, nullptr);
+  EXPECT_EQ(xml_element_tag().content, content_none);
 }
 
 struct DeclaredCase {
   DeclaredKind kind;
   std::uint32_t model;
-  ContentParser parser;
+  ContentKind content;
 };
 
 TEST(DeclaredTags, EachKindGetsItsModelAndParser) {
   const DeclaredCase cases[] = {
-    { declared_empty,  model_new | model_no_indent | model_empty,  parse_block_content },
-    { declared_inline, model_new | model_no_indent | model_inline, parse_inline_content },
-    { declared_block,  model_new | model_no_indent | model_block,  parse_block_content },
-    { declared_pre,    model_new | model_no_indent | model_block,  parse_preformatted_content },
+    { declared_empty,  model_new | model_no_indent | model_empty,  content_block },
+    { declared_inline, model_new | model_no_indent | model_inline, content_inline },
+    { declared_block,  model_new | model_no_indent | model_block,  content_block },
+    { declared_pre,    model_new | model_no_indent | model_block,  content_preformatted },
   };
   for (const DeclaredCase& c : cases) {
     auto doc = document_create();
@@ -136,8 +136,8 @@ TEST(DeclaredTags, EachKindGetsItsModelAndParser) {
     EXPECT_EQ(tag->name, "x-tag");
     EXPECT_EQ(tag->versions, std::uint32_t{version_proprietary});
     EXPECT_EQ(tag->model, c.model) << int{c.kind};
-    EXPECT_EQ(tag->parser, c.parser) << int{c.kind};
-    EXPECT_EQ(tag->checker, nullptr);
+    EXPECT_EQ(tag->content, c.content) << int{c.kind};
+    EXPECT_EQ(tag->check, element_check_none);
     EXPECT_TRUE(tag->attributes.empty());
   }
 }
@@ -157,7 +157,7 @@ TEST(DeclaredTags, TwoKindsAccumulateModelsAndTheLaterParserWins) {
   const TagSpec* tag = find_tag(*doc, "x");
   ASSERT_NE(tag, nullptr);
   EXPECT_EQ(tag->model, std::uint32_t{model_new | model_no_indent | model_empty | model_inline});
-  EXPECT_EQ(tag->parser, parse_inline_content);
+  EXPECT_EQ(tag->content, content_inline);
   ASSERT_EQ(doc->tags.declared.size(), 1u);
   EXPECT_EQ(doc->tags.declared[0]->kind, declared_empty | declared_inline);
 
@@ -187,7 +187,7 @@ TEST(DeclaredTags, RemovalByKindLeavesTheOthers) {
   EXPECT_EQ(find_tag(*doc, "x-i"), nullptr);
   EXPECT_NE(find_tag(*doc, "x-e"), nullptr);
 
-  // Block and pre share their model; the parser tells them apart.
+  // Block and pre share their model; the content kind tells them apart.
   remove_declared_tags(*doc, declared_block);
   EXPECT_EQ(find_tag(*doc, "x-bl"), nullptr);
   EXPECT_NE(find_tag(*doc, "x-pr"), nullptr);
@@ -204,7 +204,7 @@ TEST(DeclaredTags, RemovedNamesCanBeDeclaredAgainFresh) {
   const TagSpec* tag = find_tag(*doc, "x");
   ASSERT_NE(tag, nullptr);
   EXPECT_EQ(tag->model, std::uint32_t{model_new | model_no_indent | model_block});
-  EXPECT_EQ(tag->parser, parse_preformatted_content);
+  EXPECT_EQ(tag->content, content_preformatted);
 }
 
 TEST(DeclaredTags, ListingWalksOneKindInDeclarationOrder) {

@@ -1,0 +1,78 @@
+#pragma once
+// Element and attribute names, stored once for the whole process.
+
+#include <cstddef>
+#include <cstring>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace ordane {
+
+struct TagSpec;
+struct AttributeSpec;
+
+// An element or attribute name. Every distinct name is stored once for the
+// whole process and a Name points at that copy, so a name costs a node one
+// pointer, copying it copies the pointer, and two Names are equal exactly
+// when they point at the same text. The stored names live until the process
+// ends; a Name reads like a constant std::string.
+// What the tag and attribute tables hold for a name, looked up the first
+// time it is asked for and kept with the stored name.
+struct NameLookups {
+  const TagSpec* tag = nullptr;              // the built-in tag-table row
+  const AttributeSpec* attribute = nullptr;  // the attribute-table row
+  bool tag_looked_up = false;
+  bool attribute_looked_up = false;
+};
+
+class Name {
+ public:
+  Name() noexcept : text_(empty_text()) {}
+  Name(std::string_view text);
+  Name(const std::string& text) : Name(std::string_view(text)) {}
+  Name(const char* text) : Name(std::string_view(text)) {}
+
+  operator std::string_view() const noexcept { return {text_, size()}; }
+  operator std::string() const { return std::string(text_, size()); }
+  std::string_view view() const noexcept { return *this; }
+
+  const char* data() const noexcept { return text_; }
+  std::size_t size() const noexcept { return stored_size(text_); }
+  bool empty() const noexcept { return size() == 0; }
+  char front() const noexcept { return text_[0]; }
+  char back() const noexcept { return text_[size() - 1]; }
+  char operator[](std::size_t index) const noexcept { return text_[index]; }
+  const char* begin() const noexcept { return text_; }
+  const char* end() const noexcept { return text_ + size(); }
+
+  friend bool operator==(const Name& a, const Name& b) noexcept { return a.text_ == b.text_; }
+  friend bool operator==(const Name& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const Name& a, const std::string& b) noexcept { return a.view() == b; }
+  friend bool operator==(const Name& a, const char* b) noexcept { return a.view() == b; }
+
+  // The lookups kept with this name; null for the empty name, which has
+  // no row in either table.
+  NameLookups* lookups() const noexcept;
+
+  // The length stored in front of a stored text.
+  static std::size_t stored_size(const char* text) noexcept {
+    std::size_t length;
+    std::memcpy(&length, text - sizeof length, sizeof length);
+    return length;
+  }
+
+ private:
+  static const char* empty_text() noexcept;
+  const char* text_;  // NUL-terminated; the length is stored just before it
+};
+
+std::string operator+(const std::string& a, const Name& b);
+std::string operator+(const Name& a, const std::string& b);
+std::string operator+(const char* a, const Name& b);
+std::string operator+(const Name& a, const char* b);
+std::string operator+(char a, const Name& b);
+std::string operator+(const Name& a, char b);
+std::ostream& operator<<(std::ostream& out, const Name& name);
+
+}  // namespace ordane

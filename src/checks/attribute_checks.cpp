@@ -1,0 +1,453 @@
+// Checking attributes: narrowing the document's versions by each attribute,
+// the value checker of each attribute row, and the report for attributes no
+// standard version allows on their element.
+//
+// Conventions: a checker reports through report_attribute_error before it
+// changes the value, so the message shows the value as written; a checker
+// never removes its attribute, only check_attribute may.
+#include "diagnostics/diagnostics.h"
+#include "checks/checks.h"
+#include "vocabulary/vocabulary.h"
+
+#include <initializer_list>
+
+namespace ordane {
+
+namespace {
+
+constexpr bool is_hex_digit(int c) { return is_digit(c) || (to_lower(c) >= 'a' && to_lower(c) <= 'f'); }
+
+// Bytes a URI may not hold as they stand: controls, space, DEL, angle
+// brackets and every byte of a non-ASCII character.
+constexpr bool is_bad_uri_byte(unsigned char c) { return c <= ' ' || c >= 127 || c == '<' || c == '>'; }
+
+bool has_upper(std::string_view text) {
+  for (const char c : text)
+    if (is_ascii_upper(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+bool is_one_of(std::string_view value, std::initializer_list<std::string_view> list) {
+  for (const std::string_view entry : list)
+    if (equals_nocase(value, entry)) return true;
+  return false;
+}
+
+bool is_six_hex_digits(std::string_view text) {
+  if (text.size() != 6) return false;
+  for (const char c : text)
+    if (!is_hex_digit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+bool is_digits(std::string_view text) {
+  for (const char c : text)
+    if (!is_digit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+TagId tag_id_of(const Node& node) { return node.tag ? node.tag->id : tag_unknown; }
+
+bool node_has_model(const Node& node, std::uint32_t bits) { return node.tag && (node.tag->model & bits); }
+
+const AttributeSpec* spec_of(const Attribute& attribute) {
+  return attribute.spec ? attribute.spec : find_attribute_spec_of(attribute.name);
+}
+
+AttributeId attribute_id_of(const Attribute& attribute) {
+  const AttributeSpec* spec = spec_of(attribute);
+  return spec ? spec->id : attribute_unknown;
+}
+
+bool is_xhtml_input(const DiagnosticsDocument& doc) { return doc.buffer && doc.versions.xhtml_input; }
+
+void report(DiagnosticsDocument& doc, const Node& node, const Attribute& attribute, MessageCode code) {
+  report_attribute_error(doc, node, &attribute, code);
+}
+
+// Code written where an attribute would stand (<% %> or <? ?> inside a tag)
+// is the author's, not an attribute: it has no name to check or report.
+bool is_server_code(const Attribute& attribute) { return attribute.asp || attribute.php; }
+
+// XHTML wants enumerated values in lower case; HTML only with lower-literals.
+void check_lower_case(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value || !has_upper(*attribute.value)) return;
+  if (is_xhtml_input(doc)) {
+    report(doc, node, attribute, msg_value_not_lower_case);
+    lower_in_place(*attribute.value);
+    return;
+  }
+  if (option_get_bool(doc, option_lower_literals)) lower_in_place(*attribute.value);
+}
+
+void check_enum(DiagnosticsDocument& doc, Node& node, Attribute& attribute, std::initializer_list<std::string_view> list) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  check_lower_case(doc, node, attribute);
+  if (!is_one_of(*attribute.value, list)) report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+// A name used by another element is reported; the first element keeps it.
+void check_anchor(DiagnosticsDocument& doc, Node& node, const Attribute& attribute) {
+  const Node* owner = find_anchor(doc, *attribute.value);
+  if (owner && owner != &node) {
+    report(doc, node, attribute, msg_anchor_already_defined);
+    return;
+  }
+  if (!owner) add_anchor(doc, *attribute.value, node);
+}
+
+std::string escape_uri(std::string_view value) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(value.size() * 3);
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!is_bad_uri_byte(byte)) {
+      escaped += c;
+      continue;
+    }
+    escaped += '%';
+    escaped += hex[byte >> 4];
+    escaped += hex[byte & 0xF];
+  }
+  return escaped;
+}
+
+bool is_anchor_attribute(const Attribute& attribute) {
+  const AttributeId id = attribute_id_of(attribute);
+  return id == attribute_id || id == attribute_name;
+}
+
+// A dropped id or name must not leave its anchor behind: the element's
+// anchors are rebuilt from the id and name it still has.
+void drop_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  const bool anchored = is_anchor_attribute(attribute);
+  remove_attribute(doc, node, &attribute);
+  if (!anchored) return;
+  remove_anchor(doc, node);
+  for (const Attribute* other = node.attributes; other; other = other->next)
+    if (is_anchor_attribute(*other) && other->value && !find_anchor(doc, *other->value))
+      add_anchor(doc, *other->value, node);
+}
+
+// The attribute may be deleted here; the caller must not touch it after.
+void check_proprietary(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!node.tag || !(node.tag->versions & version_all)) return;
+  if (attribute_versions(attribute, &node) & version_all) return;
+  report(doc, node, attribute, msg_proprietary_attribute);
+  if (option_get_bool(doc, option_drop_proprietary_attributes)) drop_attribute(doc, node, attribute);
+}
+
+}  // namespace
+
+void check_attributes(DiagnosticsDocument& doc, Node& node) {
+  for (Attribute* attribute = node.attributes; attribute;) {
+    Attribute* next = attribute->next;  // the check may remove the attribute
+    check_attribute(doc, node, *attribute);
+    attribute = next;
+  }
+}
+
+void check_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (is_server_code(attribute)) return;
+  if (const AttributeSpec* spec = spec_of(attribute)) {
+    // An XML-only attribute means the input is XHTML, and so is the output
+    // unless HTML output was asked for.
+    if (spec->versions & version_xml) {
+      if (doc.buffer) doc.versions.xhtml_input = true;
+      if (!option_get_bool(doc, option_output_html)) {
+        option_set_int(doc, option_output_xhtml, 1);
+        option_set_int(doc, option_output_xml, 1);
+      }
+    }
+    constrain_versions(doc, attribute_versions(attribute, &node));
+    if (const ValueChecker checker = value_checker(spec->check)) checker(doc, node, attribute);
+  }
+  check_proprietary(doc, node, attribute);
+}
+
+bool is_valid_id(std::string_view value) {
+  if (value.empty() || !is_letter(static_cast<unsigned char>(value[0]))) return false;
+  for (const char c : value.substr(1))
+    if (!is_name_char(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// ---- Value checkers ------------------------------------------------------------
+
+void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  std::string& value = *attribute.value;
+  const bool fix_backslash = option_get_bool(doc, option_fix_backslash);
+  const bool fix_uri = option_get_bool(doc, option_fix_uri);
+  std::size_t backslashes = 0;
+  std::size_t bad_bytes = 0;
+  for (char& c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      ++backslashes;
+      if (fix_backslash) c = '/';
+    } else if (is_bad_uri_byte(byte)) {
+      ++bad_bytes;
+    }
+  }
+  if (fix_uri && bad_bytes) value = escape_uri(value);
+  if (backslashes) report(doc, node, attribute, fix_backslash ? msg_converting_backslash : msg_backslash_in_uri);
+  if (bad_bytes) {
+    report(doc, node, attribute, fix_uri ? msg_escaping_uri : msg_improperly_escaped_uri);
+    doc.char_flags |= chars_invalid_uri;
+  }
+}
+
+void check_action_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (attribute.value) check_uri(doc, node, attribute);
+}
+
+// Scripts are the author's business.
+void check_script(DiagnosticsDocument&, Node&, Attribute&) {}
+
+void check_bool(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (attribute.value) check_lower_case(doc, node, attribute);
+}
+
+void check_name(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  if (!can_have_anchor(node)) return;
+  if (option_get_bool(doc, option_output_xml) && !is_xml_nmtoken(*attribute.value))
+    report(doc, node, attribute, msg_invalid_attribute_value);
+  check_anchor(doc, node, attribute);
+}
+
+void check_id(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  if (!is_valid_id(*attribute.value)) {
+    const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value);
+    report(doc, node, attribute, xml_name ? msg_xml_id_syntax : msg_invalid_attribute_value);
+  }
+  check_anchor(doc, node, attribute);
+}
+
+void check_valign(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  check_lower_case(doc, node, attribute);
+  const std::string_view value = *attribute.value;
+  if (is_one_of(value, {"top", "middle", "bottom", "baseline"})) return;
+  if (is_one_of(value, {"left", "right"})) {
+    if (!node_has_model(node, model_img)) report(doc, node, attribute, msg_invalid_attribute_value);
+    return;
+  }
+  if (is_one_of(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
+    constrain_versions(doc, version_proprietary);
+    report(doc, node, attribute, msg_proprietary_attribute_value);
+    return;
+  }
+  report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_align(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  // On images align places the image against the text line.
+  if (node_has_model(node, model_img)) {
+    check_valign(doc, node, attribute);
+    return;
+  }
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  check_lower_case(doc, node, attribute);
+  if (tag_id_of(node) == tag_caption) return;  // the caption's own check judges it
+  const std::string_view value = *attribute.value;
+  if (is_one_of(value, {"left", "right", "center", "justify"})) return;
+  if (equals_nocase(value, "char") && node_has_model(node, model_table | model_row)) return;
+  report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_length(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  // Column widths may be relative ("2*"), so they are not judged.
+  const TagId tag = tag_id_of(node);
+  if (attribute_id_of(attribute) == attribute_width && (tag == tag_col || tag == tag_colgroup)) return;
+  const std::string_view value = *attribute.value;
+  bool valid = !value.empty() && is_digit(static_cast<unsigned char>(value[0]));
+  for (std::size_t i = 1; valid && i < value.size(); ++i)
+    valid = is_digit(static_cast<unsigned char>(value[i])) || value[i] == '%';
+  if (!valid) report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_number(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  const TagId tag = tag_id_of(node);
+  const AttributeId id = attribute_id_of(attribute);
+  // A frameset's rows and cols are lists of lengths.
+  if (tag == tag_frameset && (id == attribute_cols || id == attribute_rows)) return;
+  std::string_view digits = *attribute.value;
+  // A font size may be relative to the base size.
+  if (tag == tag_font && !digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+  if (!is_digits(digits)) report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_color(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  std::string& value = *attribute.value;
+  if (is_six_hex_digits(value)) {
+    report(doc, node, attribute, msg_invalid_value_replaced);
+    value = "#" + value;  // (insert(0, ...) trips a false -Wrestrict in GCC 12 at -O3)
+  } else if (!(value.size() == 7 && value[0] == '#' && is_six_hex_digits(std::string_view(value).substr(1))) &&
+             !color_hex_for_name(value)) {
+    report(doc, node, attribute, msg_invalid_attribute_value);
+    return;
+  }
+  if (value[0] != '#') {
+    lower_in_place(value);
+    return;
+  }
+  if (option_get_bool(doc, option_replace_color)) {
+    if (const auto name = color_name_for_hex(value)) {
+      value = std::string(*name);
+      return;
+    }
+  }
+  upper_in_place(value);
+}
+
+void check_target(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  const std::string_view value = *attribute.value;
+  if (!value.empty() && is_letter(static_cast<unsigned char>(value[0]))) return;  // a frame name
+  if (!is_one_of(value, {"_blank", "_self", "_parent", "_top"})) report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_method(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  check_enum(doc, node, attribute, {"get", "post"});
+}
+
+void check_clear(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value) {
+    report(doc, node, attribute, msg_attribute_lacks_value);
+    attribute.value = "none";
+    return;
+  }
+  check_enum(doc, node, attribute, {"none", "left", "right", "all"});
+}
+
+void check_shape(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  check_enum(doc, node, attribute, {"rect", "default", "circle", "poly"});
+}
+
+void check_scope(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  check_enum(doc, node, attribute, {"row", "rowgroup", "col", "colgroup"});
+}
+
+void check_param_valuetype(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  check_enum(doc, node, attribute, {"data", "object", "ref"});
+}
+
+void check_scrolling(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  check_enum(doc, node, attribute, {"no", "auto", "yes"});
+}
+
+void check_dir(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  check_enum(doc, node, attribute, {"rtl", "ltr"});
+}
+
+// Any language code is accepted. An empty lang is left to the accessibility
+// checks when they run, and xml:lang is never required to have a value.
+void check_lang(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (attribute.value) return;
+  if (attribute_id_of(attribute) == attribute_xml_lang) return;
+  if (option_get_int(doc, option_accessibility_check) > 0) return;
+  report(doc, node, attribute, msg_attribute_lacks_value);
+}
+
+void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  switch (tag_id_of(node)) {
+  case tag_input:
+    check_enum(doc, node, attribute,
+               {"text", "password", "checkbox", "radio", "submit", "reset", "file", "hidden", "image", "button"});
+    return;
+  case tag_button:
+    check_enum(doc, node, attribute, {"button", "submit", "reset"});
+    return;
+  case tag_ul:
+    check_enum(doc, node, attribute, {"disc", "square", "circle"});
+    return;
+  case tag_ol:
+    // Numbering styles differ by case ("a" and "A"), so they keep it.
+    if (!attribute.value) {
+      report(doc, node, attribute, msg_attribute_lacks_value);
+      return;
+    }
+    if (!is_one_of(*attribute.value, {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
+    return;
+  case tag_li:
+    if (!attribute.value) {
+      report(doc, node, attribute, msg_attribute_lacks_value);
+      return;
+    }
+    if (is_one_of(*attribute.value, {"disc", "square", "circle"})) {
+      check_lower_case(doc, node, attribute);
+      return;
+    }
+    if (!is_one_of(*attribute.value, {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
+    return;
+  default:
+    return;
+  }
+}
+
+ValueChecker value_checker(ValueCheck check) {
+  switch (check) {
+    case value_check_none: return nullptr;
+    case value_check_uri: return check_uri;
+    case value_check_action_uri: return check_action_uri;
+    case value_check_script: return check_script;
+    case value_check_bool: return check_bool;
+    case value_check_name: return check_name;
+    case value_check_id: return check_id;
+    case value_check_valign: return check_valign;
+    case value_check_align: return check_align;
+    case value_check_length: return check_length;
+    case value_check_number: return check_number;
+    case value_check_color: return check_color;
+    case value_check_target: return check_target;
+    case value_check_method: return check_method;
+    case value_check_clear: return check_clear;
+    case value_check_shape: return check_shape;
+    case value_check_scope: return check_scope;
+    case value_check_param_valuetype: return check_param_valuetype;
+    case value_check_scrolling: return check_scrolling;
+    case value_check_dir: return check_dir;
+    case value_check_lang: return check_lang;
+    case value_check_type: return check_type;
+  }
+  return nullptr;
+}
+
+}  // namespace ordane

@@ -1,0 +1,533 @@
+// Reading the attributes of a start tag (and of the XML declaration), with
+// the repairs malformed tags need, and merging repeated attributes.
+//
+// Names and values are stored in the lexer's buffer while they are read, so
+// character references resolve in place, then copied out and cut back. Only
+// server-side code written among the attributes stays in the buffer: its
+// nodes refer to it. Every message names the tag being read, the lexer's
+// token.
+#include "config/config.h"
+#include "diagnostics/diagnostics.h"
+#include "lexer/lexer.h"
+#include "io/io.h"
+#include "vocabulary/vocabulary.h"
+
+namespace ordane {
+
+static void store(TextBuffer& buffer, int c) {
+  if (c < 0x80) {
+    buffer.text.push_back(static_cast<char>(c));
+    return;
+  }
+  add_char(buffer, static_cast<std::uint32_t>(c));
+}
+
+// Copies the buffer from start out and cuts it back there.
+static std::string take_stored(TextBuffer& buffer, std::size_t start) {
+  std::string stored = buffer.text.substr(start);
+  buffer.text.resize(start);
+  return stored;
+}
+
+static void report_for_tag(LexerDocument& doc, const Attribute* attribute, MessageCode code) {
+  if (doc.lexer && doc.lexer->token) {
+    report_attribute_error(doc, *doc.lexer->token, attribute, code);
+    return;
+  }
+  const Node no_tag;
+  report_attribute_error(doc, no_tag, attribute, code);
+}
+
+bool is_valid_attribute_name(LexerDocument& doc, std::string_view name) {
+  if (option_get_bool(doc, option_input_xml) && is_xml_name(name)) return true;
+  if (name.empty() || !is_letter(static_cast<unsigned char>(name.front()))) return false;
+  for (const char c : name)
+    if (!is_name_char(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// ---- Server-side code inside a tag -------------------------------------------
+
+// After "<%" or "<?": the code up to "%>" or "?>" (or the end of the input)
+// becomes a node over its text, which stays in the buffer.
+static Node* read_server_block(LexerDocument& doc, char closer, NodeType type) {
+  TextBuffer& buffer = *doc.buffer;
+  InputStream& input = *doc.current_input;
+  const std::size_t start = buffer.text.size();
+  for (int c = input.next_char(); c >= 0; c = input.next_char()) {
+    store(buffer, c);
+    if (c == '>' && buffer.text.size() - start >= 2 && buffer.text[buffer.text.size() - 2] == closer) {
+      buffer.text.resize(buffer.text.size() - 2);
+      break;
+    }
+  }
+  if (buffer.text.size() == start) return nullptr;
+  Node* node = new_node(doc);
+  node->type = type;
+  node->start = static_cast<std::uint32_t>(start);
+  node->end = text_length(buffer);
+  return node;
+}
+
+// A value written as server-side code ("<%= x %>", "<?php ... ?>") or that
+// merely starts with a less-than sign; its less-than sign is stored. Returns
+// the delimiter the value is to be written with.
+static int parse_server_value(LexerDocument& doc) {
+  TextBuffer& buffer = *doc.buffer;
+  InputStream& input = *doc.current_input;
+  int delimiter = '"';
+  int c = input.next_char();
+  if (c >= 0) store(buffer, c);
+  const bool is_code = c == '%' || c == '?' || c == '@';
+  for (;;) {
+    c = input.next_char();
+    if (c < 0) return delimiter;
+    if (c == '>') {
+      if (is_code)
+        store(buffer, c);
+      else
+        input.push_back(c);
+      return delimiter;
+    }
+    if (!is_code && is_white(c)) return delimiter;
+    store(buffer, c);
+    if (c != '"' && c != '\'') continue;
+    // A quoted run inside the code is kept whole.
+    const int quote = c;
+    do {
+      c = input.next_char();
+      if (c < 0) {
+        report_for_tag(doc, nullptr, msg_end_of_file_in_attributes);
+        return 0;
+      }
+      if (c == '>') {
+        input.push_back(c);
+        report_for_tag(doc, nullptr, msg_missing_tag_end);
+        return 0;
+      }
+      store(buffer, c);
+    } while (c != quote);
+    if (quote == '"') delimiter = '\'';
+  }
+}
+
+// ---- Names -------------------------------------------------------------------
+
+// Gives back a less-than sign and the character after it; the stream only
+// restores the column of its last read, so the rest is done here.
+static void give_back_pair(InputStream& input, int second) {
+  input.push_back(second);
+  input.push_back('<');
+  input.set_column(input.column() - 1);
+}
+
+// The characters that end a run of an attribute name: those its loop tests.
+constexpr RunStops attribute_name_run_stops = RunStops::where(
+    [](int c) { return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c); });
+
+std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php) {
+  asp = php = nullptr;
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return std::nullopt;
+  TextBuffer& buffer = *doc.buffer;
+  InputStream& input = *doc.current_input;
+  int c;
+  for (;;) {
+    c = input.next_char();
+    if (c == '/') {
+      const int d = input.next_char();
+      if (d == '>') {
+        is_empty = true;
+        return std::nullopt;
+      }
+      input.push_back(d);
+      break;
+    }
+    if (c == '>') return std::nullopt;
+    if (c == '<') {
+      const int d = input.next_char();
+      if (d == '%') {
+        asp = read_server_block(doc, '%', node_asp);
+        return std::nullopt;
+      }
+      if (d == '?') {
+        php = read_server_block(doc, '?', node_php);
+        return std::nullopt;
+      }
+      give_back_pair(input, d);
+      report_for_tag(doc, nullptr, msg_missing_tag_end);
+      return std::nullopt;
+    }
+    if (c == '=') {
+      report_for_tag(doc, nullptr, msg_unexpected_equals);
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      report_for_tag(doc, nullptr, msg_unexpected_quote);
+      continue;
+    }
+    if (c < 0) {
+      report_for_tag(doc, nullptr, msg_end_of_file_in_attributes);
+      return std::nullopt;
+    }
+    if (is_white(c)) continue;
+    break;
+  }
+
+  const bool xml = option_get_bool(doc, option_input_xml);
+  const std::size_t start = buffer.text.size();
+  int last = 0;
+  for (;;) {
+    if (c == '=' || c == '>' || c == '<' || c < 0) {
+      input.push_back(c);
+      break;
+    }
+    // name-"value": the hyphen was meant as the equals sign's neighbour.
+    if (last == '-' && (c == '"' || c == '\'')) {
+      buffer.text.pop_back();
+      input.push_back(c);
+      break;
+    }
+    if (is_white(c)) break;
+    if (!xml) c = to_lower(c);
+    store(buffer, c);
+    last = c;
+    // What follows up to the next character the tests above look at is
+    // stored as it comes (lower-cased outside XML), so it is taken as a run.
+    const std::size_t run = buffer.text.size();
+    input.append_ascii_run(attribute_name_run_stops, buffer.text);
+    if (buffer.text.size() > run) {
+      if (!xml)
+        for (std::size_t i = run; i < buffer.text.size(); ++i)
+          buffer.text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(buffer.text[i])));
+      last = static_cast<unsigned char>(buffer.text.back());
+    }
+    c = input.next_char();
+  }
+  std::string name = take_stored(buffer, start);
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
+// ---- Values ------------------------------------------------------------------
+
+// Values whose white space at the edges matters to the reader.
+static bool keeps_edge_white(std::string_view name) {
+  return equals_nocase(name, "alt") || equals_nocase(name, "title") || equals_nocase(name, "value") ||
+         equals_nocase(name, "prompt");
+}
+
+static void skip_white(InputStream& input, int& c) {
+  do c = input.next_char();
+  while (is_white(c));
+}
+
+// Many line breaks and angle brackets inside quotes, one of them a
+// greater-than sign: the closing quote is most likely missing. Scripts and
+// generated XML islands legitimately hold such characters.
+static bool looks_like_missing_quote(std::string_view name, std::string_view value, bool is_uri) {
+  if (is_event_handler_attribute(name)) return false;
+  if (is_uri && value.starts_with("javascript:")) return false;
+  return !value.starts_with("<xml ");
+}
+
+// A character of a quoted value that is stored as it is read.
+static constexpr bool is_plain_quoted(int c, int quote) {
+  return c > 0 && c != quote && c != '&' && c != '\\' && c != '<' && c != '>' && !is_white(c);
+}
+
+// The characters that end a run of those is_plain_quoted accepts, inside
+// each kind of quotes, for the input's bulk read.
+constexpr RunStops double_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '"'); });
+constexpr RunStops single_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '\''); });
+
+namespace {
+struct ValueScan {
+  int quote = 0;        // 0 for an unquoted value
+  int suspicious = 0;   // line breaks and angle brackets inside quotes
+  bool seen_greater_than = false;
+};
+}  // namespace
+
+namespace {
+// Whether the attribute's value is a URI, looked up only when it matters
+// (a slash before a greater-than sign, a line break), not for every value.
+class UriAttribute {
+ public:
+  explicit UriAttribute(std::string_view name) : name_(name) {}
+  bool operator()() {
+    if (!known_) {
+      is_uri_ = is_uri_attribute(name_);
+      known_ = true;
+    }
+    return is_uri_;
+  }
+
+ private:
+  std::string_view name_;
+  bool known_ = false;
+  bool is_uri_ = false;
+};
+}  // namespace
+
+// Reads one character of an unquoted value that may end it; false when
+// the value ends (c then holds nothing to store).
+static bool continue_unquoted(LexerDocument& doc, UriAttribute& is_uri, bool& is_empty, int& c) {
+  TextBuffer& buffer = *doc.buffer;
+  InputStream& input = *doc.current_input;
+  if (c == '>') {
+    input.push_back(c);
+    return false;
+  }
+  if (c == '"' || c == '\'') {
+    const int quote = c;
+    report_for_tag(doc, nullptr, msg_unexpected_quote);
+    c = input.next_char();
+    if (c == '>') {
+      store(buffer, quote);
+      input.push_back(c);
+      return false;
+    }
+    input.push_back(c);
+    c = quote;
+  }
+  if (c == '<') {
+    // The tag ends here and a new one begins with this less-than sign.
+    input.push_back('<');
+    input.push_back('>');
+    input.set_column(input.column() - 1);
+    report_for_tag(doc, nullptr, msg_missing_tag_end);
+    return false;
+  }
+  if (c == '/') {
+    const int d = input.next_char();
+    // <br clear=all/> is an empty element; <a href=http://host/> keeps its slash.
+    if (d == '>' && !is_uri()) {
+      is_empty = true;
+      input.push_back(d);
+      return false;
+    }
+    input.push_back(d);
+  }
+  return true;
+}
+
+std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
+                                                 bool& is_empty, int& delimiter) {
+  delimiter = '"';
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return std::nullopt;
+  Lexer& lexer = *doc.lexer;
+  TextBuffer& buffer = *doc.buffer;
+  InputStream& input = *doc.current_input;
+  const bool munge = !option_get_bool(doc, option_literal_attributes);
+  UriAttribute is_uri(name);
+
+  int c;
+  skip_white(input, c);
+  if (c != '=' && c != '"' && c != '\'') {
+    input.push_back(c);
+    return std::nullopt;
+  }
+  skip_white(input, c);
+  ValueScan scan;
+  if (c == '"' || c == '\'') {
+    scan.quote = c;
+  } else if (c == '<') {
+    const std::size_t start = buffer.text.size();
+    store(buffer, c);
+    delimiter = parse_server_value(doc);
+    return take_stored(buffer, start);
+  } else {
+    input.push_back(c);
+  }
+
+  const std::size_t start = buffer.text.size();
+  // Plain characters of a quoted value need none of the checks below.
+  const bool plain_runs = scan.quote && !fold_case;
+  c = 0;
+  for (;;) {
+    int last = c;
+    c = input.next_char();
+    if (plain_runs) {
+      const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
+      while (is_plain_quoted(c, scan.quote)) {
+        store(buffer, c);
+        last = c;
+        const std::size_t stored = buffer.text.size();
+        input.append_ascii_run(stops, buffer.text);
+        if (buffer.text.size() > stored) last = static_cast<unsigned char>(buffer.text.back());
+        c = input.next_char();
+      }
+    }
+    if (c < 0) {
+      report_for_tag(doc, nullptr, msg_end_of_file_in_attributes);
+      break;
+    }
+    if (!scan.quote) {
+      if (!continue_unquoted(doc, is_uri, is_empty, c)) break;
+    } else {
+      if (c == scan.quote) break;
+      if (c == '\n' || c == '<' || c == '>') ++scan.suspicious;
+      if (c == '>') scan.seen_greater_than = true;
+    }
+    if (c == '&') {
+      store(buffer, c);
+      parse_char_ref(doc, mode_ignore_whitespace);
+      if (munge && buffer.text.size() > start && buffer.text.back() == '\n') buffer.text.back() = ' ';
+      continue;
+    }
+    // A backslash before a line break continues a script's string literal.
+    if (c == '\\') {
+      const int d = input.next_char();
+      if (d == '\n')
+        c = d;
+      else
+        input.push_back(d);
+    }
+    if (is_white(c)) {
+      if (!scan.quote) break;
+      if (munge) {
+        if (c == '\n' && is_uri()) {
+          report_for_tag(doc, nullptr, msg_newline_in_uri);
+          continue;
+        }
+        c = ' ';
+        if (last == ' ') continue;
+      }
+    } else if (fold_case) {
+      c = to_lower(c);
+    }
+    store(buffer, c);
+  }
+
+  std::string value = take_stored(buffer, start);
+  if (scan.suspicious > 10 && scan.seen_greater_than && munge && looks_like_missing_quote(name, value, is_uri()))
+    report_tag_error(doc, nullptr, lexer.token, msg_missing_quote_for_value);
+  delimiter = scan.quote ? scan.quote : '"';
+  if (munge && !keeps_edge_white(name)) {
+    std::size_t end = value.size();
+    while (end > 0 && is_white(static_cast<unsigned char>(value[end - 1]))) --end;
+    std::size_t begin = 0;
+    while (begin < end && is_white(static_cast<unsigned char>(value[begin]))) ++begin;
+    value.erase(end);
+    value.erase(0, begin);
+  }
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+// ---- The attribute list --------------------------------------------------------
+
+static void append_to(Attribute**& link, Attribute* attribute) {
+  *link = attribute;
+  link = &attribute->next;
+}
+
+static MessageCode dropped_name_message(const Attribute& dropped) {
+  if (!dropped.name.empty() && dropped.name.back() == '"') return msg_missing_trailing_quote;
+  if (!dropped.value) return msg_attribute_lacks_value;
+  return msg_invalid_attribute_name;
+}
+
+Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
+  InputStream& input = *doc.current_input;
+  Attribute* first = nullptr;
+  Attribute** link = &first;
+  while (!input.at_end()) {
+    Node* asp = nullptr;
+    Node* php = nullptr;
+    std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
+    if (!name) {
+      if (!asp && !php) break;
+      Attribute* code = new_attribute();
+      code->asp = asp;
+      code->php = php;
+      append_to(link, code);
+      continue;
+    }
+    int delimiter = '"';
+    std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
+    if (is_valid_attribute_name(doc, *name)) {
+      append_to(link, make_attribute_taking(doc, std::move(*name), std::move(value), delimiter));
+      continue;
+    }
+    Attribute dropped;
+    dropped.name = std::move(*name);
+    dropped.value = value;
+    report_for_tag(doc, &dropped, dropped_name_message(dropped));
+  }
+  return first;
+}
+
+// ---- Repeated attributes --------------------------------------------------------
+
+void join_class_values(Attribute& attribute, std::string_view text) {
+  if (!attribute.value) {
+    attribute.value = std::string(text);
+    return;
+  }
+  attribute.value->append(" ").append(text);
+}
+
+void join_style_values(std::string_view text, Attribute& attribute) {
+  std::string& value = attribute.value ? *attribute.value : attribute.value.emplace();
+  if (value.empty()) {
+    value = text;
+  } else if (value.back() == ';') {
+    value.append(" ").append(text);
+  } else if (value.back() == '}') {
+    value.append(" { ").append(text).append(" }");
+  } else {
+    value.append("; ").append(text);
+  }
+}
+
+static bool counts_as_repeat(const Attribute& attribute) {
+  return attribute.spec && !attribute.asp && !attribute.php;
+}
+
+static bool is_attribute(const Attribute& attribute, AttributeId id) {
+  return attribute.spec && attribute.spec->id == id;
+}
+
+// Compares first with every later attribute of the same identity; returns
+// the attribute to go on with, which is first's successor even when first
+// itself was removed.
+static Attribute* merge_repeats_of(LexerDocument& doc, Node& node, Attribute* first, bool keep_last) {
+  const bool join_classes = option_get_bool(doc, option_join_classes);
+  const bool join_styles = option_get_bool(doc, option_join_styles);
+  Attribute* later = first->next;
+  while (later) {
+    Attribute* following = later->next;
+    if (!counts_as_repeat(*later) || later->spec->id != first->spec->id) {
+      later = following;
+      continue;
+    }
+    const bool both_valued = first->value && later->value;
+    if (is_attribute(*first, attribute_class) && join_classes && both_valued) {
+      join_class_values(*first, *later->value);
+      report_attribute_error(doc, node, later, msg_joining_repeated_attribute);
+    } else if (is_attribute(*first, attribute_style) && join_styles && both_valued) {
+      join_style_values(*later->value, *first);
+      report_attribute_error(doc, node, later, msg_joining_repeated_attribute);
+    } else if (keep_last) {
+      report_attribute_error(doc, node, first, msg_dropping_repeated_attribute);
+      Attribute* successor = first->next;
+      remove_attribute(doc, node, first);
+      return successor;
+    } else {
+      report_attribute_error(doc, node, later, msg_dropping_repeated_attribute);
+    }
+    remove_attribute(doc, node, later);
+    later = following;
+  }
+  return first->next;
+}
+
+void dedupe_attributes(LexerDocument& doc, Node& node) {
+  const bool keep_last = option_get_int(doc, option_repeated_attributes) == 1;
+  Attribute* first = node.attributes;
+  while (first) first = counts_as_repeat(*first) ? merge_repeats_of(doc, node, first, keep_last) : first->next;
+}
+
+}  // namespace ordane

@@ -1,0 +1,199 @@
+// Creating, copying and freeing nodes.
+#include "tree/tree.h"
+#include "base/block_pool.h"
+#include "vocabulary/vocabulary.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ordane {
+
+// Constant-initialised, so it exists before any node and goes after all.
+static constinit BlockPool node_pool{sizeof(Node), alignof(Node)};
+
+void* Node::operator new(std::size_t size) {
+  (void)size;  // always sizeof(Node): the class is final
+  return node_pool.allocate();
+}
+void Node::operator delete(void* block) noexcept { node_pool.release(block); }
+
+// A zeroed text node at the lexer's token position.
+static Node* make_node(TreeDocument& doc) {
+  Node* node = new Node;
+  if (doc.buffer) {
+    node->line = doc.buffer->token_line;
+    node->column = doc.buffer->token_column;
+  }
+  return node;
+}
+
+static void take_token_range(TreeDocument& doc, Node& node) {
+  if (!doc.buffer) return;
+  node.start = doc.buffer->token_start;
+  node.end = doc.buffer->token_end;
+}
+
+Node* new_node(TreeDocument& doc) { return make_node(doc); }
+
+Node* new_text_node(TreeDocument& doc) {
+  Node* node = make_node(doc);
+  take_token_range(doc, *node);
+  return node;
+}
+
+Node* new_line_break_node(TreeDocument& doc) { return new_literal_text_node(doc, "\n"); }
+
+Node* new_literal_text_node(TreeDocument& doc, std::string_view text) {
+  Node* node = make_node(doc);
+  if (!doc.buffer) return node;
+  node->start = text_length(*doc.buffer);
+  add_string(*doc.buffer, text);
+  node->end = text_length(*doc.buffer);
+  return node;
+}
+
+Node* new_markup_node(TreeDocument& doc, NodeType type) {
+  Node* node = make_node(doc);
+  node->type = type;
+  take_token_range(doc, *node);
+  return node;
+}
+
+Node* new_tag_node(TreeDocument& doc, NodeType type, std::string_view name) {
+  Node* node = make_node(doc);
+  node->type = type;
+  node->element = name;
+  if (doc.buffer) node->start = node->end = doc.buffer->token_start;
+  bind_tag(doc, *node);
+  return node;
+}
+
+Node* new_inferred_node(TreeDocument& doc, int tag_id) {
+  Node* node = make_node(doc);
+  node->type = node_start_tag;
+  node->implicit = true;
+  node->tag = tag_by_id(tag_id);
+  if (node->tag) node->element = node->tag->name;
+  take_token_range(doc, *node);
+  return node;
+}
+
+Node* new_doctype(TreeDocument& doc) {
+  Node* html = find_html(doc);
+  if (!html) return nullptr;
+  Node* doctype = make_node(doc);
+  doctype->type = node_doctype;
+  doctype->parent = &doc.root;
+  doctype->prev = html->prev;
+  doctype->next = html;
+  if (html->prev)
+    html->prev->next = doctype;
+  else
+    doc.root.content = doctype;
+  html->prev = doctype;
+  return doctype;
+}
+
+Node* clone_node(TreeDocument& doc, const Node* source) {
+  Node* node = make_node(doc);
+  if (doc.buffer) node->start = node->end = text_length(*doc.buffer);
+  if (!source) return node;
+  node->parent = source->parent;
+  node->type = source->type;
+  node->closed = source->closed;
+  node->implicit = source->implicit;
+  node->tag = source->tag;
+  node->element = source->element;
+  node->attributes = clone_attributes(doc, source->attributes);
+  return node;
+}
+
+bool bind_tag(TreeDocument& doc, Node& node) {
+  if (option_get_bool(doc, option_input_xml)) {
+    node.tag = &xml_element_tag();
+    return true;
+  }
+  if (node.element.empty()) return false;
+  node.tag = find_tag_of(doc, node.element);
+  return node.tag != nullptr;
+}
+
+// Frees the node's attributes. Once the whole tree is going, the anchor list
+// has already been emptied in one step, so no entry is looked for.
+static void release_attributes(TreeDocument& doc, Node& node, bool anchors_cleared) {
+  if (!anchors_cleared) {
+    free_attributes(doc, node);
+    return;
+  }
+  Attribute* attribute = node.attributes;
+  node.attributes = nullptr;
+  while (attribute) {
+    Attribute* next = attribute->next;
+    free_attribute(doc, attribute);
+    attribute = next;
+  }
+}
+
+// Iterative, so a tree of any depth is freed without deep recursion. The
+// children of a node are taken before the node itself goes, and siblings
+// beyond the given node are never touched.
+static void free_subtree(TreeDocument& doc, Node* node, bool anchors_cleared) {
+  // Most nodes freed one at a time (end tags, discarded tokens) are leaves,
+  // which need no stack of pending children.
+  if (!node->content) {
+    release_attributes(doc, *node, anchors_cleared);
+    if (node->type == node_root)
+      node->last = nullptr;
+    else
+      delete node;
+    return;
+  }
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* current = pending.back();
+    pending.pop_back();
+    // Children go on the stack last first, so they are freed in document
+    // order, which is about the order their blocks were handed out in.
+    const std::size_t first_child = pending.size();
+    for (Node* child = current->content; child; child = child->next) pending.push_back(child);
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first_child), pending.end());
+    release_attributes(doc, *current, anchors_cleared);
+    if (current->type == node_root) {
+      current->content = current->last = nullptr;
+      continue;
+    }
+    delete current;
+  }
+}
+
+void free_node(TreeDocument& doc, Node* node) {
+  if (!node) return;
+  const bool whole_tree = node == &doc.root;
+  if (whole_tree) free_anchors(doc);
+  free_subtree(doc, node, whole_tree);
+}
+
+void free_children(TreeDocument& doc, Node& root) {
+  const bool whole_tree = &root == &doc.root;
+  if (whole_tree) free_anchors(doc);
+  Node* child = root.content;
+  root.content = root.last = nullptr;
+  while (child) {
+    Node* next = child->next;
+    free_subtree(doc, child, whole_tree);
+    child = next;
+  }
+}
+
+void delete_detached(Node* node) {
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* current = pending.back();
+    pending.pop_back();
+    for (Node* child = current->content; child; child = child->next) pending.push_back(child);
+    AttributeListDelete{}(current->attributes);
+    delete current;
+  }
+}
+
+}  // namespace ordane

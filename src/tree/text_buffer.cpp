@@ -1,0 +1,47 @@
+// Appending to the text buffer.
+#include "io/io.h"
+#include "tree/tree.h"
+
+namespace ordane {
+
+// The first byte of a parse reserves the whole starting block; std::string
+// then grows geometrically on its own.
+static void reserve_first_block(TextBuffer& buffer) {
+  if (buffer.text.capacity() < text_initial_size) buffer.text.reserve(text_initial_size);
+}
+
+void add_byte(TextBuffer& buffer, unsigned char byte) {
+  reserve_first_block(buffer);
+  buffer.text.push_back(static_cast<char>(byte));
+}
+
+void add_char(TextBuffer& buffer, std::uint32_t c) {
+  reserve_first_block(buffer);
+  if (c < 0x80) {
+    buffer.text.push_back(static_cast<char>(c));  // most text is ASCII
+    return;
+  }
+  if (c < 0x800) {
+    // Latin-1 and the other two-byte characters, the rest of most text.
+    const char bytes[2] = {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    buffer.text.append(bytes, 2);
+    return;
+  }
+  utf8_encode_in_memory(c, buffer.text);
+}
+
+void add_string(TextBuffer& buffer, std::string_view text) {
+  reserve_first_block(buffer);
+  while (!text.empty()) {
+    const Utf8Result decoded = utf8_decode(text);
+    if (decoded.valid) {
+      buffer.text.append(text.substr(0, static_cast<std::size_t>(decoded.length)));
+      text.remove_prefix(static_cast<std::size_t>(decoded.length));
+      continue;
+    }
+    utf8_encode_in_memory(static_cast<unsigned char>(text.front()), buffer.text);
+    text.remove_prefix(1);
+  }
+}
+
+}  // namespace ordane

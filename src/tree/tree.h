@@ -1,0 +1,364 @@
+#pragma once
+// The document tree: nodes and attributes, the text buffer their text lives
+// in, creating, linking, finding, walking and freeing them, the anchor list
+// and the style attribute's declarations with the class rules they may
+// join.
+//
+// Ownership: the Document owns the tree (its root is embedded in it); a node
+// owns its children (through content/next), its attributes and its element
+// name; an attribute owns its name, value and server-side code nodes. All
+// other pointers (parent, prev, last, tag, was, spec) are links, never freed
+// through the node. Node text lives in the TextBuffer of the current parse
+// and is addressed by byte offsets [start, end), so the buffer may move when
+// it grows.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/ascii.h"
+#include "base/name.h"
+#include "config/config.h"
+
+namespace ordane {
+
+class InputStream;
+struct TagSpec;
+struct AttributeSpec;
+
+enum NodeType : std::uint8_t {
+  node_root,
+  node_doctype,
+  node_comment,
+  node_proc_ins,
+  node_text,
+  node_start_tag,
+  node_end_tag,
+  node_start_end_tag,
+  node_cdata,
+  node_section,
+  node_asp,
+  node_jste,
+  node_php,
+  node_xml_decl,
+};
+
+struct Node;
+
+// Nodes and attributes come from pools of their own (see BlockPool), so
+// plain new and delete on them are cheap and a tree's records lie together.
+struct Attribute final {
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
+  Attribute* next = nullptr;             // owned: the rest of the list
+  const AttributeSpec* spec = nullptr;   // null for an unknown name
+  Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
+  Node* php = nullptr;                   // owned: <? ?> written where an attribute stands
+  int delimiter = '"';
+  Name name;
+  std::optional<std::string> value;
+};
+
+struct Node final {
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
+  Node* parent = nullptr;
+  Node* prev = nullptr;
+  Node* next = nullptr;                  // owned by the parent's child chain
+  Node* content = nullptr;               // owned: first child
+  Node* last = nullptr;
+  Attribute* attributes = nullptr;       // owned
+  const TagSpec* was = nullptr;
+  const TagSpec* tag = nullptr;
+  Name element;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  NodeType type = node_text;
+  int line = 0;
+  int column = 0;
+  bool closed = false;
+  bool implicit = false;
+  bool linebreak = false;
+};
+
+// An attribute list that belongs to no node, tree or anchor (the copies the
+// inline stack keeps), so it goes without the Document.
+struct AttributeListDelete {
+  void operator()(Attribute* list) const;
+};
+using AttributeList = std::unique_ptr<Attribute, AttributeListDelete>;
+
+// ---- Text buffer -----------------------------------------------------------
+
+// The text of one parse, and the token being read: its range in the text
+// and its place in the source. New nodes are stamped with that place and
+// take that range; messages about no node in particular stand there. A
+// Document makes a new buffer for each parse and keeps it until the next,
+// since node text lives in it.
+struct TextBuffer {
+  // text.size() is the used length, and std::string keeps a NUL right after
+  // the last used byte. It only grows during a parse, except where the
+  // tokenizer cuts back a tag it has just read.
+  std::string text;
+  int token_line = 1;
+  int token_column = 1;
+  std::uint32_t token_start = 0;
+  std::uint32_t token_end = 0;
+};
+
+// Only the part of the node's range that lies in the buffer: a range left
+// behind where the tokenizer cut the buffer back reads as less text, or
+// none, rather than as bytes that are no longer there.
+inline std::string_view text_of(const TextBuffer& buffer, const Node& node) {
+  const std::string_view text(buffer.text);
+  if (node.start >= node.end || node.start >= text.size()) return {};
+  return text.substr(node.start, node.end - node.start);
+}
+// The used length of the buffer, as node offsets hold it.
+inline std::uint32_t text_length(const TextBuffer& buffer) { return static_cast<std::uint32_t>(buffer.text.size()); }
+
+// The first allocation of the text buffer; it then doubles as it fills.
+inline constexpr std::size_t text_initial_size = 8192;
+
+// Appends to the text buffer. add_byte stores one byte as it is. add_char
+// stores one code point as UTF-8; a value UTF-8 cannot hold (U+FFFE, U+FFFF,
+// above U+10FFFF) becomes U+FFFD, while a surrogate value is stored in its
+// three-byte form. add_string stores text that is already UTF-8 as it
+// stands; a byte that does not start a valid sequence is taken as the
+// Latin-1 character of that value, so "\xA0" and "\u00A0" both give U+00A0.
+void add_byte(TextBuffer& buffer, unsigned char byte);
+void add_char(TextBuffer& buffer, std::uint32_t c);
+void add_string(TextBuffer& buffer, std::string_view text);
+
+// ---- Anchors and style rules -------------------------------------------------
+
+// The document's anchors: id values, and name values on elements that can
+// be link targets, lower-cased. Both ways are indexed, since a large document
+// has thousands and every freed element with an id or name removes its own.
+struct AnchorList {
+  // Each name with the elements that hold it, the first holder first.
+  std::unordered_map<std::string, std::vector<const Node*>> by_name;
+  std::unordered_multimap<const Node*, std::string> names_by_node;
+};
+
+// A class generated for the declarations of one element name.
+struct StyleRule {
+  std::string tag_name;
+  std::string class_name;
+  std::string properties;   // the declarations, as text
+};
+
+// ---- The Document as the tree sees it ------------------------------------------
+
+struct TreeDocument : ConfigDocument {
+  Node root;                                // owns the tree below it
+  std::unique_ptr<TextBuffer> buffer;       // of the current parse; kept until the next
+  AnchorList anchors;
+  std::vector<StyleRule> style_rules;       // classes generated for this parse, newest first
+  std::uint32_t style_class_counter = 0;    // numbers generated classes; never reset, so they grow across inputs
+  InputStream* current_input = nullptr;     // borrowed, only while a parse runs
+  std::string input_file_name;              // empty for standard input
+};
+
+// ---- Nodes -----------------------------------------------------------------
+
+// Every creator returns a new, unlinked node of type node_text stamped with
+// the buffer's token position (line and column stay 0 without a buffer);
+// the caller owns it until it links it into the tree.
+Node* new_node(TreeDocument& doc);
+Node* new_text_node(TreeDocument& doc);             // text = the current token range
+Node* new_line_break_node(TreeDocument& doc);       // text = one newline, appended
+Node* new_literal_text_node(TreeDocument& doc, std::string_view text);  // appended by add_string
+// Comments, processing instructions, sections and server-side blocks: text =
+// the current token range.
+Node* new_markup_node(TreeDocument& doc, NodeType type);
+// A start, end or empty-element tag named name, bound to its tag-table row
+// (null for an unknown name); no text, start = end = token_start.
+Node* new_tag_node(TreeDocument& doc, NodeType type, std::string_view name);
+// An element the repair inferred: node_start_tag, implicit, named and bound
+// by the built-in row of tag_id; text = the current token range.
+Node* new_inferred_node(TreeDocument& doc, int tag_id);
+// A zeroed doctype linked as the previous sibling of the html element; null
+// (nothing created) when the root has no html child.
+Node* new_doctype(TreeDocument& doc);
+// An empty, unlinked copy of the element: its parent link, type, tag, name,
+// closed and implicit flags and deep-copied attributes; no text, children or
+// siblings. A null source gives an empty text node.
+Node* clone_node(TreeDocument& doc, const Node* source);
+// Sets node.tag: the XML catch-all row in XML input, else the row found for
+// the element name. Returns whether a row was bound.
+bool bind_tag(TreeDocument& doc, Node& node);
+
+// Frees a node, its attributes and its subtree; the node must be unlinked.
+// Freeing the root only empties it. Any depth is safe.
+void free_node(TreeDocument& doc, Node* node);
+// Frees every descendant of the root and leaves the root empty.
+void free_children(TreeDocument& doc, Node& root);
+// Frees an unlinked node that belongs to no tree and holds no anchor the
+// Document still lists (a token nobody took), without the Document.
+void delete_detached(Node* node);
+// An unlinked node: no parent and no siblings.
+inline bool is_detached(const Node* node) { return node && !node->parent && !node->prev && !node->next; }
+
+// ---- Attributes ------------------------------------------------------------
+// An attribute list is singly linked through Attribute::next and owned by its
+// node. Operations that take no Document never allocate or free.
+
+Attribute* new_attribute();
+// A new unlinked attribute with copies of name and value, bound by name to
+// its attribute-table row (null for an unknown name).
+Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
+// make_attribute that keeps the given strings rather than copying them.
+Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter);
+void append_attribute(Node& node, Attribute* attribute);
+void prepend_attribute(Node& node, Attribute* attribute);
+// make_attribute with a double-quote delimiter, appended; returns it.
+Attribute* add_attribute(TreeDocument& doc, Node& node, std::string_view name, std::optional<std::string_view> value);
+// Replaces the value of the first attribute named exactly name, or adds one.
+Attribute* set_attribute(TreeDocument& doc, Node& node, std::string_view name, std::optional<std::string_view> value);
+// The first attribute whose row has the id / whose name is exactly name.
+Attribute* find_attribute(const Node& node, int attribute_id);
+Attribute* find_attribute_by_name(const Node& node, std::string_view name);
+// Takes the attribute out of the list without freeing it (nothing when it is
+// not in the list); the caller then owns it.
+void unlink_attribute(Node& node, Attribute* attribute);
+void remove_attribute(TreeDocument& doc, Node& node, Attribute* attribute);
+// Frees one unlinked attribute with its server-side code nodes.
+void free_attribute(TreeDocument& doc, Attribute* attribute);
+// Frees the node's whole list; an id or name attribute first takes the
+// node's entries out of the document's anchor list.
+void free_attributes(TreeDocument& doc, Node& node);
+// A deep copy of the list: own strings, rows bound again, cloned code nodes.
+Attribute* clone_attributes(TreeDocument& doc, const Attribute* list);
+// Sets attribute.spec from its name and returns it.
+const AttributeSpec* bind_attribute(Attribute& attribute);
+// The versions that allow the attribute on the node: the listed ones when
+// the node's tag lists it; its row's own when the node has no tag or the tag
+// no list. An attribute the list leaves out gets 0 when its row has standard
+// versions and its row's bits otherwise (proprietary or XML-only). 0 for an
+// unknown name.
+std::uint32_t attribute_versions(const Attribute& attribute, const Node* node);
+// The versions that allow the attribute id on the node's tag; 0 when the
+// node has no tag.
+std::uint32_t tag_attribute_versions(const Node* node, int attribute_id);
+bool is_boolean_attribute(const Attribute& attribute);
+bool is_event_attribute(const Attribute& attribute);
+
+// ---- Anchors ---------------------------------------------------------------------
+
+bool can_have_anchor(const Node& node);
+void add_anchor(TreeDocument& doc, std::string_view name, const Node& node);
+// The element holding the anchor, compared after lower-casing; null if none.
+const Node* find_anchor(TreeDocument& doc, std::string_view name);
+// Removes every anchor of the node, so none outlives it.
+void remove_anchor(TreeDocument& doc, const Node& node);
+void free_anchors(TreeDocument& doc);
+std::size_t anchor_count(const TreeDocument& doc);
+
+// ---- Predicates and finders (null in, false or null out) ---------------------
+
+// Asked of nearly every node by every pass, so defined here to be inlined.
+inline bool is_text(const Node* node) { return node && node->type == node_text; }
+inline bool is_element(const Node* node) {
+  return node && (node->type == node_start_tag || node->type == node_start_end_tag);
+}
+bool has_model(const Node* node, std::uint32_t model_bits);
+bool is_heading(const Node* node);
+int heading_level(const Node* node);
+Node* find_doctype(TreeDocument& doc);
+Node* find_xml_decl(TreeDocument& doc);
+Node* find_html(TreeDocument& doc);
+Node* find_head(TreeDocument& doc);
+Node* find_title(TreeDocument& doc);
+Node* find_body(TreeDocument& doc);
+Node* containing_block(Node* node);
+// True for null, an untagged node, or a tag declared through new-*-tags.
+bool is_new_tag_node(const Node* node);
+// True when some ancestor's content is parsed as preformatted text.
+bool in_preformatted(const Node* node);
+// True when some ancestor (not node itself) has the tag.
+bool has_ancestor(const Node* node, int tag_id);
+// True for a text node that is empty or exactly one space.
+bool is_blank_text(const TextBuffer& buffer, const Node* node);
+
+// ---- Linking ----------------------------------------------------------------
+// A node being linked in must not be linked anywhere yet (no parent, prev or
+// next).
+
+void append_child(Node& parent, Node* node);
+void prepend_child(Node& parent, Node* node);
+// node becomes element's previous sibling; element must have a parent.
+void insert_before(Node& element, Node* node);
+// node becomes element's next sibling (and the last child when element was).
+void insert_after(Node& element, Node* node);
+// node takes element's place among the siblings; element becomes its only
+// child.
+void wrap_node(Node* node, Node& element);
+// Takes node out of its sibling chain; its own links are cleared. Null is
+// ignored.
+void unlink_node(Node* node);
+// unlink_node then free_node; returns the former next sibling (null for null).
+Node* discard_node(TreeDocument& doc, Node* node);
+// Makes node's neighbours, its parent's ends and its children point at it,
+// after node has taken another node's links.
+void relink_node(Node* node);
+
+// True when every link of the subtree is consistent: each child's parent is
+// its container, prev/next mirror each other and content/last are the ends.
+bool check_tree_links(const Node& root);
+
+// ---- Walks -------------------------------------------------------------------
+// Every walk follows the tree's own links, so any depth is safe.
+
+// The next node in document order below root, or null after the last.
+Node* next_in_document_order(Node* node, const Node& root);
+// The next node in document order after node's subtree, staying below top;
+// null after the last.
+Node* next_after_subtree(Node* node, const Node* top);
+// Children first: every node after all of its descendants, siblings in
+// order. A walk over a node, its following siblings and all their
+// descendants starts at first_children_first(node), the deepest first
+// descendant, and goes on with next_children_first(node, top), top being
+// the first node's parent: the next sibling's deepest first descendant,
+// else the parent, else null once the parent is top. A pass that may free
+// the current node reads the next one first.
+Node* first_children_first(Node* node);
+Node* next_children_first(Node* node, const Node* top);
+
+// ---- Style properties and class rules ------------------------------------------
+
+// One CSS declaration: the name as written (leading white space removed),
+// and the value as written up to its semicolon.
+struct StyleProperty {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+// Sorted by name in byte order, each name at most once: adding a name that
+// is already there changes nothing, so the first value wins.
+using StylePropertyList = std::vector<StyleProperty>;
+
+// Adds the declarations of a text such as "color: red; margin: 0" to the
+// list.
+void parse_style_properties(std::string_view text, StylePropertyList& list);
+// "name: value" for each property (a property without value as its name
+// alone), joined by "; ".
+std::string style_properties_to_text(const StylePropertyList& list);
+
+// Merges a declaration into node's style attribute; properties already in
+// the attribute keep their values, and the result comes out sorted.
+void add_style_property(TreeDocument& doc, Node& node, std::string_view declaration);
+// The class of the rule for this element name and declaration text, made
+// on first use with the next number after the css-prefix ("c1", "c2", ...).
+std::string find_style_class(TreeDocument& doc, std::string_view tag_name, std::string_view properties);
+// Gives node the class of the rule for its name and the declaration.
+void add_class_style(TreeDocument& doc, Node& node, std::string_view declaration);
+
+}  // namespace ordane
