@@ -8,6 +8,7 @@ namespace ordane {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view encoding_names[] = {
     "raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "mac",
     "win1252", "ibm858", "utf16le", "utf16be", "utf16", "big5", "shiftjis"};
@@ -106,6 +107,7 @@ constexpr OptionSpec option_table[] = {
   { option_merge_divs,                   category_markup,      "merge-divs",                   type_integer,  2,                option_parse_autobool,            autobool_names  },
   { option_decorate_inferred_ul,         category_markup,      "decorate-inferred-ul",         type_boolean,  0,                option_parse_bool,                boolean_names   },
 };
+// clang-format on
 
 consteval bool rows_follow_ids(std::span<const OptionSpec> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i)

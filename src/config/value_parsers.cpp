@@ -27,17 +27,20 @@ struct NamedValue {
   int value;
 };
 
+// clang-format off
 constexpr NamedValue newline_words[] = {
   { "lf",   newline_lf   },
   { "crlf", newline_crlf },
   { "cr",   newline_cr   },
 };
+// clang-format on
 
 constexpr NamedValue repeated_words[] = {
   { "keep-first", 0 },
   { "keep-last",  1 },
 };
 
+// clang-format off
 constexpr NamedValue doctype_words[] = {
   { "omit",         doctype_omit   },
   { "auto",         doctype_auto   },
@@ -45,18 +48,21 @@ constexpr NamedValue doctype_words[] = {
   { "loose",        doctype_loose  },
   { "transitional", doctype_loose  },
 };
+// clang-format on
 
 struct TagListOption {
   OptionId id;
   DeclaredKind kind;
 };
 
+// clang-format off
 constexpr TagListOption tag_list_options[] = {
   { option_new_inline_tags,     declared_inline },
   { option_new_blocklevel_tags, declared_block  },
   { option_new_empty_tags,      declared_empty  },
   { option_new_pre_tags,        declared_pre    },
 };
+// clang-format on
 
 // -1 when the word names none of the values.
 int find_value(std::span<const NamedValue> values, std::string_view word) {

@@ -6,6 +6,7 @@ namespace ordane {
 
 namespace {
 
+// clang-format off
 constexpr HelpSectionSpec help_section_table[] = {
 //  section                         title                    XML class
   { section_file_manipulation,      "File manipulation",     "file-manip"         },
@@ -13,6 +14,7 @@ constexpr HelpSectionSpec help_section_table[] = {
   { section_character_encodings,    "Character encodings",   "char-encoding"      },
   { section_miscellaneous,          "Miscellaneous",         "misc"               },
 };
+// clang-format on
 
 consteval bool sections_follow_ids(std::span<const HelpSectionSpec> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i)
@@ -21,6 +23,7 @@ consteval bool sections_follow_ids(std::span<const HelpSectionSpec> rows) {
 }
 static_assert(sections_follow_ids(help_section_table), "help_section_table: a row is out of HelpSection order");
 
+// clang-format off
 constexpr CommandLineHelpEntry help_table[] = {
 //  names                                              description                                                                       configuration equivalent  section
   { {"-output <file>", "-o <file>"},                   "write output to the specified <file>",                                           "output-file: <file>",    section_file_manipulation     },
@@ -69,6 +72,7 @@ constexpr CommandLineHelpEntry help_table[] = {
   { {"-show-config"},                                  "list the current configuration settings",                                        "",                       section_miscellaneous         },
   { {"-show-alt-text"},                                "list alt-text options.",                                                         "",                       section_miscellaneous         },
 };
+// clang-format on
 
 // The usage text prints the rows section by section in table order, so the
 // rows of one section must stand together and the sections in print order.

@@ -58,6 +58,7 @@ struct CommandWord {
 
 // Searched in order; the double-dash option row sits between version and
 // access, so it is tried after every row above it.
+// clang-format off
 constexpr CommandWord command_words[] = {
   { "xml",           command_input_xml     },
   { "asxml",         command_output_xhtml  },
@@ -111,6 +112,7 @@ constexpr CommandWord command_words[] = {
   { "-version",      command_version       },
   { "v",             command_version       },
 };
+// clang-format on
 
 // Long words that stand after the double-dash option row.
 constexpr CommandWord late_command_words[] = {

@@ -30,6 +30,7 @@ constexpr OptionId see_char_encoding[] = {option_char_encoding};
 constexpr OptionId see_output_file[] = {option_output_file};
 constexpr OptionId see_error_file[] = {option_error_file};
 
+// clang-format off
 constexpr OptionDoc option_docs[] = {
 //  id                                    description, see also
   { option_indent_spaces,                 "This option sets the number of spaces Ordane adds for each level of indentation when "
@@ -276,6 +277,7 @@ constexpr OptionDoc option_docs[] = {
                                           "items that had none, so that they do not indent. ",
                                           {} },
 };
+// clang-format on
 
 consteval bool rows_ascend_by_id(std::span<const OptionDoc> rows) {
   for (std::size_t i = 1; i < rows.size(); ++i)

@@ -6,6 +6,7 @@ namespace ordane {
 // Rows are kept in ascending code order, so the index below and a plain
 // first-match search find the same row. A code that reads the same at
 // warning and at error level (13) takes its level from the operation.
+// clang-format off
 constexpr MessageSpec message_spec_rows[] = {
 //  code                                       level            position                  family            arguments                                               text
   { msg_entity_missing_semicolon,              level_warning,   position_lexer,           family_entity,    {argument_entity},                                      "entity \"%s\" doesn't end in ';'" },
@@ -203,6 +204,7 @@ constexpr MessageSpec message_spec_rows[] = {
   { checkpoint_metadata_missing_redirect,      level_access,    position_node,            family_access,    {},                                                     "[13.2.1.3]: Metadata missing (redirect/auto-refresh)." },
   { checkpoint_skip_ascii_art,                 level_access,    position_node,            family_access,    {},                                                     "[13.10.1.1]: skip over ascii art." },
 };
+// clang-format on
 
 consteval bool codes_ascend(std::span<const MessageSpec> rows) {
   for (std::size_t i = 1; i < rows.size(); ++i)

@@ -17,6 +17,7 @@ namespace ordane {
 // A message body is limited to what 2048 bytes hold with a NUL.
 static constexpr std::size_t max_body_length = 2047;
 
+// clang-format off
 static constexpr std::string_view level_prefixes[] = {
     "Info: ", "Warning: ", "Config: ", "Access: ", "Error: ", "Document: ", "panic: "};
 static_assert(std::size(level_prefixes) == level_fatal + 1, "level_prefixes: one prefix per MessageLevel");
@@ -140,3 +141,5 @@ void print_summary_text(DiagnosticsDocument& doc, std::string_view text) {
 }
 
 }  // namespace ordane
+
+// clang-format on

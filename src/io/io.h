@@ -63,6 +63,7 @@ struct EncodingSpec {
   std::string_view charset_name;  // empty for iso2022 and raw
   std::string_view option_name;
 };
+// clang-format off
 inline constexpr EncodingSpec encoding_table[] = {
 //  id                 charset name     option name
   { encoding_ascii,    "us-ascii",      "ascii"    },
@@ -80,6 +81,7 @@ inline constexpr EncodingSpec encoding_table[] = {
   { encoding_iso2022,  "",              "iso2022"  },
   { encoding_raw,      "",              "raw"      },
 };
+// clang-format on
 static_assert(std::size(encoding_table) == encoding_count, "encoding_table: one row per Encoding");
 
 // ---- UTF-8 and UTF-16 primitives -------------------------------------------

@@ -7,6 +7,7 @@
 
 namespace ordane {
 
+// clang-format off
 constexpr PunctuationSpec punctuation_rows[] = {
 //  code     category
   { 0x2000, punctuation_zs },
@@ -256,6 +257,7 @@ constexpr PunctuationSpec punctuation_rows[] = {
   { 0x10101, punctuation_po },
   { 0x1039F, punctuation_po },
 };
+// clang-format on
 
 static_assert(std::size(punctuation_rows) == 246, "punctuation_rows: the table has 246 rows");
 

@@ -8,6 +8,7 @@
 
 namespace ordane {
 
+// clang-format off
 constexpr AllowedAttribute a_attributes[] = {
   { attribute_href, 0x1FFF }, { attribute_rel, 0x1FFF }, { attribute_rev, 0x1FFF }, { attribute_title, 0x1FFF },
   { attribute_accesskey, 0x1FFC }, { attribute_charset, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_hreflang, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_tabindex, 0x1FFC },
@@ -22,6 +23,8 @@ constexpr AllowedAttribute a_attributes[] = {
   { attribute_target, 0x6D8 },
   { attribute_methods, 0x1 }, { attribute_sdapref, 0x1 }, { attribute_urn, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute abbr_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -30,6 +33,8 @@ constexpr AllowedAttribute abbr_attributes[] = {
   { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute acronym_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -38,6 +43,8 @@ constexpr AllowedAttribute acronym_attributes[] = {
   { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute address_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -47,11 +54,15 @@ constexpr AllowedAttribute address_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute applet_attributes[] = {
   { attribute_align, 0x6DA }, { attribute_alt, 0x6DA }, { attribute_code, 0x6DA }, { attribute_codebase, 0x6DA }, { attribute_height, 0x6DA }, { attribute_hspace, 0x6DA },
   { attribute_name, 0x6DA }, { attribute_vspace, 0x6DA }, { attribute_width, 0x6DA },
   { attribute_archive, 0x6D8 }, { attribute_class, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_object, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute area_attributes[] = {
   { attribute_alt, 0xFFE }, { attribute_coords, 0xFFE }, { attribute_href, 0xFFE }, { attribute_nohref, 0xFFE }, { attribute_shape, 0xFFE },
   { attribute_accesskey, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_tabindex, 0xFFC },
@@ -62,6 +73,8 @@ constexpr AllowedAttribute area_attributes[] = {
   { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC },
   { attribute_target, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute b_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -71,16 +84,20 @@ constexpr AllowedAttribute b_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute base_attributes[] = {
   { attribute_href, 0x1FFF },
   { attribute_xmlns, 0x1800 },
   { attribute_id, 0x700 },
   { attribute_target, 0x6D8 },
 };
+// clang-format on
 constexpr AllowedAttribute basefont_attributes[] = {
   { attribute_size, 0x6DA },
   { attribute_color, 0x6D8 }, { attribute_face, 0x6D8 }, { attribute_id, 0x6D8 },
 };
+// clang-format off
 constexpr AllowedAttribute bdo_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC },
   { attribute_xml_lang, 0xF00 },
@@ -89,6 +106,8 @@ constexpr AllowedAttribute bdo_attributes[] = {
   { attribute_onclick, 0x700 }, { attribute_ondblclick, 0x700 }, { attribute_onkeydown, 0x700 }, { attribute_onkeypress, 0x700 }, { attribute_onkeyup, 0x700 }, { attribute_onmousedown, 0x700 },
   { attribute_onmousemove, 0x700 }, { attribute_onmouseout, 0x700 }, { attribute_onmouseover, 0x700 }, { attribute_onmouseup, 0x700 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute big_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -97,6 +116,8 @@ constexpr AllowedAttribute big_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute blockquote_attributes[] = {
   { attribute_cite, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -106,6 +127,8 @@ constexpr AllowedAttribute blockquote_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute body_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -115,6 +138,8 @@ constexpr AllowedAttribute body_attributes[] = {
   { attribute_lang, 0x7FC }, { attribute_onload, 0x7FC }, { attribute_onunload, 0x7FC },
   { attribute_alink, 0x6DA }, { attribute_background, 0x6DA }, { attribute_bgcolor, 0x6DA }, { attribute_link, 0x6DA }, { attribute_text, 0x6DA }, { attribute_vlink, 0x6DA },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute br_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xmlns, 0x1800 },
@@ -122,6 +147,8 @@ constexpr AllowedAttribute br_attributes[] = {
   { attribute_clear, 0x6DA },
   { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute button_attributes[] = {
   { attribute_accesskey, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_id, 0xFFC }, { attribute_name, 0xFFC },
   { attribute_style, 0xFFC }, { attribute_tabindex, 0xFFC }, { attribute_title, 0xFFC }, { attribute_type, 0xFFC }, { attribute_value, 0xFFC }, { attribute_onclick, 0xFFC },
@@ -131,6 +158,8 @@ constexpr AllowedAttribute button_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute caption_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -140,12 +169,16 @@ constexpr AllowedAttribute caption_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_align, 0x6DA },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute center_attributes[] = {
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
   { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
   { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
   { attribute_xml_lang, 0x600 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute cite_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -155,6 +188,8 @@ constexpr AllowedAttribute cite_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute code_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -164,6 +199,8 @@ constexpr AllowedAttribute code_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute col_attributes[] = {
   { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
   { attribute_span, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_width, 0xFFC }, { attribute_onclick, 0xFFC },
@@ -173,6 +210,8 @@ constexpr AllowedAttribute col_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute colgroup_attributes[] = {
   { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
   { attribute_span, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_width, 0xFFC }, { attribute_onclick, 0xFFC },
@@ -182,6 +221,8 @@ constexpr AllowedAttribute colgroup_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute dd_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -191,6 +232,8 @@ constexpr AllowedAttribute dd_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute del_attributes[] = {
   { attribute_cite, 0xFFC }, { attribute_class, 0xFFC }, { attribute_datetime, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC },
   { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
@@ -199,6 +242,8 @@ constexpr AllowedAttribute del_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute dfn_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -207,6 +252,8 @@ constexpr AllowedAttribute dfn_attributes[] = {
   { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute dir_attributes[] = {
   { attribute_compact, 0x6DB },
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
@@ -215,6 +262,8 @@ constexpr AllowedAttribute dir_attributes[] = {
   { attribute_xml_lang, 0x600 },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute div_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -224,6 +273,8 @@ constexpr AllowedAttribute div_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_align, 0x6DA },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute dl_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -234,6 +285,8 @@ constexpr AllowedAttribute dl_attributes[] = {
   { attribute_compact, 0x6DB },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute dt_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -243,6 +296,8 @@ constexpr AllowedAttribute dt_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute em_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -252,6 +307,8 @@ constexpr AllowedAttribute em_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute fieldset_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -260,12 +317,16 @@ constexpr AllowedAttribute fieldset_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute font_attributes[] = {
   { attribute_color, 0x6DA }, { attribute_size, 0x6DA },
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_face, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 },
   { attribute_title, 0x6D8 },
   { attribute_xml_lang, 0x600 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute form_attributes[] = {
   { attribute_action, 0x1FFF }, { attribute_enctype, 0x1FFF }, { attribute_method, 0x1FFF },
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
@@ -280,6 +341,7 @@ constexpr AllowedAttribute form_attributes[] = {
   { attribute_target, 0x6D8 },
   { attribute_sdapref, 0x1 }, { attribute_sdasuff, 0x1 },
 };
+// clang-format on
 constexpr AllowedAttribute frame_attributes[] = {
   { attribute_class, 0x490 }, { attribute_frameborder, 0x490 }, { attribute_id, 0x490 }, { attribute_longdesc, 0x490 }, { attribute_marginheight, 0x490 }, { attribute_marginwidth, 0x490 },
   { attribute_name, 0x490 }, { attribute_noresize, 0x490 }, { attribute_scrolling, 0x490 }, { attribute_src, 0x490 }, { attribute_style, 0x490 }, { attribute_title, 0x490 },
@@ -288,6 +350,7 @@ constexpr AllowedAttribute frameset_attributes[] = {
   { attribute_class, 0x490 }, { attribute_cols, 0x490 }, { attribute_id, 0x490 }, { attribute_onload, 0x490 }, { attribute_onunload, 0x490 }, { attribute_rows, 0x490 },
   { attribute_style, 0x490 }, { attribute_title, 0x490 },
 };
+// clang-format off
 constexpr AllowedAttribute h1_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -298,6 +361,8 @@ constexpr AllowedAttribute h1_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute h2_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -308,6 +373,8 @@ constexpr AllowedAttribute h2_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute h3_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -318,6 +385,8 @@ constexpr AllowedAttribute h3_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute h4_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -328,6 +397,8 @@ constexpr AllowedAttribute h4_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute h5_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -338,6 +409,8 @@ constexpr AllowedAttribute h5_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute h6_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -348,6 +421,8 @@ constexpr AllowedAttribute h6_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute head_attributes[] = {
   { attribute_profile, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -356,6 +431,8 @@ constexpr AllowedAttribute head_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_id, 0x700 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute hr_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
   { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
@@ -367,6 +444,8 @@ constexpr AllowedAttribute hr_attributes[] = {
   { attribute_align, 0x6DA }, { attribute_noshade, 0x6DA }, { attribute_size, 0x6DA }, { attribute_width, 0x6DA },
   { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute html_attributes[] = {
   { attribute_xml_lang, 0x1F00 }, { attribute_xmlns, 0x1F00 },
   { attribute_version, 0x18DB },
@@ -375,6 +454,8 @@ constexpr AllowedAttribute html_attributes[] = {
   { attribute_id, 0x700 },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute i_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -384,11 +465,15 @@ constexpr AllowedAttribute i_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute iframe_attributes[] = {
   { attribute_align, 0x6D8 }, { attribute_class, 0x6D8 }, { attribute_frameborder, 0x6D8 }, { attribute_height, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_longdesc, 0x6D8 },
   { attribute_marginheight, 0x6D8 }, { attribute_marginwidth, 0x6D8 }, { attribute_name, 0x6D8 }, { attribute_scrolling, 0x6D8 }, { attribute_src, 0x6D8 }, { attribute_style, 0x6D8 },
   { attribute_title, 0x6D8 }, { attribute_width, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute img_attributes[] = {
   { attribute_alt, 0x1FFF }, { attribute_src, 0x1FFF },
   { attribute_height, 0x1FFE }, { attribute_width, 0x1FFE },
@@ -405,6 +490,8 @@ constexpr AllowedAttribute img_attributes[] = {
   { attribute_border, 0x6DA }, { attribute_hspace, 0x6DA }, { attribute_vspace, 0x6DA },
   { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute input_attributes[] = {
   { attribute_checked, 0x1FFF }, { attribute_maxlength, 0x1FFF }, { attribute_name, 0x1FFF }, { attribute_size, 0x1FFF }, { attribute_src, 0x1FFF }, { attribute_type, 0x1FFF },
   { attribute_value, 0x1FFF },
@@ -419,6 +506,8 @@ constexpr AllowedAttribute input_attributes[] = {
   { attribute_ismap, 0xE0 },
   { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute ins_attributes[] = {
   { attribute_cite, 0xFFC }, { attribute_class, 0xFFC }, { attribute_datetime, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC },
   { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
@@ -427,12 +516,16 @@ constexpr AllowedAttribute ins_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute isindex_attributes[] = {
   { attribute_prompt, 0x6DA },
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
   { attribute_xml_lang, 0x600 },
   { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute kbd_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -442,6 +535,8 @@ constexpr AllowedAttribute kbd_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute label_attributes[] = {
   { attribute_accesskey, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_for, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -450,6 +545,8 @@ constexpr AllowedAttribute label_attributes[] = {
   { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
   { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute legend_attributes[] = {
   { attribute_accesskey, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC },
   { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC },
@@ -459,6 +556,8 @@ constexpr AllowedAttribute legend_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_align, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute li_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -469,6 +568,8 @@ constexpr AllowedAttribute li_attributes[] = {
   { attribute_type, 0x6DA }, { attribute_value, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute link_attributes[] = {
   { attribute_href, 0x1FFF }, { attribute_rel, 0x1FFF }, { attribute_rev, 0x1FFF }, { attribute_title, 0x1FFF },
   { attribute_charset, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_hreflang, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_media, 0x1FFC }, { attribute_type, 0x1FFC },
@@ -480,9 +581,11 @@ constexpr AllowedAttribute link_attributes[] = {
   { attribute_target, 0x6D8 },
   { attribute_methods, 0x1 }, { attribute_sdapref, 0x1 }, { attribute_urn, 0x1 },
 };
+// clang-format on
 constexpr AllowedAttribute listing_attributes[] = {
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format off
 constexpr AllowedAttribute map_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -492,6 +595,8 @@ constexpr AllowedAttribute map_attributes[] = {
   { attribute_name, 0x7FE },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute menu_attributes[] = {
   { attribute_compact, 0x6DB },
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
@@ -500,6 +605,8 @@ constexpr AllowedAttribute menu_attributes[] = {
   { attribute_xml_lang, 0x600 },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute meta_attributes[] = {
   { attribute_content, 0x1FFF }, { attribute_http_equiv, 0x1FFF }, { attribute_name, 0x1FFF },
   { attribute_scheme, 0x1FFC },
@@ -509,12 +616,16 @@ constexpr AllowedAttribute meta_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_id, 0x700 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute noframes_attributes[] = {
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
   { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
   { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
   { attribute_xml_lang, 0x600 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute noscript_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -523,6 +634,8 @@ constexpr AllowedAttribute noscript_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute object_attributes[] = {
   { attribute_archive, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_classid, 0x1FFC }, { attribute_codebase, 0x1FFC }, { attribute_codetype, 0x1FFC }, { attribute_data, 0x1FFC },
   { attribute_declare, 0x1FFC }, { attribute_height, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_name, 0x1FFC }, { attribute_standby, 0x1FFC }, { attribute_tabindex, 0x1FFC },
@@ -534,6 +647,8 @@ constexpr AllowedAttribute object_attributes[] = {
   { attribute_lang, 0x7FC }, { attribute_usemap, 0x7FC },
   { attribute_align, 0x6D8 }, { attribute_border, 0x6D8 }, { attribute_hspace, 0x6D8 }, { attribute_vspace, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute ol_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -545,6 +660,8 @@ constexpr AllowedAttribute ol_attributes[] = {
   { attribute_start, 0x6DA }, { attribute_type, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute optgroup_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_id, 0xFFC }, { attribute_label, 0xFFC }, { attribute_style, 0xFFC },
   { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
@@ -553,6 +670,8 @@ constexpr AllowedAttribute optgroup_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute option_attributes[] = {
   { attribute_selected, 0x1FFF }, { attribute_value, 0x1FFF },
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
@@ -564,6 +683,8 @@ constexpr AllowedAttribute option_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute p_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -574,14 +695,18 @@ constexpr AllowedAttribute p_attributes[] = {
   { attribute_align, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute param_attributes[] = {
   { attribute_name, 0x1FFE }, { attribute_value, 0x1FFE },
   { attribute_id, 0x1FFC }, { attribute_type, 0x1FFC }, { attribute_valuetype, 0x1FFC },
   { attribute_xmlns, 0x1800 },
 };
+// clang-format on
 constexpr AllowedAttribute plaintext_attributes[] = {
   { attribute_sdaform, 0x1 },
 };
+// clang-format off
 constexpr AllowedAttribute pre_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 }, { attribute_xml_space, 0x1F00 },
@@ -592,6 +717,8 @@ constexpr AllowedAttribute pre_attributes[] = {
   { attribute_width, 0x6DB },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute q_attributes[] = {
   { attribute_cite, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -600,42 +727,58 @@ constexpr AllowedAttribute q_attributes[] = {
   { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute rb_attributes[] = {
   { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
   { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
   { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute rbc_attributes[] = {
   { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
   { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
   { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute rp_attributes[] = {
   { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
   { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
   { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute rt_attributes[] = {
   { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_rbspan, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 },
   { attribute_xml_lang, 0x800 }, { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 },
   { attribute_onkeyup, 0x800 }, { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute rtc_attributes[] = {
   { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
   { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
   { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute ruby_attributes[] = {
   { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
   { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
   { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute s_attributes[] = {
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
   { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
   { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
   { attribute_xml_lang, 0x600 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute samp_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -645,6 +788,8 @@ constexpr AllowedAttribute samp_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute script_attributes[] = {
   { attribute_charset, 0xFFC }, { attribute_defer, 0xFFC }, { attribute_src, 0xFFC }, { attribute_type, 0xFFC },
   { attribute_xml_space, 0xF00 },
@@ -653,6 +798,8 @@ constexpr AllowedAttribute script_attributes[] = {
   { attribute_language, 0x6D8 },
   { attribute_event, 0xFC }, { attribute_for, 0xFC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute select_attributes[] = {
   { attribute_multiple, 0x1FFF }, { attribute_name, 0x1FFF }, { attribute_size, 0x1FFF },
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
@@ -664,6 +811,8 @@ constexpr AllowedAttribute select_attributes[] = {
   { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onchange, 0x7FC }, { attribute_onfocus, 0x7FC },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute small_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -672,6 +821,8 @@ constexpr AllowedAttribute small_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute span_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -680,12 +831,16 @@ constexpr AllowedAttribute span_attributes[] = {
   { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute strike_attributes[] = {
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
   { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
   { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
   { attribute_xml_lang, 0x600 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute strong_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -695,6 +850,8 @@ constexpr AllowedAttribute strong_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute style_attributes[] = {
   { attribute_dir, 0xFFC }, { attribute_media, 0xFFC }, { attribute_title, 0xFFC }, { attribute_type, 0xFFC },
   { attribute_xml_lang, 0xF00 }, { attribute_xml_space, 0xF00 },
@@ -702,6 +859,8 @@ constexpr AllowedAttribute style_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_id, 0x700 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute sub_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -710,6 +869,8 @@ constexpr AllowedAttribute sub_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute sup_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -718,6 +879,8 @@ constexpr AllowedAttribute sup_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute table_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_summary, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -731,6 +894,8 @@ constexpr AllowedAttribute table_attributes[] = {
   { attribute_bgcolor, 0x6D8 },
   { attribute_datapagesize, 0xFC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute tbody_attributes[] = {
   { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
   { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
@@ -740,6 +905,8 @@ constexpr AllowedAttribute tbody_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute td_attributes[] = {
   { attribute_align, 0x1FFE }, { attribute_colspan, 0x1FFE }, { attribute_rowspan, 0x1FFE }, { attribute_valign, 0x1FFE },
   { attribute_abbr, 0x1FFC }, { attribute_axis, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_headers, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_scope, 0x1FFC },
@@ -753,6 +920,8 @@ constexpr AllowedAttribute td_attributes[] = {
   { attribute_height, 0x6DA }, { attribute_nowrap, 0x6DA }, { attribute_width, 0x6DA },
   { attribute_bgcolor, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute textarea_attributes[] = {
   { attribute_cols, 0x1FFF }, { attribute_name, 0x1FFF }, { attribute_rows, 0x1FFF },
   { attribute_accesskey, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
@@ -764,6 +933,8 @@ constexpr AllowedAttribute textarea_attributes[] = {
   { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onchange, 0x7FC }, { attribute_onfocus, 0x7FC }, { attribute_onselect, 0x7FC },
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute tfoot_attributes[] = {
   { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
   { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
@@ -773,6 +944,8 @@ constexpr AllowedAttribute tfoot_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute th_attributes[] = {
   { attribute_align, 0x1FFE }, { attribute_colspan, 0x1FFE }, { attribute_rowspan, 0x1FFE }, { attribute_valign, 0x1FFE },
   { attribute_abbr, 0x1FFC }, { attribute_axis, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_headers, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_scope, 0x1FFC },
@@ -786,6 +959,8 @@ constexpr AllowedAttribute th_attributes[] = {
   { attribute_height, 0x6DA }, { attribute_nowrap, 0x6DA }, { attribute_width, 0x6DA },
   { attribute_bgcolor, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute thead_attributes[] = {
   { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
   { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
@@ -795,6 +970,8 @@ constexpr AllowedAttribute thead_attributes[] = {
   { attribute_xmlns, 0x800 },
   { attribute_lang, 0x7FC },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute title_attributes[] = {
   { attribute_xml_lang, 0x1F00 },
   { attribute_xmlns, 0x1800 },
@@ -803,6 +980,8 @@ constexpr AllowedAttribute title_attributes[] = {
   { attribute_id, 0x700 },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute tr_attributes[] = {
   { attribute_align, 0x1FFE }, { attribute_valign, 0x1FFE },
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
@@ -814,6 +993,8 @@ constexpr AllowedAttribute tr_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_bgcolor, 0x6D8 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute tt_attributes[] = {
   { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
   { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
@@ -823,12 +1004,16 @@ constexpr AllowedAttribute tt_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute u_attributes[] = {
   { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
   { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
   { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
   { attribute_xml_lang, 0x600 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute ul_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -840,6 +1025,8 @@ constexpr AllowedAttribute ul_attributes[] = {
   { attribute_type, 0x6DA },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
+// clang-format off
 constexpr AllowedAttribute var_attributes[] = {
   { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
   { attribute_xml_lang, 0x1F00 },
@@ -849,6 +1036,7 @@ constexpr AllowedAttribute var_attributes[] = {
   { attribute_lang, 0x7FC },
   { attribute_sdaform, 0x1 },
 };
+// clang-format on
 constexpr AllowedAttribute xmp_attributes[] = {
   { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
 };

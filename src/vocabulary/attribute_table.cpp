@@ -7,6 +7,7 @@ namespace ordane {
 
 namespace {
 
+// clang-format off
 constexpr AttributeSpec attribute_specs[] = {
 //  id                           name                 versions check
   { attribute_abbr,              "abbr",              0x7FC,   value_check_none            },
@@ -171,6 +172,7 @@ constexpr AttributeSpec attribute_specs[] = {
   { attribute_sdasuff,           "sdasuff",           0x1,     value_check_none            },
   { attribute_urn,               "urn",               0x1,     value_check_none            },
 };
+// clang-format on
 
 static_assert(std::size(attribute_specs) == attribute_count - 1, "attribute_specs: one row per AttributeId");
 static_assert(rows_follow_ids<AttributeSpec>(attribute_specs), "attribute_specs: a row is out of AttributeId order");
@@ -183,6 +185,7 @@ struct NamedColor {
   std::string_view hex;
 };
 
+// clang-format off
 constexpr NamedColor named_colors[] = {
   { "black",   "#000000" },
   { "green",   "#008000" },
@@ -201,6 +204,7 @@ constexpr NamedColor named_colors[] = {
   { "fuchsia", "#FF00FF" },
   { "aqua",    "#00FFFF" },
 };
+// clang-format on
 
 const AttributeSpec* spec_named(std::string_view name) {
   return find_by_name(std::span<const AttributeSpec>(attribute_specs), attribute_name_index, name);

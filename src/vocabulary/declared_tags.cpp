@@ -17,12 +17,14 @@ struct DeclaredKindSpec {
   ContentKind content;
 };
 
+// clang-format off
 constexpr DeclaredKindSpec declared_kind_specs[] = {
   { declared_inline, model_new | model_no_indent | model_inline, content_inline       },
   { declared_block,  model_new | model_no_indent | model_block,  content_block        },
   { declared_empty,  model_new | model_no_indent | model_empty,  content_block        },
   { declared_pre,    model_new | model_no_indent | model_block,  content_preformatted },
 };
+// clang-format on
 
 const DeclaredKindSpec* kind_spec(int kind) {
   for (const DeclaredKindSpec& spec : declared_kind_specs)

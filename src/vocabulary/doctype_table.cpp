@@ -6,6 +6,7 @@
 
 namespace ordane {
 
+// clang-format off
 constexpr DoctypeSpec doctype_rows[] = {
 //  score  versions                      name                      public identifier                          system identifier
   { 2,     version_html20,               "HTML 2.0",               "-//IETF//DTD HTML 2.0//EN",                 "" },
@@ -26,6 +27,7 @@ constexpr DoctypeSpec doctype_rows[] = {
   { 12,    version_xhtml11,              "XHTML 1.1",              "-//W3C//DTD XHTML 1.1//EN",                 "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" },
   { 13,    version_xhtml_basic,          "XHTML Basic 1.0",        "-//W3C//DTD XHTML Basic 1.0//EN",           "http://www.w3.org/TR/xhtml-basic/xhtml-basic10.dtd" },
 };
+// clang-format on
 
 consteval bool each_row_has_one_version(std::span<const DoctypeSpec> rows) {
   for (const DoctypeSpec& row : rows)

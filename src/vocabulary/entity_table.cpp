@@ -16,6 +16,7 @@ static constexpr std::uint32_t versions_apos = version_html40_on | version_xml;
 static constexpr std::uint32_t versions_latin1 = version_all;       // not XML
 static constexpr std::uint32_t versions_html40 = version_html40_on; // not XML
 
+// clang-format off
 constexpr EntitySpec entity_rows[] = {
 //  name         versions           code
   { "quot",     versions_core,      34 },
@@ -272,6 +273,7 @@ constexpr EntitySpec entity_rows[] = {
   { "rsaquo",   versions_html40,  8250 },
   { "euro",     versions_html40,  8364 },
 };
+// clang-format on
 
 static_assert(std::size(entity_rows) == entity_count, "entity_rows: a row is missing or extra");
 

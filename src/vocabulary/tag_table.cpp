@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::span<const AllowedAttribute> no_attributes;
 
+// clang-format off
 constexpr TagSpec tag_specs[] = {
 //  id              name          versions attributes            model                                                               content                  check
   { tag_a,          "a",          0x1FFF, a_attributes,          model_inline,                                                       content_inline,          element_check_none    },
@@ -132,6 +133,7 @@ constexpr TagSpec tag_specs[] = {
   { tag_xmp,        "xmp",        0x3,    xmp_attributes,        model_block,                                                        content_preformatted,    element_check_none    },
   { tag_nextid,     "nextid",     0x1,    nextid_attributes,     model_empty | model_head,                                           content_empty,           element_check_none    },
 };
+// clang-format on
 
 static_assert(std::size(tag_specs) == tag_count - 1, "tag_specs: one row per TagId");
 static_assert(rows_follow_ids<TagSpec>(tag_specs), "tag_specs: a row is out of TagId order");

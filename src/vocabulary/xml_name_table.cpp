@@ -7,6 +7,7 @@
 
 namespace ordane {
 
+// clang-format off
 constexpr CodeRange xml_letter_range_rows[] = {
 //  first   last
   {0x0041, 0x005A},
@@ -214,7 +215,9 @@ constexpr CodeRange xml_letter_range_rows[] = {
   {0x4E00, 0x9FA5},
   {0xAC00, 0xD7A3},
 };
+// clang-format on
 
+// clang-format off
 constexpr CodeRange xml_name_extra_range_rows[] = {
 //  first   last
   {0x002D, 0x002E},
@@ -329,6 +332,7 @@ constexpr CodeRange xml_name_extra_range_rows[] = {
   {0x309D, 0x309E},
   {0x30FC, 0x30FE},
 };
+// clang-format on
 
 static_assert(ranges_are_sorted(xml_letter_range_rows), "xml_letter_range_rows: rows out of order or overlapping");
 static_assert(ranges_are_sorted(xml_name_extra_range_rows), "xml_name_extra_range_rows: rows out of order or overlapping");
