@@ -12,11 +12,7 @@ namespace ordane {
 
 // Versions that rule out XHTML 1.1 when the content still allows them: the
 // HTML 4.x versions and XHTML 1.0.
-constexpr std::uint32_t versions_before_xhtml11 = 0x7FC;
-constexpr std::uint32_t versions_strict = version_html40_strict | version_html401_strict | version_xhtml10_strict;
-constexpr std::uint32_t versions_frameset =
-    version_html40_frameset | version_html401_frameset | version_xhtml10_frameset;
-constexpr std::uint32_t versions_transitional = 0x6DB;
+constexpr std::uint32_t versions_before_xhtml11 = versions_html4_to_xhtml10;
 
 constexpr std::string_view generator_product = "HTML Ordane";
 constexpr std::size_t generator_text_limit = 255;
@@ -113,7 +109,7 @@ static void fix_xhtml_doctype_auto(CleanDocument& doc, Node* doctype) {
     return keep_xhtml_doctype(doc, *doctype, version_xhtml_basic);
   if (seen & versions_strict) return write_xhtml_doctype(doc, *doctype, version_xhtml10_strict);
   if (seen & versions_frameset) return write_xhtml_doctype(doc, *doctype, version_xhtml10_frameset);
-  if (seen & versions_transitional) return write_xhtml_doctype(doc, *doctype, version_xhtml10_transitional);
+  if (seen & versions_html20_loose) return write_xhtml_doctype(doc, *doctype, version_xhtml10_transitional);
   discard_node(doc, doctype);
 }
 

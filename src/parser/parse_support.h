@@ -17,9 +17,7 @@
 namespace ordane {
 
 // Versions ruled out by content that only some versions allow.
-inline constexpr std::uint32_t versions_strict = 0x124;
-inline constexpr std::uint32_t versions_strict_and_html20 = 0x125;
-inline constexpr std::uint32_t versions_frameset = 0x490;
+inline constexpr std::uint32_t versions_strict_and_html20 = versions_strict | version_html20;
 
 inline Lexer& lexer_of(ParserDocument& doc) { return *doc.lexer; }
 

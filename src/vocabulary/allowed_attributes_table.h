@@ -1,1047 +1,992 @@
 #pragma once
 // The attributes each built-in element may carry, with the versions that
 // allow each one there. Only the tag table includes this file. Elements whose
-// versions are purely proprietary have no list. The ten mouse and key event
-// handlers come as a run at the end of their version group.
+// versions are purely proprietary have no list. A list that takes the ten
+// mouse and key event handlers names the versions that allow them there and
+// gets them joined to its end.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
 
-// clang-format off
-constexpr AllowedAttribute a_attributes[] = {
-  { attribute_href, 0x1FFF }, { attribute_rel, 0x1FFF }, { attribute_rev, 0x1FFF }, { attribute_title, 0x1FFF },
-  { attribute_accesskey, 0x1FFC }, { attribute_charset, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_hreflang, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_tabindex, 0x1FFC },
-  { attribute_type, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_coords, 0xFFC }, { attribute_shape, 0xFFC }, { attribute_style, 0xFFC },
-  { attribute_name, 0x7FF },
-  { attribute_dir, 0x7FC }, { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC }, { attribute_onclick, 0x7FC }, { attribute_ondblclick, 0x7FC },
-  { attribute_onkeydown, 0x7FC }, { attribute_onkeypress, 0x7FC }, { attribute_onkeyup, 0x7FC }, { attribute_onmousedown, 0x7FC }, { attribute_onmousemove, 0x7FC }, { attribute_onmouseout, 0x7FC },
-  { attribute_onmouseover, 0x7FC }, { attribute_onmouseup, 0x7FC },
-  { attribute_target, 0x6D8 },
-  { attribute_methods, 0x1 }, { attribute_sdapref, 0x1 }, { attribute_urn, 0x1 },
+// The ten mouse and key event handlers, which most elements take together.
+constexpr AttributeId mouse_and_key_events[] = {
+  attribute_onclick, attribute_ondblclick, attribute_onkeydown, attribute_onkeypress, attribute_onkeyup,
+  attribute_onmousedown, attribute_onmousemove, attribute_onmouseout, attribute_onmouseover, attribute_onmouseup,
 };
+
+// The element's own attributes followed by the ten event handlers, each
+// allowed in the versions given.
+template <std::size_t N>
+constexpr std::array<AllowedAttribute, N + std::size(mouse_and_key_events)> with_mouse_and_key_events(
+    std::uint32_t versions, const AllowedAttribute (&own)[N]) {
+  std::array<AllowedAttribute, N + std::size(mouse_and_key_events)> list{};
+  for (std::size_t i = 0; i < N; ++i) list[i] = own[i];
+  for (std::size_t i = 0; i < std::size(mouse_and_key_events); ++i) list[N + i] = {mouse_and_key_events[i], versions};
+  return list;
+}
+
+// clang-format off
+constexpr auto a_attributes = with_mouse_and_key_events(versions_html4_to_xhtml10, {
+  { attribute_href, versions_all }, { attribute_rel, versions_all }, { attribute_rev, versions_all }, { attribute_title, versions_all },
+  { attribute_accesskey, versions_html4_on }, { attribute_charset, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_hreflang, versions_html4_on },
+  { attribute_id, versions_html4_on }, { attribute_tabindex, versions_html4_on }, { attribute_type, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_coords, versions_html4_to_xhtml11 }, { attribute_shape, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_name, versions_html20_to_xhtml10 },
+  { attribute_dir, versions_html4_to_xhtml10 }, { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+  { attribute_target, versions_loose },
+  { attribute_methods, version_html20 }, { attribute_sdapref, version_html20 }, { attribute_urn, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute abbr_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto abbr_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute acronym_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto acronym_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute address_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto address_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute applet_attributes[] = {
-  { attribute_align, 0x6DA }, { attribute_alt, 0x6DA }, { attribute_code, 0x6DA }, { attribute_codebase, 0x6DA }, { attribute_height, 0x6DA }, { attribute_hspace, 0x6DA },
-  { attribute_name, 0x6DA }, { attribute_vspace, 0x6DA }, { attribute_width, 0x6DA },
-  { attribute_archive, 0x6D8 }, { attribute_class, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_object, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
+  { attribute_align, versions_html32_loose }, { attribute_alt, versions_html32_loose }, { attribute_code, versions_html32_loose }, { attribute_codebase, versions_html32_loose },
+  { attribute_height, versions_html32_loose }, { attribute_hspace, versions_html32_loose }, { attribute_name, versions_html32_loose }, { attribute_vspace, versions_html32_loose },
+  { attribute_width, versions_html32_loose },
+  { attribute_archive, versions_loose }, { attribute_class, versions_loose }, { attribute_id, versions_loose }, { attribute_object, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute area_attributes[] = {
-  { attribute_alt, 0xFFE }, { attribute_coords, 0xFFE }, { attribute_href, 0xFFE }, { attribute_nohref, 0xFFE }, { attribute_shape, 0xFFE },
-  { attribute_accesskey, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_tabindex, 0xFFC },
-  { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
-  { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC },
-  { attribute_target, 0x6D8 },
-};
+constexpr auto area_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_alt, versions_html32_to_xhtml11 }, { attribute_coords, versions_html32_to_xhtml11 }, { attribute_href, versions_html32_to_xhtml11 }, { attribute_nohref, versions_html32_to_xhtml11 },
+  { attribute_shape, versions_html32_to_xhtml11 },
+  { attribute_accesskey, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 },
+  { attribute_style, versions_html4_to_xhtml11 }, { attribute_tabindex, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+  { attribute_target, versions_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute b_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto b_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute base_attributes[] = {
-  { attribute_href, 0x1FFF },
-  { attribute_xmlns, 0x1800 },
-  { attribute_id, 0x700 },
-  { attribute_target, 0x6D8 },
+  { attribute_href, versions_all },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_id, versions_xhtml10 },
+  { attribute_target, versions_loose },
 };
 // clang-format on
 constexpr AllowedAttribute basefont_attributes[] = {
-  { attribute_size, 0x6DA },
-  { attribute_color, 0x6D8 }, { attribute_face, 0x6D8 }, { attribute_id, 0x6D8 },
+  { attribute_size, versions_html32_loose },
+  { attribute_color, versions_loose }, { attribute_face, versions_loose }, { attribute_id, versions_loose },
 };
 // clang-format off
-constexpr AllowedAttribute bdo_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-  { attribute_onclick, 0x700 }, { attribute_ondblclick, 0x700 }, { attribute_onkeydown, 0x700 }, { attribute_onkeypress, 0x700 }, { attribute_onkeyup, 0x700 }, { attribute_onmousedown, 0x700 },
-  { attribute_onmousemove, 0x700 }, { attribute_onmouseout, 0x700 }, { attribute_onmouseover, 0x700 }, { attribute_onmouseup, 0x700 },
-};
+constexpr auto bdo_attributes = with_mouse_and_key_events(versions_xhtml10, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute big_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto big_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute blockquote_attributes[] = {
-  { attribute_cite, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto blockquote_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_cite, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute body_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC }, { attribute_onload, 0x7FC }, { attribute_onunload, 0x7FC },
-  { attribute_alink, 0x6DA }, { attribute_background, 0x6DA }, { attribute_bgcolor, 0x6DA }, { attribute_link, 0x6DA }, { attribute_text, 0x6DA }, { attribute_vlink, 0x6DA },
-};
+constexpr auto body_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onload, versions_html4_to_xhtml10 }, { attribute_onunload, versions_html4_to_xhtml10 },
+  { attribute_alink, versions_html32_loose }, { attribute_background, versions_html32_loose }, { attribute_bgcolor, versions_html32_loose }, { attribute_link, versions_html32_loose },
+  { attribute_text, versions_html32_loose }, { attribute_vlink, versions_html32_loose },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute br_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xmlns, 0x1800 },
-  { attribute_style, 0xFFC },
-  { attribute_clear, 0x6DA },
-  { attribute_sdapref, 0x1 },
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_clear, versions_html32_loose },
+  { attribute_sdapref, version_html20 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute button_attributes[] = {
-  { attribute_accesskey, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_id, 0xFFC }, { attribute_name, 0xFFC },
-  { attribute_style, 0xFFC }, { attribute_tabindex, 0xFFC }, { attribute_title, 0xFFC }, { attribute_type, 0xFFC }, { attribute_value, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC },
-};
+constexpr auto button_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_accesskey, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_disabled, versions_html4_to_xhtml11 },
+  { attribute_id, versions_html4_to_xhtml11 }, { attribute_name, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_tabindex, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 }, { attribute_type, versions_html4_to_xhtml11 }, { attribute_value, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute caption_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-};
+constexpr auto caption_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute center_attributes[] = {
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-};
+constexpr auto center_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute cite_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto cite_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute code_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto code_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute col_attributes[] = {
-  { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
-  { attribute_span, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_width, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto col_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html4_to_xhtml11 }, { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_span, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 }, { attribute_valign, versions_html4_to_xhtml11 }, { attribute_width, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute colgroup_attributes[] = {
-  { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
-  { attribute_span, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_width, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto colgroup_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html4_to_xhtml11 }, { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_span, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 }, { attribute_valign, versions_html4_to_xhtml11 }, { attribute_width, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute dd_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto dd_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute del_attributes[] = {
-  { attribute_cite, 0xFFC }, { attribute_class, 0xFFC }, { attribute_datetime, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC },
-  { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
-  { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto del_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_cite, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 }, { attribute_datetime, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 },
+  { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute dfn_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto dfn_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute dir_attributes[] = {
-  { attribute_compact, 0x6DB },
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto dir_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_compact, versions_html20_loose },
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute div_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-};
+constexpr auto div_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute dl_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_compact, 0x6DB },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto dl_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_compact, versions_html20_loose },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute dt_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto dt_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute em_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto em_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute fieldset_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto fieldset_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute font_attributes[] = {
-  { attribute_color, 0x6DA }, { attribute_size, 0x6DA },
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_face, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 },
-  { attribute_title, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
+  { attribute_color, versions_html32_loose }, { attribute_size, versions_html32_loose },
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_face, versions_loose }, { attribute_id, versions_loose },
+  { attribute_lang, versions_loose }, { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute form_attributes[] = {
-  { attribute_action, 0x1FFF }, { attribute_enctype, 0x1FFF }, { attribute_method, 0x1FFF },
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_accept_charset, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
-  { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC },
-  { attribute_onmouseup, 0xFFC },
-  { attribute_accept, 0xFE0 },
-  { attribute_lang, 0x7FC }, { attribute_onreset, 0x7FC }, { attribute_onsubmit, 0x7FC },
-  { attribute_name, 0x6E0 },
-  { attribute_target, 0x6D8 },
-  { attribute_sdapref, 0x1 }, { attribute_sdasuff, 0x1 },
-};
+constexpr auto form_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_action, versions_all }, { attribute_enctype, versions_all }, { attribute_method, versions_all },
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_accept_charset, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_accept, versions_html401_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onreset, versions_html4_to_xhtml10 }, { attribute_onsubmit, versions_html4_to_xhtml10 },
+  { attribute_name, versions_html401_xhtml10_loose },
+  { attribute_target, versions_loose },
+  { attribute_sdapref, version_html20 }, { attribute_sdasuff, version_html20 },
+});
 // clang-format on
 constexpr AllowedAttribute frame_attributes[] = {
-  { attribute_class, 0x490 }, { attribute_frameborder, 0x490 }, { attribute_id, 0x490 }, { attribute_longdesc, 0x490 }, { attribute_marginheight, 0x490 }, { attribute_marginwidth, 0x490 },
-  { attribute_name, 0x490 }, { attribute_noresize, 0x490 }, { attribute_scrolling, 0x490 }, { attribute_src, 0x490 }, { attribute_style, 0x490 }, { attribute_title, 0x490 },
+  { attribute_class, versions_frameset }, { attribute_frameborder, versions_frameset }, { attribute_id, versions_frameset }, { attribute_longdesc, versions_frameset },
+  { attribute_marginheight, versions_frameset }, { attribute_marginwidth, versions_frameset }, { attribute_name, versions_frameset }, { attribute_noresize, versions_frameset },
+  { attribute_scrolling, versions_frameset }, { attribute_src, versions_frameset }, { attribute_style, versions_frameset }, { attribute_title, versions_frameset },
 };
 constexpr AllowedAttribute frameset_attributes[] = {
-  { attribute_class, 0x490 }, { attribute_cols, 0x490 }, { attribute_id, 0x490 }, { attribute_onload, 0x490 }, { attribute_onunload, 0x490 }, { attribute_rows, 0x490 },
-  { attribute_style, 0x490 }, { attribute_title, 0x490 },
+  { attribute_class, versions_frameset }, { attribute_cols, versions_frameset }, { attribute_id, versions_frameset }, { attribute_onload, versions_frameset },
+  { attribute_onunload, versions_frameset }, { attribute_rows, versions_frameset }, { attribute_style, versions_frameset }, { attribute_title, versions_frameset },
 };
 // clang-format off
-constexpr AllowedAttribute h1_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto h1_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute h2_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto h2_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute h3_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto h3_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute h4_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto h4_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute h5_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto h5_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute h6_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto h6_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute head_attributes[] = {
-  { attribute_profile, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_id, 0x700 },
+  { attribute_profile, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_id, versions_xhtml10 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute hr_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_dir, 0xFE0 },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7E0 },
-  { attribute_align, 0x6DA }, { attribute_noshade, 0x6DA }, { attribute_size, 0x6DA }, { attribute_width, 0x6DA },
-  { attribute_sdapref, 0x1 },
-};
+constexpr auto hr_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html401_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html401_to_xhtml10 },
+  { attribute_align, versions_html32_loose }, { attribute_noshade, versions_html32_loose }, { attribute_size, versions_html32_loose }, { attribute_width, versions_html32_loose },
+  { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute html_attributes[] = {
-  { attribute_xml_lang, 0x1F00 }, { attribute_xmlns, 0x1F00 },
-  { attribute_version, 0x18DB },
-  { attribute_dir, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_id, 0x700 },
-  { attribute_sdaform, 0x1 },
+  { attribute_xml_lang, versions_xhtml }, { attribute_xmlns, versions_xhtml },
+  { attribute_version, versions_html20_loose_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_id, versions_xhtml10 },
+  { attribute_sdaform, version_html20 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute i_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto i_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute iframe_attributes[] = {
-  { attribute_align, 0x6D8 }, { attribute_class, 0x6D8 }, { attribute_frameborder, 0x6D8 }, { attribute_height, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_longdesc, 0x6D8 },
-  { attribute_marginheight, 0x6D8 }, { attribute_marginwidth, 0x6D8 }, { attribute_name, 0x6D8 }, { attribute_scrolling, 0x6D8 }, { attribute_src, 0x6D8 }, { attribute_style, 0x6D8 },
-  { attribute_title, 0x6D8 }, { attribute_width, 0x6D8 },
+  { attribute_align, versions_loose }, { attribute_class, versions_loose }, { attribute_frameborder, versions_loose }, { attribute_height, versions_loose },
+  { attribute_id, versions_loose }, { attribute_longdesc, versions_loose }, { attribute_marginheight, versions_loose }, { attribute_marginwidth, versions_loose },
+  { attribute_name, versions_loose }, { attribute_scrolling, versions_loose }, { attribute_src, versions_loose }, { attribute_style, versions_loose },
+  { attribute_title, versions_loose }, { attribute_width, versions_loose },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute img_attributes[] = {
-  { attribute_alt, 0x1FFF }, { attribute_src, 0x1FFF },
-  { attribute_height, 0x1FFE }, { attribute_width, 0x1FFE },
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_longdesc, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_ismap, 0xFFF },
-  { attribute_usemap, 0xFFE },
-  { attribute_style, 0xFFC },
-  { attribute_dir, 0x7FC }, { attribute_lang, 0x7FC }, { attribute_onclick, 0x7FC }, { attribute_ondblclick, 0x7FC }, { attribute_onkeydown, 0x7FC }, { attribute_onkeypress, 0x7FC },
-  { attribute_onkeyup, 0x7FC }, { attribute_onmousedown, 0x7FC }, { attribute_onmousemove, 0x7FC }, { attribute_onmouseout, 0x7FC }, { attribute_onmouseover, 0x7FC }, { attribute_onmouseup, 0x7FC },
-  { attribute_name, 0x6E0 },
-  { attribute_align, 0x6DB },
-  { attribute_border, 0x6DA }, { attribute_hspace, 0x6DA }, { attribute_vspace, 0x6DA },
-  { attribute_sdapref, 0x1 },
-};
+constexpr auto img_attributes = with_mouse_and_key_events(versions_html4_to_xhtml10, {
+  { attribute_alt, versions_all }, { attribute_src, versions_all },
+  { attribute_height, versions_html32_on }, { attribute_width, versions_html32_on },
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_longdesc, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_ismap, versions_html20_to_xhtml11 },
+  { attribute_usemap, versions_html32_to_xhtml11 },
+  { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml10 }, { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_name, versions_html401_xhtml10_loose },
+  { attribute_align, versions_html20_loose },
+  { attribute_border, versions_html32_loose }, { attribute_hspace, versions_html32_loose }, { attribute_vspace, versions_html32_loose },
+  { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute input_attributes[] = {
-  { attribute_checked, 0x1FFF }, { attribute_maxlength, 0x1FFF }, { attribute_name, 0x1FFF }, { attribute_size, 0x1FFF }, { attribute_src, 0x1FFF }, { attribute_type, 0x1FFF },
-  { attribute_value, 0x1FFF },
-  { attribute_accesskey, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_accept, 0xFFC }, { attribute_alt, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_readonly, 0xFFC }, { attribute_style, 0xFFC },
-  { attribute_tabindex, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
-  { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onchange, 0x7FC }, { attribute_onfocus, 0x7FC }, { attribute_onselect, 0x7FC }, { attribute_usemap, 0x7FC },
-  { attribute_align, 0x6DB },
-  { attribute_ismap, 0xE0 },
-  { attribute_sdapref, 0x1 },
-};
+constexpr auto input_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_checked, versions_all }, { attribute_maxlength, versions_all }, { attribute_name, versions_all }, { attribute_size, versions_all },
+  { attribute_src, versions_all }, { attribute_type, versions_all }, { attribute_value, versions_all },
+  { attribute_accesskey, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_accept, versions_html4_to_xhtml11 }, { attribute_alt, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_disabled, versions_html4_to_xhtml11 },
+  { attribute_readonly, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_tabindex, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onchange, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+  { attribute_onselect, versions_html4_to_xhtml10 }, { attribute_usemap, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html20_loose },
+  { attribute_ismap, versions_html401 },
+  { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute ins_attributes[] = {
-  { attribute_cite, 0xFFC }, { attribute_class, 0xFFC }, { attribute_datetime, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC },
-  { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
-  { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto ins_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_cite, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 }, { attribute_datetime, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 },
+  { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute isindex_attributes[] = {
-  { attribute_prompt, 0x6DA },
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-  { attribute_sdapref, 0x1 },
+  { attribute_prompt, versions_html32_loose },
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+  { attribute_sdapref, version_html20 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute kbd_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto kbd_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute label_attributes[] = {
-  { attribute_accesskey, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_for, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onfocus, 0x7FC },
-};
+constexpr auto label_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_accesskey, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_for, versions_html4_on }, { attribute_id, versions_html4_on },
+  { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute legend_attributes[] = {
-  { attribute_accesskey, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC },
-  { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC },
-  { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6D8 },
-};
+constexpr auto legend_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_accesskey, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 },
+  { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute li_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_type, 0x6DA }, { attribute_value, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto li_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_type, versions_html32_loose }, { attribute_value, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute link_attributes[] = {
-  { attribute_href, 0x1FFF }, { attribute_rel, 0x1FFF }, { attribute_rev, 0x1FFF }, { attribute_title, 0x1FFF },
-  { attribute_charset, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_hreflang, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_media, 0x1FFC }, { attribute_type, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_target, 0x6D8 },
-  { attribute_methods, 0x1 }, { attribute_sdapref, 0x1 }, { attribute_urn, 0x1 },
-};
+constexpr auto link_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_href, versions_all }, { attribute_rel, versions_all }, { attribute_rev, versions_all }, { attribute_title, versions_all },
+  { attribute_charset, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_hreflang, versions_html4_on }, { attribute_id, versions_html4_on },
+  { attribute_media, versions_html4_on }, { attribute_type, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_target, versions_loose },
+  { attribute_methods, version_html20 }, { attribute_sdapref, version_html20 }, { attribute_urn, version_html20 },
+});
 // clang-format on
 constexpr AllowedAttribute listing_attributes[] = {
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
 };
 // clang-format off
-constexpr AllowedAttribute map_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_name, 0x7FE },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto map_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_name, versions_html32_to_xhtml10 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute menu_attributes[] = {
-  { attribute_compact, 0x6DB },
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto menu_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_compact, versions_html20_loose },
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute meta_attributes[] = {
-  { attribute_content, 0x1FFF }, { attribute_http_equiv, 0x1FFF }, { attribute_name, 0x1FFF },
-  { attribute_scheme, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_id, 0x700 },
+  { attribute_content, versions_all }, { attribute_http_equiv, versions_all }, { attribute_name, versions_all },
+  { attribute_scheme, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_id, versions_xhtml10 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute noframes_attributes[] = {
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-};
+constexpr auto noframes_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute noscript_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto noscript_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute object_attributes[] = {
-  { attribute_archive, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_classid, 0x1FFC }, { attribute_codebase, 0x1FFC }, { attribute_codetype, 0x1FFC }, { attribute_data, 0x1FFC },
-  { attribute_declare, 0x1FFC }, { attribute_height, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_name, 0x1FFC }, { attribute_standby, 0x1FFC }, { attribute_tabindex, 0x1FFC },
-  { attribute_title, 0x1FFC }, { attribute_type, 0x1FFC }, { attribute_width, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC }, { attribute_usemap, 0x7FC },
-  { attribute_align, 0x6D8 }, { attribute_border, 0x6D8 }, { attribute_hspace, 0x6D8 }, { attribute_vspace, 0x6D8 },
-};
+constexpr auto object_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_archive, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_classid, versions_html4_on }, { attribute_codebase, versions_html4_on },
+  { attribute_codetype, versions_html4_on }, { attribute_data, versions_html4_on }, { attribute_declare, versions_html4_on }, { attribute_height, versions_html4_on },
+  { attribute_id, versions_html4_on }, { attribute_name, versions_html4_on }, { attribute_standby, versions_html4_on }, { attribute_tabindex, versions_html4_on },
+  { attribute_title, versions_html4_on }, { attribute_type, versions_html4_on }, { attribute_width, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_usemap, versions_html4_to_xhtml10 },
+  { attribute_align, versions_loose }, { attribute_border, versions_loose }, { attribute_hspace, versions_loose }, { attribute_vspace, versions_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute ol_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_compact, 0x6DB },
-  { attribute_start, 0x6DA }, { attribute_type, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto ol_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_compact, versions_html20_loose },
+  { attribute_start, versions_html32_loose }, { attribute_type, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute optgroup_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_id, 0xFFC }, { attribute_label, 0xFFC }, { attribute_style, 0xFFC },
-  { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC },
-  { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto optgroup_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_disabled, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 },
+  { attribute_label, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute option_attributes[] = {
-  { attribute_selected, 0x1FFF }, { attribute_value, 0x1FFF },
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_label, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto option_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_selected, versions_all }, { attribute_value, versions_all },
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_disabled, versions_html4_to_xhtml11 }, { attribute_label, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute p_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto p_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute param_attributes[] = {
-  { attribute_name, 0x1FFE }, { attribute_value, 0x1FFE },
-  { attribute_id, 0x1FFC }, { attribute_type, 0x1FFC }, { attribute_valuetype, 0x1FFC },
-  { attribute_xmlns, 0x1800 },
+  { attribute_name, versions_html32_on }, { attribute_value, versions_html32_on },
+  { attribute_id, versions_html4_on }, { attribute_type, versions_html4_on }, { attribute_valuetype, versions_html4_on },
+  { attribute_xmlns, versions_xhtml11_on },
 };
 // clang-format on
 constexpr AllowedAttribute plaintext_attributes[] = {
-  { attribute_sdaform, 0x1 },
+  { attribute_sdaform, version_html20 },
 };
 // clang-format off
-constexpr AllowedAttribute pre_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 }, { attribute_xml_space, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_width, 0x6DB },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto pre_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml }, { attribute_xml_space, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_width, versions_html20_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute q_attributes[] = {
-  { attribute_cite, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto q_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_cite, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute rb_attributes[] = {
-  { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
-  { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
-  { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
-};
+constexpr auto rb_attributes = with_mouse_and_key_events(version_xhtml11, {
+  { attribute_class, version_xhtml11 }, { attribute_dir, version_xhtml11 }, { attribute_id, version_xhtml11 }, { attribute_style, version_xhtml11 },
+  { attribute_title, version_xhtml11 }, { attribute_xml_lang, version_xhtml11 }, { attribute_xmlns, version_xhtml11 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute rbc_attributes[] = {
-  { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
-  { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
-  { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
-};
+constexpr auto rbc_attributes = with_mouse_and_key_events(version_xhtml11, {
+  { attribute_class, version_xhtml11 }, { attribute_dir, version_xhtml11 }, { attribute_id, version_xhtml11 }, { attribute_style, version_xhtml11 },
+  { attribute_title, version_xhtml11 }, { attribute_xml_lang, version_xhtml11 }, { attribute_xmlns, version_xhtml11 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute rp_attributes[] = {
-  { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
-  { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
-  { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
-};
+constexpr auto rp_attributes = with_mouse_and_key_events(version_xhtml11, {
+  { attribute_class, version_xhtml11 }, { attribute_dir, version_xhtml11 }, { attribute_id, version_xhtml11 }, { attribute_style, version_xhtml11 },
+  { attribute_title, version_xhtml11 }, { attribute_xml_lang, version_xhtml11 }, { attribute_xmlns, version_xhtml11 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute rt_attributes[] = {
-  { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_rbspan, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 },
-  { attribute_xml_lang, 0x800 }, { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 },
-  { attribute_onkeyup, 0x800 }, { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
-};
+constexpr auto rt_attributes = with_mouse_and_key_events(version_xhtml11, {
+  { attribute_class, version_xhtml11 }, { attribute_dir, version_xhtml11 }, { attribute_id, version_xhtml11 }, { attribute_rbspan, version_xhtml11 },
+  { attribute_style, version_xhtml11 }, { attribute_title, version_xhtml11 }, { attribute_xml_lang, version_xhtml11 }, { attribute_xmlns, version_xhtml11 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute rtc_attributes[] = {
-  { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
-  { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
-  { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
-};
+constexpr auto rtc_attributes = with_mouse_and_key_events(version_xhtml11, {
+  { attribute_class, version_xhtml11 }, { attribute_dir, version_xhtml11 }, { attribute_id, version_xhtml11 }, { attribute_style, version_xhtml11 },
+  { attribute_title, version_xhtml11 }, { attribute_xml_lang, version_xhtml11 }, { attribute_xmlns, version_xhtml11 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute ruby_attributes[] = {
-  { attribute_class, 0x800 }, { attribute_dir, 0x800 }, { attribute_id, 0x800 }, { attribute_style, 0x800 }, { attribute_title, 0x800 }, { attribute_xml_lang, 0x800 },
-  { attribute_xmlns, 0x800 }, { attribute_onclick, 0x800 }, { attribute_ondblclick, 0x800 }, { attribute_onkeydown, 0x800 }, { attribute_onkeypress, 0x800 }, { attribute_onkeyup, 0x800 },
-  { attribute_onmousedown, 0x800 }, { attribute_onmousemove, 0x800 }, { attribute_onmouseout, 0x800 }, { attribute_onmouseover, 0x800 }, { attribute_onmouseup, 0x800 },
-};
+constexpr auto ruby_attributes = with_mouse_and_key_events(version_xhtml11, {
+  { attribute_class, version_xhtml11 }, { attribute_dir, version_xhtml11 }, { attribute_id, version_xhtml11 }, { attribute_style, version_xhtml11 },
+  { attribute_title, version_xhtml11 }, { attribute_xml_lang, version_xhtml11 }, { attribute_xmlns, version_xhtml11 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute s_attributes[] = {
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-};
+constexpr auto s_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute samp_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto samp_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute script_attributes[] = {
-  { attribute_charset, 0xFFC }, { attribute_defer, 0xFFC }, { attribute_src, 0xFFC }, { attribute_type, 0xFFC },
-  { attribute_xml_space, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_id, 0x700 },
-  { attribute_language, 0x6D8 },
-  { attribute_event, 0xFC }, { attribute_for, 0xFC },
+  { attribute_charset, versions_html4_to_xhtml11 }, { attribute_defer, versions_html4_to_xhtml11 }, { attribute_src, versions_html4_to_xhtml11 }, { attribute_type, versions_html4_to_xhtml11 },
+  { attribute_xml_space, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_id, versions_xhtml10 },
+  { attribute_language, versions_loose },
+  { attribute_event, versions_html4 }, { attribute_for, versions_html4 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute select_attributes[] = {
-  { attribute_multiple, 0x1FFF }, { attribute_name, 0x1FFF }, { attribute_size, 0x1FFF },
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_style, 0xFFC }, { attribute_tabindex, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onchange, 0x7FC }, { attribute_onfocus, 0x7FC },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto select_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_multiple, versions_all }, { attribute_name, versions_all }, { attribute_size, versions_all },
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_disabled, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_tabindex, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onchange, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute small_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto small_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute span_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto span_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute strike_attributes[] = {
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-};
+constexpr auto strike_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute strong_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto strong_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute style_attributes[] = {
-  { attribute_dir, 0xFFC }, { attribute_media, 0xFFC }, { attribute_title, 0xFFC }, { attribute_type, 0xFFC },
-  { attribute_xml_lang, 0xF00 }, { attribute_xml_space, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-  { attribute_id, 0x700 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_media, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 }, { attribute_type, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 }, { attribute_xml_space, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_id, versions_xhtml10 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute sub_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto sub_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute sup_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto sup_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute table_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_summary, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_border, 0xFFE }, { attribute_cellpadding, 0xFFE }, { attribute_cellspacing, 0xFFE }, { attribute_width, 0xFFE },
-  { attribute_dir, 0xFFC }, { attribute_frame, 0xFFC }, { attribute_rules, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_align, 0x6DA },
-  { attribute_bgcolor, 0x6D8 },
-  { attribute_datapagesize, 0xFC },
-};
+constexpr auto table_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_summary, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_border, versions_html32_to_xhtml11 }, { attribute_cellpadding, versions_html32_to_xhtml11 }, { attribute_cellspacing, versions_html32_to_xhtml11 }, { attribute_width, versions_html32_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_frame, versions_html4_to_xhtml11 }, { attribute_rules, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_align, versions_html32_loose },
+  { attribute_bgcolor, versions_loose },
+  { attribute_datapagesize, versions_html4 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute tbody_attributes[] = {
-  { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
-  { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
-  { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC },
-  { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto tbody_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html4_to_xhtml11 }, { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_valign, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute td_attributes[] = {
-  { attribute_align, 0x1FFE }, { attribute_colspan, 0x1FFE }, { attribute_rowspan, 0x1FFE }, { attribute_valign, 0x1FFE },
-  { attribute_abbr, 0x1FFC }, { attribute_axis, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_headers, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_scope, 0x1FFC },
-  { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_height, 0x6DA }, { attribute_nowrap, 0x6DA }, { attribute_width, 0x6DA },
-  { attribute_bgcolor, 0x6D8 },
-};
+constexpr auto td_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html32_on }, { attribute_colspan, versions_html32_on }, { attribute_rowspan, versions_html32_on }, { attribute_valign, versions_html32_on },
+  { attribute_abbr, versions_html4_on }, { attribute_axis, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_headers, versions_html4_on },
+  { attribute_id, versions_html4_on }, { attribute_scope, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_height, versions_html32_loose }, { attribute_nowrap, versions_html32_loose }, { attribute_width, versions_html32_loose },
+  { attribute_bgcolor, versions_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute textarea_attributes[] = {
-  { attribute_cols, 0x1FFF }, { attribute_name, 0x1FFF }, { attribute_rows, 0x1FFF },
-  { attribute_accesskey, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_disabled, 0xFFC }, { attribute_readonly, 0xFFC }, { attribute_style, 0xFFC }, { attribute_tabindex, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC }, { attribute_onblur, 0x7FC }, { attribute_onchange, 0x7FC }, { attribute_onfocus, 0x7FC }, { attribute_onselect, 0x7FC },
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
-};
+constexpr auto textarea_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_cols, versions_all }, { attribute_name, versions_all }, { attribute_rows, versions_all },
+  { attribute_accesskey, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_disabled, versions_html4_to_xhtml11 }, { attribute_readonly, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_tabindex, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 }, { attribute_onblur, versions_html4_to_xhtml10 }, { attribute_onchange, versions_html4_to_xhtml10 }, { attribute_onfocus, versions_html4_to_xhtml10 },
+  { attribute_onselect, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute tfoot_attributes[] = {
-  { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
-  { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
-  { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC },
-  { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto tfoot_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html4_to_xhtml11 }, { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_valign, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute th_attributes[] = {
-  { attribute_align, 0x1FFE }, { attribute_colspan, 0x1FFE }, { attribute_rowspan, 0x1FFE }, { attribute_valign, 0x1FFE },
-  { attribute_abbr, 0x1FFC }, { attribute_axis, 0x1FFC }, { attribute_class, 0x1FFC }, { attribute_headers, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_scope, 0x1FFC },
-  { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_height, 0x6DA }, { attribute_nowrap, 0x6DA }, { attribute_width, 0x6DA },
-  { attribute_bgcolor, 0x6D8 },
-};
+constexpr auto th_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html32_on }, { attribute_colspan, versions_html32_on }, { attribute_rowspan, versions_html32_on }, { attribute_valign, versions_html32_on },
+  { attribute_abbr, versions_html4_on }, { attribute_axis, versions_html4_on }, { attribute_class, versions_html4_on }, { attribute_headers, versions_html4_on },
+  { attribute_id, versions_html4_on }, { attribute_scope, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_height, versions_html32_loose }, { attribute_nowrap, versions_html32_loose }, { attribute_width, versions_html32_loose },
+  { attribute_bgcolor, versions_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute thead_attributes[] = {
-  { attribute_align, 0xFFC }, { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC },
-  { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_valign, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC },
-  { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC },
-  { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-};
+constexpr auto thead_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html4_to_xhtml11 }, { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_class, versions_html4_to_xhtml11 },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 }, { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_valign, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+});
 // clang-format on
 // clang-format off
 constexpr AllowedAttribute title_attributes[] = {
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_id, 0x700 },
-  { attribute_sdaform, 0x1 },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_id, versions_xhtml10 },
+  { attribute_sdaform, version_html20 },
 };
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute tr_attributes[] = {
-  { attribute_align, 0x1FFE }, { attribute_valign, 0x1FFE },
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_char, 0xFFC }, { attribute_charoff, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC },
-  { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC },
-  { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_bgcolor, 0x6D8 },
-};
+constexpr auto tr_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_align, versions_html32_on }, { attribute_valign, versions_html32_on },
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_char, versions_html4_to_xhtml11 }, { attribute_charoff, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_bgcolor, versions_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute tt_attributes[] = {
-  { attribute_class, 0xFFC }, { attribute_dir, 0xFFC }, { attribute_id, 0xFFC }, { attribute_style, 0xFFC }, { attribute_title, 0xFFC }, { attribute_onclick, 0xFFC },
-  { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC }, { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC },
-  { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_xml_lang, 0xF00 },
-  { attribute_xmlns, 0x800 },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto tt_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_to_xhtml11 }, { attribute_dir, versions_html4_to_xhtml11 }, { attribute_id, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_title, versions_html4_to_xhtml11 },
+  { attribute_xml_lang, versions_xhtml10_to_xhtml11 },
+  { attribute_xmlns, version_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute u_attributes[] = {
-  { attribute_class, 0x6D8 }, { attribute_dir, 0x6D8 }, { attribute_id, 0x6D8 }, { attribute_lang, 0x6D8 }, { attribute_style, 0x6D8 }, { attribute_title, 0x6D8 },
-  { attribute_onclick, 0x6D8 }, { attribute_ondblclick, 0x6D8 }, { attribute_onkeydown, 0x6D8 }, { attribute_onkeypress, 0x6D8 }, { attribute_onkeyup, 0x6D8 }, { attribute_onmousedown, 0x6D8 },
-  { attribute_onmousemove, 0x6D8 }, { attribute_onmouseout, 0x6D8 }, { attribute_onmouseover, 0x6D8 }, { attribute_onmouseup, 0x6D8 },
-  { attribute_xml_lang, 0x600 },
-};
+constexpr auto u_attributes = with_mouse_and_key_events(versions_loose, {
+  { attribute_class, versions_loose }, { attribute_dir, versions_loose }, { attribute_id, versions_loose }, { attribute_lang, versions_loose },
+  { attribute_style, versions_loose }, { attribute_title, versions_loose },
+  { attribute_xml_lang, versions_xhtml10_loose },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute ul_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_compact, 0x6DB },
-  { attribute_type, 0x6DA },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto ul_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_compact, versions_html20_loose },
+  { attribute_type, versions_html32_loose },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 // clang-format off
-constexpr AllowedAttribute var_attributes[] = {
-  { attribute_class, 0x1FFC }, { attribute_id, 0x1FFC }, { attribute_title, 0x1FFC },
-  { attribute_xml_lang, 0x1F00 },
-  { attribute_xmlns, 0x1800 },
-  { attribute_dir, 0xFFC }, { attribute_style, 0xFFC }, { attribute_onclick, 0xFFC }, { attribute_ondblclick, 0xFFC }, { attribute_onkeydown, 0xFFC }, { attribute_onkeypress, 0xFFC },
-  { attribute_onkeyup, 0xFFC }, { attribute_onmousedown, 0xFFC }, { attribute_onmousemove, 0xFFC }, { attribute_onmouseout, 0xFFC }, { attribute_onmouseover, 0xFFC }, { attribute_onmouseup, 0xFFC },
-  { attribute_lang, 0x7FC },
-  { attribute_sdaform, 0x1 },
-};
+constexpr auto var_attributes = with_mouse_and_key_events(versions_html4_to_xhtml11, {
+  { attribute_class, versions_html4_on }, { attribute_id, versions_html4_on }, { attribute_title, versions_html4_on },
+  { attribute_xml_lang, versions_xhtml },
+  { attribute_xmlns, versions_xhtml11_on },
+  { attribute_dir, versions_html4_to_xhtml11 }, { attribute_style, versions_html4_to_xhtml11 },
+  { attribute_lang, versions_html4_to_xhtml10 },
+  { attribute_sdaform, version_html20 },
+});
 // clang-format on
 constexpr AllowedAttribute xmp_attributes[] = {
-  { attribute_sdaform, 0x1 }, { attribute_sdapref, 0x1 },
+  { attribute_sdaform, version_html20 }, { attribute_sdapref, version_html20 },
 };
 constexpr AllowedAttribute nextid_attributes[] = {
-  { attribute_n, 0x1 },
+  { attribute_n, version_html20 },
 };
 
 }  // namespace ordane

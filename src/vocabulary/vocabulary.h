@@ -56,6 +56,55 @@ enum HtmlVersion : std::uint32_t {
   version_initial = 0xFFFF,        // what a document starts with
 };
 
+// Named groups of versions, as the tables use them. The families first,
+// then the spans and mixtures the attribute lists need; a static_assert
+// below each pins the bits it stands for.
+inline constexpr std::uint32_t versions_html40 = version_html40_strict | version_html40_transitional | version_html40_frameset;
+inline constexpr std::uint32_t versions_html401 =
+    version_html401_strict | version_html401_transitional | version_html401_frameset;
+inline constexpr std::uint32_t versions_html4 = versions_html40 | versions_html401;
+inline constexpr std::uint32_t versions_xhtml10 =
+    version_xhtml10_strict | version_xhtml10_transitional | version_xhtml10_frameset;
+inline constexpr std::uint32_t versions_xhtml = versions_xhtml10 | version_xhtml11 | version_xhtml_basic;
+inline constexpr std::uint32_t versions_all = version_html20 | version_html32 | versions_html4 | versions_xhtml;
+inline constexpr std::uint32_t versions_strict = version_html40_strict | version_html401_strict | version_xhtml10_strict;
+inline constexpr std::uint32_t versions_transitional =
+    version_html40_transitional | version_html401_transitional | version_xhtml10_transitional;
+inline constexpr std::uint32_t versions_frameset =
+    version_html40_frameset | version_html401_frameset | version_xhtml10_frameset;
+// Transitional or frameset: the versions that keep presentational markup.
+inline constexpr std::uint32_t versions_loose = versions_transitional | versions_frameset;
+static_assert(versions_html4 == 0xFC && versions_xhtml10 == 0x700 && versions_xhtml == version_xhtml);
+static_assert(versions_all == version_all && versions_strict == 0x124 && versions_loose == 0x6D8);
+
+inline constexpr std::uint32_t versions_html4_to_xhtml10 = versions_html4 | versions_xhtml10;
+inline constexpr std::uint32_t versions_html4_to_xhtml11 = versions_html4_to_xhtml10 | version_xhtml11;
+inline constexpr std::uint32_t versions_html4_on = versions_html4 | versions_xhtml;
+inline constexpr std::uint32_t versions_html32_to_xhtml10 = version_html32 | versions_html4_to_xhtml10;
+inline constexpr std::uint32_t versions_html32_to_xhtml11 = version_html32 | versions_html4_to_xhtml11;
+inline constexpr std::uint32_t versions_html32_on = version_html32 | versions_html4_on;
+inline constexpr std::uint32_t versions_html20_to_xhtml10 = version_html20 | versions_html32_to_xhtml10;
+inline constexpr std::uint32_t versions_html20_to_xhtml11 = version_html20 | versions_html32_to_xhtml11;
+inline constexpr std::uint32_t versions_html20_html32 = version_html20 | version_html32;
+inline constexpr std::uint32_t versions_html401_to_xhtml10 = versions_html401 | versions_xhtml10;
+inline constexpr std::uint32_t versions_html401_to_xhtml11 = versions_html401_to_xhtml10 | version_xhtml11;
+inline constexpr std::uint32_t versions_xhtml10_to_xhtml11 = versions_xhtml10 | version_xhtml11;
+inline constexpr std::uint32_t versions_xhtml11_on = version_xhtml11 | version_xhtml_basic;
+inline constexpr std::uint32_t versions_html32_loose = version_html32 | versions_loose;
+inline constexpr std::uint32_t versions_html20_loose = version_html20 | versions_html32_loose;
+inline constexpr std::uint32_t versions_xhtml10_loose = versions_xhtml10 & versions_loose;
+inline constexpr std::uint32_t versions_html401_xhtml10_loose = versions_html401 | versions_xhtml10_loose;
+inline constexpr std::uint32_t versions_html20_loose_xhtml11_on =
+    versions_html20_html32 | (versions_html4 & versions_loose) | versions_xhtml11_on;
+inline constexpr std::uint32_t versions_all_and_xml = versions_all | version_xml;
+static_assert(versions_html4_to_xhtml10 == 0x7FC && versions_html4_to_xhtml11 == 0xFFC && versions_html4_on == 0x1FFC);
+static_assert(versions_html32_to_xhtml10 == 0x7FE && versions_html32_to_xhtml11 == 0xFFE && versions_html32_on == 0x1FFE);
+static_assert(versions_html20_to_xhtml10 == 0x7FF && versions_html20_to_xhtml11 == 0xFFF && versions_html20_html32 == 0x3);
+static_assert(versions_html401_to_xhtml10 == 0x7E0 && versions_html401_to_xhtml11 == 0xFE0);
+static_assert(versions_xhtml10_to_xhtml11 == 0xF00 && versions_xhtml11_on == 0x1800);
+static_assert(versions_html32_loose == 0x6DA && versions_html20_loose == 0x6DB && versions_xhtml10_loose == 0x600);
+static_assert(versions_html401_xhtml10_loose == 0x6E0 && versions_html20_loose_xhtml11_on == 0x18DB);
+
 // What the document's content and document type say about its version;
 // made afresh for each parse.
 struct VersionState {
