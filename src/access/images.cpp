@@ -1,5 +1,7 @@
 // Images, client-side image maps and their areas: alt text, long
 // descriptions and the d-link that may stand in for one, server-side maps.
+#include <vector>
+
 #include "access/access_checks.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
@@ -142,12 +144,13 @@ void check_area(Document& doc, Node& area) {
 
 bool LinkTargets::contains(Document& doc, std::string_view href) {
   if (!hrefs_) {
-    hrefs_.emplace();
+    std::vector<std::string_view> found;
     for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
       if (!has_tag(node, tag_a) || !is_element(node)) continue;
       const Attribute* link = find_attribute(*node, attribute_href);
-      if (link && link->value) hrefs_->insert(*link->value);
+      if (link && link->value) found.push_back(*link->value);
     }
+    hrefs_.emplace(found.begin(), found.end(), found.size());
   }
   return hrefs_->count(href) != 0;
 }
