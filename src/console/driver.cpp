@@ -130,6 +130,15 @@ std::optional<CommandAction> find_command(std::span<const CommandWord> rows, std
   return std::nullopt;
 }
 
+// The row for a word (the word after its first "-"), in the order the rows
+// are tried; none for a double-dash option or a word of combined letters.
+std::optional<CommandAction> command_for(std::string_view name) {
+  if (const auto action = find_command(command_words, name)) return action;
+  if (name.starts_with('?')) return command_help;
+  if (name.starts_with('-')) return std::nullopt;
+  return find_command(late_command_words, name);
+}
+
 // The state the driver keeps for the whole run.
 struct Run {
   std::unique_ptr<Document> doc = document_create();
@@ -284,13 +293,7 @@ int exit_status(const Run& run) {
 
 }  // namespace
 
-bool is_command_word(std::string_view word) {
-  if (!word.starts_with('-')) return false;
-  const std::string_view name = word.substr(1);
-  if (find_command(command_words, name)) return true;
-  if (name.starts_with('?')) return true;
-  return !name.starts_with('-') && find_command(late_command_words, name);
-}
+bool is_command_word(std::string_view word) { return word.starts_with('-') && command_for(word.substr(1)); }
 
 int run_command_line(std::string_view program, std::span<const std::string_view> words) {
   Run run;
@@ -317,10 +320,8 @@ int run_command_line(std::string_view program, std::span<const std::string_view>
       continue;
     }
     const std::string_view name = word.substr(1);
-    std::optional<CommandAction> action = find_command(command_words, name);
-    if (!action && !name.empty() && name[0] == '?') action = command_help;
-    const bool double_dash = !action && !name.empty() && name[0] == '-';
-    if (!action && !double_dash) action = find_command(late_command_words, name);
+    const std::optional<CommandAction> action = command_for(name);
+    const bool double_dash = !action && name.starts_with('-');
 
     if (double_dash) {
       const auto value = value_word();
