@@ -232,8 +232,12 @@ enum ChainResume : std::uint8_t {
 struct ChainWalk {
   Node* node = nullptr;     // the next node to look at; null when the chain is done
   // The ul, ol or pre the chain's last Word list or Code paragraph went
-  // into; a paragraph joins it only while it stands right after it.
+  // into, and the node that ends it: the list itself, or the last of the
+  // empty paragraphs kept right after it. A paragraph joins the list only
+  // while it stands right after that node, so no text between them
+  // changes places.
   Node* list = nullptr;
+  Node* list_end = nullptr;
   Node* subject = nullptr;  // the node whose children the chain above cleans
   ChainResume resume = resume_after_subject;
   bool skip_first_rules = false;  // the next node is past a pre's run: it is neither html nor such a paragraph
@@ -287,21 +291,26 @@ class WordCleanup {
       walk.node = unwrap_element(doc_, *node);
       return true;
     }
-    if (tag_is(node, tag_p)) {
-      if (!node->content && can_prune(doc_, node)) {
+    if (tag_is(node, tag_p) && !node->content) {
+      if (can_prune(doc_, node)) {
         walk.node = prune_empty_node(doc_, node);
         return true;
       }
       // An empty paragraph that must stay (it has attributes, or empty
-      // paragraphs are kept) still loses Word's attributes below.
-      if (node->content && is_list_paragraph(*node)) {
-        join_list(walk, *node);
-        return true;
-      }
-      if (node->content && is_code_paragraph(*node)) {
-        join_code(walk, *node);
-        return true;
-      }
+      // paragraphs are kept) still loses Word's attributes, and ends no
+      // list, as a pruned one would not.
+      if (walk.list && node->prev == walk.list_end) walk.list_end = node;
+      purge_word_attributes(doc_, *node);
+      walk.node = node->next;
+      return true;
+    }
+    if (tag_is(node, tag_p) && is_list_paragraph(*node)) {
+      join_list(walk, *node);
+      return true;
+    }
+    if (tag_is(node, tag_p) && is_code_paragraph(*node)) {
+      join_code(walk, *node);
+      return true;
     }
     walk.list = nullptr;
     if (is_element(node)) purge_word_attributes(doc_, *node);
@@ -361,14 +370,13 @@ class WordCleanup {
   }
 
   // The list or pre the paragraph joins: the chain's current one when it
-  // is of the kind and stands right before the paragraph (so no text
-  // between them changes places), else a new one put where the paragraph
-  // is.
+  // is of the kind and ends right before the paragraph, else a new one put
+  // where the paragraph is.
   Node* list_for(ChainWalk& walk, Node& paragraph, TagId kind) {
-    if (walk.list && walk.list == paragraph.prev && tag_is(walk.list, kind)) return walk.list;
+    if (walk.list && walk.list_end == paragraph.prev && tag_is(walk.list, kind)) return walk.list;
     Node* list = new_inferred_node(doc_, kind);
     insert_before(paragraph, list);
-    walk.list = list;
+    walk.list = walk.list_end = list;
     return list;
   }
 

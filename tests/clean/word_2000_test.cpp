@@ -179,6 +179,12 @@ TEST(WordCleanupTest, ListParagraphsBecomeListItems) {
     {"another paragraph ends the list",
      "<p class=\"MsoListBullet\">a</p><p>x</p><p class=\"MsoListBullet\">b</p>", "ul(li('a')) p('x') ul(li('b'))",
      "replacing unexpected <p> by <li>\nreplacing unexpected <p> by <li>\n"},
+    // Empty paragraphs that stay end up after the list; they hold no text
+    // that could change places.
+    {"empty paragraphs between do not",
+     "<p class=\"MsoListBullet\">a</p><p class=\"MsoNormal\"></p><p></p><p class=\"MsoListBullet\">b</p>",
+     "ul(li('a') li('b')) p p", "replacing unexpected <p> by <li>\nreplacing unexpected <p> by <li>\n",
+     {{option_drop_empty_paras, 0}}},
     {"debris between does not",
      "<p class=\"MsoListBullet\">a</p><!-- c --><p class=\"MsoListBullet\">b</p>", "ul(li('a') li('b'))",
      "replacing unexpected <p> by <li>\nreplacing unexpected <p> by <li>\n"},
