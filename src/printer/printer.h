@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "clean/clean.h"
+#include "access/access.h"
 #include "io/io.h"
 
 namespace ordane {
@@ -116,7 +116,7 @@ struct PrintState {
 
 // ---- The Document as the printer sees it --------------------------------------
 
-struct PrinterDocument : CleanDocument {
+struct PrinterDocument : AccessDocument {
   PrintState printer;
   OutputStream* current_output = nullptr;  // borrowed, only while a save runs
 };
