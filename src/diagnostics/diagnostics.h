@@ -313,7 +313,7 @@ inline constexpr std::size_t element_description_size = 256;
 std::string describe_node(const Node* node, std::size_t limit);
 
 // Typed reporting, one operation per family of the catalogue. Each places
-// its message as the code's row says (the lexer's token when the node it
+// its message as the code's row says (the buffer's token when the node it
 // names is null) and sets the flag bits its code stands for.
 void report_encoding_error(DiagnosticsDocument& doc, MessageCode code, std::uint32_t value, bool discarded);
 // Only code 80 acts; both encodings are named by their charset names.

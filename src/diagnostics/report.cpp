@@ -1,7 +1,7 @@
 // Counting, limiting, composing and writing message lines and summary texts.
 //
 // Message text is UTF-8 (node names and attribute values come from the
-// lexer's buffer). A sink that writes the low byte of each character
+// text buffer). A sink that writes the low byte of each character
 // (ascii, raw: standard error among them) is handed the bytes themselves,
 // so the UTF-8 reaches it whole; any other sink gets the decoded
 // characters and encodes them for its own encoding.

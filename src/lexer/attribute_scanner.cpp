@@ -1,7 +1,7 @@
 // Reading the attributes of a start tag (and of the XML declaration), with
 // the repairs malformed tags need, and merging repeated attributes.
 //
-// Names and values are stored in the lexer's buffer while they are read, so
+// Names and values are stored in the text buffer while they are read, so
 // character references resolve in place, then copied out and cut back. Only
 // server-side code written among the attributes stays in the buffer: its
 // nodes refer to it. Every message names the tag being read, the lexer's

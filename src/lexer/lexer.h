@@ -77,7 +77,7 @@ struct LexerDocument : DiagnosticsDocument {
 // pushed back, so the caller reads it next; a lone ampersand before a number
 // sign that numeric references may not start returns at once with the
 // number sign pushed back. Problems are reported at the ampersand's
-// position, which then also becomes the lexer's token position. mode is the
+// position, which then also becomes the buffer's token position. mode is the
 // caller's LexMode (the attribute scanner passes mode_ignore_whitespace): in
 // mode_preformatted a non-breaking space becomes a space. Needs doc.lexer,
 // doc.buffer and doc.current_input; does nothing without them.

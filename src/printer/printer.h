@@ -191,7 +191,7 @@ void flush_line(PrinterDocument& doc, int indent);
 void flush_pending_line(PrinterDocument& doc, int indent);
 // Appends one character with the escaping and wrap-point rules of the mode.
 void print_char(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode);
-// Prints the node's text range (UTF-8 in the lexer's buffer); a newline in
+// Prints the node's text range (UTF-8 in the text buffer); a newline in
 // it ends the output line.
 void print_node_text(PrinterDocument& doc, const Node& node, std::uint32_t mode, int indent);
 

@@ -17,7 +17,7 @@ void* Node::operator new(std::size_t size) {
 }
 void Node::operator delete(void* block) noexcept { node_pool.release(block); }
 
-// A zeroed text node at the lexer's token position.
+// A zeroed text node at the buffer's token position.
 static Node* make_node(TreeDocument& doc) {
   Node* node = new Node;
   if (doc.buffer) {

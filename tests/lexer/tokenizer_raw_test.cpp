@@ -1,8 +1,7 @@
 // Raw content (script, style) through read_token in mode_cdata, and the
-// contract of read_token with unget_token and the inline stack.
+// contract of read_token with unget_token.
 #include <gtest/gtest.h>
 
-#include "parser/parser.h"
 #include "tokenizer_test_support.h"
 
 namespace ordane {
