@@ -53,10 +53,53 @@ void check_link_attributes(DiagnosticsDocument& doc, Node& element);
 void check_form_attributes(DiagnosticsDocument& doc, Node& element);
 void check_meta_attributes(DiagnosticsDocument& doc, Node& element);
 
-// The function of a kind; null for the none kinds.
+// The function of a kind; null for the none kinds. Asked for every
+// attribute and element checked, so inline.
 using ValueChecker = void (*)(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
 using ElementChecker = void (*)(DiagnosticsDocument& doc, Node& element);
-ValueChecker value_checker(ValueCheck check);
-ElementChecker element_checker(ElementCheck check);
+inline ValueChecker value_checker(ValueCheck check) {
+  switch (check) {
+    case value_check_none: return nullptr;
+    case value_check_uri: return check_uri;
+    case value_check_action_uri: return check_action_uri;
+    case value_check_script: return check_script;
+    case value_check_bool: return check_bool;
+    case value_check_name: return check_name;
+    case value_check_id: return check_id;
+    case value_check_valign: return check_valign;
+    case value_check_align: return check_align;
+    case value_check_length: return check_length;
+    case value_check_number: return check_number;
+    case value_check_color: return check_color;
+    case value_check_target: return check_target;
+    case value_check_method: return check_method;
+    case value_check_clear: return check_clear;
+    case value_check_shape: return check_shape;
+    case value_check_scope: return check_scope;
+    case value_check_param_valuetype: return check_param_valuetype;
+    case value_check_scrolling: return check_scrolling;
+    case value_check_dir: return check_dir;
+    case value_check_lang: return check_lang;
+    case value_check_type: return check_type;
+  }
+  return nullptr;
+}
+
+inline ElementChecker element_checker(ElementCheck check) {
+  switch (check) {
+    case element_check_none: return nullptr;
+    case element_check_html: return check_html_attributes;
+    case element_check_img: return check_img_attributes;
+    case element_check_caption: return check_caption_attributes;
+    case element_check_area: return check_area_attributes;
+    case element_check_table: return check_table_attributes;
+    case element_check_script: return check_script_attributes;
+    case element_check_style: return check_style_attributes;
+    case element_check_link: return check_link_attributes;
+    case element_check_form: return check_form_attributes;
+    case element_check_meta: return check_meta_attributes;
+  }
+  return nullptr;
+}
 
 }  // namespace ordane

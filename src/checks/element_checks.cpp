@@ -304,22 +304,6 @@ void check_meta_attributes(DiagnosticsDocument& doc, Node& element) {
   if (!has_content) report_missing_attribute(doc, element, "content");
 }
 
-ElementChecker element_checker(ElementCheck check) {
-  switch (check) {
-    case element_check_none: return nullptr;
-    case element_check_html: return check_html_attributes;
-    case element_check_img: return check_img_attributes;
-    case element_check_caption: return check_caption_attributes;
-    case element_check_area: return check_area_attributes;
-    case element_check_table: return check_table_attributes;
-    case element_check_script: return check_script_attributes;
-    case element_check_style: return check_style_attributes;
-    case element_check_link: return check_link_attributes;
-    case element_check_form: return check_form_attributes;
-    case element_check_meta: return check_meta_attributes;
-  }
-  return nullptr;
-}
 
 void check_element(DiagnosticsDocument& doc, Node& element) {
   if (const ElementChecker checker = element.tag ? element_checker(element.tag->check) : nullptr) {

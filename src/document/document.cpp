@@ -58,7 +58,8 @@ void document_begin_parse(Document& doc, std::size_t reserve) {
 // reported as the document's.
 static InputStream make_input_stream(Document& doc, std::FILE* file) {
   return InputStream(std::make_unique<FileSource>(file), static_cast<Encoding>(option_get_int(doc, option_input_encoding)),
-                     option_get_int(doc, option_tab_size), input_problem_handler(doc));
+                     option_get_int(doc, option_tab_size),
+                     [&doc](const InputProblem& problem) { report_input_problem(doc, problem); });
 }
 
 int document_status(const Document& doc) {

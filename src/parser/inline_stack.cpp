@@ -91,10 +91,6 @@ void inline_cancel_reopen(ParserDocument& doc) {
   doc.parse.inline_stack.deferred_token = nullptr;
 }
 
-bool inline_reopen_pending(const InlineStack& stack) {
-  return stack.reopen_cursor.has_value() || stack.deferred_token;
-}
-
 Node* inline_next_reopened(ParserDocument& doc) {
   if (!doc.lexer || !doc.buffer) return nullptr;
   TextBuffer& buffer = *doc.buffer;
@@ -125,7 +121,7 @@ Node* inline_next_reopened(ParserDocument& doc) {
 
 // ---- Reading tokens --------------------------------------------------------------
 
-Node* next_token(ParserDocument& doc, LexMode mode) {
+Node* next_token_reopening(ParserDocument& doc, LexMode mode) {
   if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
   Lexer& lexer = *doc.lexer;
   const InlineStack& stack = doc.parse.inline_stack;

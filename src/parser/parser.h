@@ -65,10 +65,19 @@ struct ParserDocument : LexerDocument {
 
 // ---- Reading tokens ------------------------------------------------------------
 
+// Whether next_token has re-opened elements or a deferred token to hand out.
+inline bool inline_reopen_pending(const InlineStack& stack) {
+  return stack.reopen_cursor.has_value() || stack.deferred_token;
+}
+// next_token while a re-opening is pending.
+Node* next_token_reopening(ParserDocument& doc, LexMode mode);
 // The next token for a content parser: the re-opened inline elements first
 // (before a pushed-back text token, so the text lands inside them), then
 // the deferred token that caused the re-opening, then read_token's.
-Node* next_token(ParserDocument& doc, LexMode mode);
+inline Node* next_token(ParserDocument& doc, LexMode mode) {
+  if (!inline_reopen_pending(doc.parse.inline_stack)) return read_token(doc, mode);
+  return next_token_reopening(doc, mode);
+}
 // Frees the tokens the lexer and the inline stack still hold (each once,
 // through the Document, so anchors are kept right), empties the stack and
 // frees the lexer; the parse state starts afresh.
@@ -80,10 +89,9 @@ void end_parse(ParserDocument& doc);
 void parse_document(ParserDocument& doc);
 void parse_xml_document(ParserDocument& doc);
 
-// The content parser of a content kind: each reads tokens until the
-// element ends and links them below it. Null for content_none.
+// The content parsers: each reads tokens until the element ends and links
+// them below it.
 using ContentParser = void (*)(ParserDocument& doc, Node& element, LexMode mode);
-ContentParser content_parser(ContentKind kind);
 
 void parse_html_element(ParserDocument& doc, Node& element, LexMode mode);
 void parse_head_content(ParserDocument& doc, Node& element, LexMode mode);
@@ -105,6 +113,35 @@ void parse_table_row_group(ParserDocument& doc, Node& element, LexMode mode);
 void parse_table_row(ParserDocument& doc, Node& element, LexMode mode);
 void parse_select_options(ParserDocument& doc, Node& element, LexMode mode);
 void parse_option_group(ParserDocument& doc, Node& element, LexMode mode);
+
+// The content parser of a content kind; null for content_none. Asked for
+// every element handed to its parser, so inline.
+inline ContentParser content_parser(ContentKind kind) {
+  switch (kind) {
+    case content_none: return nullptr;
+    case content_html: return parse_html_element;
+    case content_head: return parse_head_content;
+    case content_title: return parse_title_content;
+    case content_script: return parse_script_content;
+    case content_body: return parse_body_content;
+    case content_frameset: return parse_frameset_content;
+    case content_noframes: return parse_noframes_content;
+    case content_block: return parse_block_content;
+    case content_inline: return parse_inline_content;
+    case content_empty: return parse_empty_element;
+    case content_text: return parse_text_content;
+    case content_preformatted: return parse_preformatted_content;
+    case content_list: return parse_list_items;
+    case content_definition_list: return parse_definition_list;
+    case content_table: return parse_table_element;
+    case content_column_group: return parse_column_group;
+    case content_row_group: return parse_table_row_group;
+    case content_row: return parse_table_row;
+    case content_select: return parse_select_options;
+    case content_option_group: return parse_option_group;
+  }
+  return nullptr;
+}
 
 // XML input: the content of one element, taken literally; and whether white
 // space inside the element is kept as written.
@@ -136,8 +173,6 @@ std::size_t inline_schedule_reopen(ParserDocument& doc, Node* token);
 void inline_cancel_reopen(ParserDocument& doc);
 // The next re-opened element, or at last the deferred token.
 Node* inline_next_reopened(ParserDocument& doc);
-// Whether next_token has re-opened elements or a deferred token to hand out.
-bool inline_reopen_pending(const InlineStack& stack);
 
 // ---- Queries -----------------------------------------------------------------
 
@@ -179,13 +214,26 @@ inline constexpr unsigned content_nesting_limit = 5000;
 // (rather than through parse_element_content) guards itself with one.
 class ContentNestingLevel {
  public:
-  ContentNestingLevel(ParserDocument& doc, const Node& element);
-  ~ContentNestingLevel();
+  ContentNestingLevel(ParserDocument& doc, const Node& element) : parse_(doc.lexer ? &doc.parse : nullptr) {
+    if (!parse_) return;
+    if (parse_->content_depth < content_nesting_limit) {
+      ++parse_->content_depth;
+      counted_ = true;
+      return;
+    }
+    refuse(doc, element);
+  }
+  ~ContentNestingLevel() {
+    if (counted_) --parse_->content_depth;
+  }
   ContentNestingLevel(const ContentNestingLevel&) = delete;
   ContentNestingLevel& operator=(const ContentNestingLevel&) = delete;
   bool allowed() const { return counted_; }
 
  private:
+  // Past the limit: the first refusal of a parse is reported.
+  void refuse(ParserDocument& doc, const Node& element);
+
   ParseState* parse_;
   bool counted_ = false;
 };

@@ -196,48 +196,10 @@ bool place_misc_node(Node& element, Node* node) {
 
 // ---- Handing a child to its parser -----------------------------------------
 
-ContentNestingLevel::ContentNestingLevel(ParserDocument& doc, const Node& element)
-    : parse_(doc.lexer ? &doc.parse : nullptr) {
-  if (!parse_) return;
-  if (parse_->content_depth < content_nesting_limit) {
-    ++parse_->content_depth;
-    counted_ = true;
-    return;
-  }
+void ContentNestingLevel::refuse(ParserDocument& doc, const Node& element) {
   if (parse_->reported_nesting_limit) return;
   parse_->reported_nesting_limit = true;
   report_tag_warning(doc, &element, nullptr, msg_nested_too_deeply);
-}
-
-ContentNestingLevel::~ContentNestingLevel() {
-  if (counted_) --parse_->content_depth;
-}
-
-ContentParser content_parser(ContentKind kind) {
-  switch (kind) {
-    case content_none: return nullptr;
-    case content_html: return parse_html_element;
-    case content_head: return parse_head_content;
-    case content_title: return parse_title_content;
-    case content_script: return parse_script_content;
-    case content_body: return parse_body_content;
-    case content_frameset: return parse_frameset_content;
-    case content_noframes: return parse_noframes_content;
-    case content_block: return parse_block_content;
-    case content_inline: return parse_inline_content;
-    case content_empty: return parse_empty_element;
-    case content_text: return parse_text_content;
-    case content_preformatted: return parse_preformatted_content;
-    case content_list: return parse_list_items;
-    case content_definition_list: return parse_definition_list;
-    case content_table: return parse_table_element;
-    case content_column_group: return parse_column_group;
-    case content_row_group: return parse_table_row_group;
-    case content_row: return parse_table_row;
-    case content_select: return parse_select_options;
-    case content_option_group: return parse_option_group;
-  }
-  return nullptr;
 }
 
 void parse_element_content(ParserDocument& doc, Node& node, LexMode mode) {

@@ -315,13 +315,24 @@ void relink_node(Node* node);
 bool check_tree_links(const Node& root);
 
 // ---- Walks -------------------------------------------------------------------
-// Every walk follows the tree's own links, so any depth is safe.
+// Every walk follows the tree's own links, so any depth is safe. Passes
+// take a step per node, so the steps are inline.
 
 // The next node in document order below root, or null after the last.
-Node* next_in_document_order(Node* node, const Node& root);
+inline Node* next_in_document_order(Node* node, const Node& root) {
+  if (node->content) return node->content;
+  while (node != &root && !node->next) node = node->parent;
+  return node == &root ? nullptr : node->next;
+}
 // The next node in document order after node's subtree, staying below top;
 // null after the last.
-Node* next_after_subtree(Node* node, const Node* top);
+inline Node* next_after_subtree(Node* node, const Node* top) {
+  for (;;) {
+    if (node->next) return node->next;
+    node = node->parent;
+    if (!node || node == top) return nullptr;
+  }
+}
 // Children first: every node after all of its descendants, siblings in
 // order. A walk over a node, its following siblings and all their
 // descendants starts at first_children_first(node), the deepest first
@@ -329,8 +340,14 @@ Node* next_after_subtree(Node* node, const Node* top);
 // the first node's parent: the next sibling's deepest first descendant,
 // else the parent, else null once the parent is top. A pass that may free
 // the current node reads the next one first.
-Node* first_children_first(Node* node);
-Node* next_children_first(Node* node, const Node* top);
+inline Node* first_children_first(Node* node) {
+  while (node->content) node = node->content;
+  return node;
+}
+inline Node* next_children_first(Node* node, const Node* top) {
+  if (node->next) return first_children_first(node->next);
+  return node->parent == top ? nullptr : node->parent;
+}
 
 // ---- Style properties and class rules ------------------------------------------
 
