@@ -43,7 +43,7 @@ void load_print_options(Document& doc) {
   const std::int32_t wrap = option_get_int(doc, option_wrap);
   o.wrap = wrap <= 0 ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(wrap);
   o.indent = option_get_int(doc, option_indent);
-  o.indent_spaces = std::max(0, option_get_int(doc, option_indent_spaces));
+  o.indent_spaces = std::clamp(option_get_int(doc, option_indent_spaces), 0, largest_indent_spaces);
   o.output_encoding = static_cast<Encoding>(option_get_int(doc, option_output_encoding));
   o.indent_attributes = option_get_bool(doc, option_indent_attributes);
   o.quote_marks = option_get_bool(doc, option_quote_marks);

@@ -33,7 +33,7 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
     return;
   }
   bool mixed = has_text_child(node);
-  int child_indent = mixed ? indent : add_indent(indent, doc.printer.options.indent_spaces);
+  int child_indent = mixed ? indent : nested_indent(doc.printer.options, indent);
   // The line before the start tag still ends at the parent's indentation,
   // so the start tag stands where a sibling would.
   flush_pending_line(doc, indent);
