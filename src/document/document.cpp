@@ -29,6 +29,7 @@ namespace ordane {
 Document::Document() {
   install_memory_policy();
   root.type = node_root;
+  printer.document = this;
   options_reset_all(*this);
   message_sink = &standard_error_stream();
 }

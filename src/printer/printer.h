@@ -108,6 +108,11 @@ struct ReferenceEntry {
 struct PrintState {
   std::vector<std::uint32_t> line_chars;   // size() is the capacity; new entries are zero
   std::uint32_t line_length = 0;
+  // The line's indentation and first characters are written already: a
+  // long line that cannot break before its end goes out as it grows, so the
+  // buffer holds only its last part (see grow_line).
+  bool line_started = false;
+  Document* document = nullptr;            // the Document holding this state, whose output it writes
   std::uint32_t wrap_point = 0;            // the line may be broken before it; 0 means none
   int slot = 0;                            // 1 once a continuation indentation is recorded
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
@@ -117,7 +122,9 @@ struct PrintState {
 };
 
 // Makes room in the buffer for the index: 256 entries at first, then
-// doubling.
+// doubling. A line that has grown long and cannot be broken before its end
+// is written out instead, all but its last characters (the index then
+// moves down with them).
 void grow_line(PrintState& state, std::size_t index);
 
 // Empties the buffer and unsets both slots, keeping the allocation.
