@@ -306,7 +306,7 @@ static void leave_node(Document& doc, const PrintFrame& frame) {
 }
 
 static void walk_markup(Document& doc, std::uint32_t mode, int indent, Node& top) {
-  std::vector<PrintFrame>& frames = doc.printer.frames;
+  auto& frames = doc.printer.frames;
   const std::size_t base = frames.size();
   enter_node(doc, mode, indent, top);
   while (frames.size() > base) {

@@ -96,7 +96,7 @@ static void leave_xml_node(Document& doc, const PrintFrame& frame) {
 
 void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node) {
   load_print_options(doc);
-  std::vector<PrintFrame>& frames = doc.printer.frames;
+  auto& frames = doc.printer.frames;
   const std::size_t base = frames.size();
   enter_xml_node(doc, mode, indent, node);
   while (frames.size() > base) {

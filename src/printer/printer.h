@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -117,7 +118,9 @@ struct PrintState {
   int slot = 0;                            // 1 once a continuation indentation is recorded
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
-  std::vector<PrintFrame> frames;          // the tree walkers' stack
+  // The tree walkers' stack. A deque, so that a deep tree's stack grows
+  // without being copied to a block twice its size each time it fills.
+  std::deque<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
 };
 
