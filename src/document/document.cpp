@@ -18,6 +18,8 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/utime.h>
 #else
 #include <fcntl.h>
@@ -92,8 +94,8 @@ static void record_file_times(Document& doc, std::string_view name) {
 #if defined(_WIN32)
   struct _stat64 status;
   if (_stat64(std::string(name).c_str(), &status) != 0) return;
-  doc.saved_access_time = std::timespec{status.st_atime, 0};
-  doc.saved_modify_time = std::timespec{status.st_mtime, 0};
+  doc.saved_access_time = timespec{status.st_atime, 0};
+  doc.saved_modify_time = timespec{status.st_mtime, 0};
 #else
   struct stat status;
   if (stat(std::string(name).c_str(), &status) != 0) return;

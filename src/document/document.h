@@ -74,8 +74,8 @@ struct Document {
   std::uint32_t style_class_counter = 0;  // numbers generated classes; never reset, so they grow across inputs
 
   bool input_had_bom = false;
-  std::optional<std::timespec> saved_access_time;
-  std::optional<std::timespec> saved_modify_time;
+  std::optional<timespec> saved_access_time;  // the C library's, which every platform has
+  std::optional<timespec> saved_modify_time;
   std::optional<std::string> given_doctype_id;
   std::string input_file_name;
 };

@@ -81,7 +81,11 @@ bool exceeds_size_limit(std::uint64_t) { return false; }
 
 // Signals cannot interrupt a write in place here the way they can on POSIX
 // systems, so there is nothing to hold back.
-class SignalHold {};
+class SignalHold {
+ public:
+  SignalHold() {}
+  ~SignalHold() {}
+};
 
 // The one place Windows replaces a file: the file system's own rename,
 // which there replaces an existing target.
