@@ -126,6 +126,22 @@ std::optional<CommandAction> find_command(std::span<const CommandWord> rows, std
   return std::nullopt;
 }
 
+// What a word starting with "-" asks for (name is the rest of it): a row of
+// the tables, a double-dash option, or, when neither, single letters.
+struct OptionWord {
+  std::optional<CommandAction> action;
+  bool double_dash = false;
+};
+
+OptionWord read_option_word(std::string_view name) {
+  OptionWord word;
+  word.action = find_command(command_words, name);
+  if (!word.action && !name.empty() && name[0] == '?') word.action = command_help;
+  word.double_dash = !word.action && !name.empty() && name[0] == '-';
+  if (!word.action && !word.double_dash) word.action = find_command(late_command_words, name);
+  return word;
+}
+
 // The state the driver keeps for the whole run.
 struct Run {
   std::unique_ptr<Document> doc = document_create();
@@ -221,10 +237,7 @@ std::vector<std::string_view> find_input_words(std::span<const std::string_view>
       continue;
     }
     const std::string_view name = word.substr(1);
-    std::optional<CommandAction> action = find_command(command_words, name);
-    if (!action && !name.empty() && name[0] == '?') action = command_help;
-    const bool double_dash = !action && !name.empty() && name[0] == '-';
-    if (!action && !double_dash) action = find_command(late_command_words, name);
+    const auto [action, double_dash] = read_option_word(name);
     if (double_dash) {
       if (next < words.size() && takes_double_dash_value(scratch, name.substr(1), words[next])) ++next;
       continue;
@@ -347,10 +360,7 @@ int run_command_line(std::string_view program, std::span<const std::string_view>
       continue;
     }
     const std::string_view name = word.substr(1);
-    std::optional<CommandAction> action = find_command(command_words, name);
-    if (!action && !name.empty() && name[0] == '?') action = command_help;
-    const bool double_dash = !action && !name.empty() && name[0] == '-';
-    if (!action && !double_dash) action = find_command(late_command_words, name);
+    const auto [action, double_dash] = read_option_word(name);
 
     if (double_dash) {
       const auto value = value_word();

@@ -395,15 +395,7 @@ bool OutputFile::open(std::string_view name) {
   folder_ = target.has_parent_path() ? target.parent_path().string() : std::string(".");
   FileStatus status{};
   target_exists_ = status_of(target_, status) == 0;
-  if (target_exists_ && !is_regular(status)) {
-    descriptor_ = open_truncating(target_);
-    if (descriptor_ < 0) {
-      error_ = errno;
-      return false;
-    }
-    method_ = method_direct;
-    return true;
-  }
+  if (target_exists_ && !is_regular(status)) return keep(open_truncating(target_), method_direct);
   if (!target_exists_) return open_regular(false);
 
   // Renaming would replace a file we may not write to; refuse it as
@@ -435,21 +427,19 @@ bool OutputFile::open_regular(bool exists) {
     }
     // Made directly (it did not exist, so nobody loses anything), and
     // removed again should the output fail.
-    descriptor_ = create_exclusive(target_, 0666);
-    if (descriptor_ < 0) {
-      error_ = errno;
-      return false;
-    }
-    created_directly_ = true;
-    method_ = method_direct;
-    return true;
+    created_directly_ = keep(create_exclusive(target_, 0666), method_direct);
+    return created_directly_;
   }
-  descriptor_ = open_existing(target_);
-  if (descriptor_ < 0) {
+  return keep(open_existing(target_), method_in_place);
+}
+
+bool OutputFile::keep(int descriptor, Method method) {
+  descriptor_ = descriptor;
+  if (descriptor < 0) {
     error_ = errno;
     return false;
   }
-  method_ = method_in_place;
+  method_ = method;
   return true;
 }
 
@@ -520,13 +510,7 @@ bool OutputFile::publish_temporary() {
     return false;
   }
   discard();
-  descriptor_ = open_existing(target_);
-  if (descriptor_ < 0) {
-    error_ = errno;
-    return false;
-  }
-  method_ = method_in_place;
-  return commit_in_place(bytes);
+  return keep(open_existing(target_), method_in_place) && commit_in_place(bytes);
 }
 
 // Overwrites the target with bytes so that a failure at any point leaves it

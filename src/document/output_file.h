@@ -50,6 +50,9 @@ class OutputFile {
   enum Method : std::uint8_t { method_none, method_direct, method_temporary, method_in_place };
 
   bool open_regular(bool exists);
+  // Takes a descriptor just opened for the method; false, with the
+  // system's reason, when the opening failed.
+  bool keep(int descriptor, Method method);
   void send(std::string_view bytes);
   bool publish_temporary();
   bool commit_in_place(std::string_view bytes);
