@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "config/config.h"
 #include "console/console.h"
 #include "diagnostics/diagnostics.h"
@@ -92,6 +98,7 @@ constexpr CommandWord command_words[] = {
   { "errors",        command_errors_only   },
   { "quiet",         command_quiet         },
   { "help",          command_help          },
+  { "-help",         command_help          },
   { "h",             command_help          },
   { "xml-help",      command_xml_help      },
   { "help-config",   command_help_config   },
@@ -126,20 +133,13 @@ std::optional<CommandAction> find_command(std::span<const CommandWord> rows, std
   return std::nullopt;
 }
 
-// What a word starting with "-" asks for (name is the rest of it): a row of
-// the tables, a double-dash option, or, when neither, single letters.
-struct OptionWord {
-  std::optional<CommandAction> action;
-  bool double_dash = false;
-};
-
-OptionWord read_option_word(std::string_view name) {
-  OptionWord word;
-  word.action = find_command(command_words, name);
-  if (!word.action && !name.empty() && name[0] == '?') word.action = command_help;
-  word.double_dash = !word.action && !name.empty() && name[0] == '-';
-  if (!word.action && !word.double_dash) word.action = find_command(late_command_words, name);
-  return word;
+// The row for a word (the word after its first "-"), in the order the rows
+// are tried; none for a double-dash option or a word of combined letters.
+std::optional<CommandAction> command_for(std::string_view name) {
+  if (const auto action = find_command(command_words, name)) return action;
+  if (name.starts_with('?')) return command_help;
+  if (name.starts_with('-')) return std::nullopt;
+  return find_command(late_command_words, name);
 }
 
 // The state the driver keeps for the whole run.
@@ -237,8 +237,8 @@ std::vector<std::string_view> find_input_words(std::span<const std::string_view>
       continue;
     }
     const std::string_view name = word.substr(1);
-    const auto [action, double_dash] = read_option_word(name);
-    if (double_dash) {
+    const std::optional<CommandAction> action = command_for(name);
+    if (!action && name.starts_with('-')) {
       if (next < words.size() && takes_double_dash_value(scratch, name.substr(1), words[next])) ++next;
       continue;
     }
@@ -246,6 +246,29 @@ std::vector<std::string_view> find_input_words(std::span<const std::string_view>
     if ((*action != command_wrap && *action != command_access) || leading_number(words[next])) ++next;
   }
   return inputs;
+}
+
+bool stdin_is_terminal() {
+#if defined(_WIN32)
+  return _isatty(_fileno(stdin)) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// A person who runs the program with no file name at a terminal would see
+// nothing happen while it waits for input, so it says what it waits for.
+// Pipes and files get no such line: scripts and their logs stay as they were.
+// The line goes to the terminal even under quiet, which silences the texts
+// about documents, not this one about the terminal; and not to an error
+// file, which holds the messages of the documents.
+void hint_terminal_input() {
+#if defined(_WIN32)
+  std::fputs("HTML Ordane: reading standard input; end it with Ctrl-Z then Enter, or run with -h for help\n", stderr);
+#else
+  std::fputs("HTML Ordane: reading standard input; end it with Ctrl-D, or run with -h for help\n", stderr);
+#endif
+  std::fflush(stderr);
 }
 
 void process_document(Run& run, std::optional<std::string_view> file) {
@@ -258,6 +281,7 @@ void process_document(Run& run, std::optional<std::string_view> file) {
     if (option_get_bool(doc, option_gnu_emacs)) document_set_option_text(doc, option_gnu_emacs_file, *file);
     status = document_parse_file(doc, *file);
   } else {
+    if (stdin_is_terminal()) hint_terminal_input();
     status = document_parse_stdin(doc);
   }
   if (status >= 0) status = document_clean_and_repair(doc);
@@ -332,6 +356,8 @@ int exit_status(const Run& run) {
 
 }  // namespace
 
+bool is_command_word(std::string_view word) { return word.starts_with('-') && command_for(word.substr(1)); }
+
 int run_command_line(std::string_view program, std::span<const std::string_view> words) {
   install_output_cleanup();
   Run run;
@@ -360,7 +386,8 @@ int run_command_line(std::string_view program, std::span<const std::string_view>
       continue;
     }
     const std::string_view name = word.substr(1);
-    const auto [action, double_dash] = read_option_word(name);
+    const std::optional<CommandAction> action = command_for(name);
+    const bool double_dash = !action && name.starts_with('-');
 
     if (double_dash) {
       const auto value = value_word();
