@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "access/access.h"
 #include "clean/clean.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
@@ -245,6 +246,7 @@ int document_clean_and_repair(Document& doc) {
 int document_run_diagnostics(Document& doc) {
   report_document_summary(doc);
   if (doc.error_count && !option_get_bool(doc, option_force_output)) print_errors_block_output(doc);
+  if (option_get_int(doc, option_accessibility_check) != 0) run_access_checks(doc);
   return document_status(doc);
 }
 
