@@ -384,6 +384,10 @@ std::unique_ptr<OutputSink> OutputFile::make_sink() { return std::make_unique<Ou
 bool OutputFile::open(std::string_view name) {
   discard();
   error_ = 0;
+  if (name.empty()) {
+    error_ = ENOENT;
+    return false;
+  }
   fs::path target{std::string(name)};
   std::error_code ignored;
   // Write through a symbolic link to the file it names, keeping the link.

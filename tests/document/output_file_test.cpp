@@ -125,15 +125,27 @@ TEST_F(OutputFileTest, TemporaryFileIsAsPrivateAsTheTarget) {
 
 // Replacing the file by renaming must not get round its write protection:
 // a file that could not be opened for writing is not written.
+// (Root, for whom write protection does not hold, checks it as another
+// user in a folder of that user's.)
 TEST_F(OutputFileTest, WriteProtectedTargetIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
-  const fs::path target = folder_ / "locked.html";
+  const bool as_other_user = ::geteuid() == 0;
+  const fs::path folder = folder_ / "own";
+  fs::create_directories(folder);
+  const fs::path target = folder / "locked.html";
   write(target, "old");
   fs::permissions(target, fs::perms::owner_read);
-  OutputFile output;
-  EXPECT_FALSE(output.open(target.string()));
+  if (as_other_user) {
+    ASSERT_EQ(::chown(folder.c_str(), other_user, other_group), 0);
+    ASSERT_EQ(::chown(target.c_str(), other_user, other_group), 0);
+  }
+  const int status = in_child([&] {
+    if (as_other_user && (::setgid(other_group) != 0 || ::setuid(other_user) != 0)) return 3;
+    OutputFile output;
+    return output.open(target.string()) ? 4 : 0;
+  });
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(read(target), "old");
-  EXPECT_EQ(file_count(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(OutputFileTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
@@ -157,10 +169,13 @@ TEST_F(OutputFileTest, NewFileAppearsOnlyWhenComplete) {
   EXPECT_EQ(file_count(), 1u);
 }
 
-TEST_F(OutputFileTest, UnwritableFolderFailsToOpen) {
-  OutputFile output;
-  EXPECT_FALSE(output.open((folder_ / "no-such-folder" / "x.html").string()));
-  EXPECT_NE(output.error(), 0);
+TEST_F(OutputFileTest, MissingFolderOrEmptyNameFailsToOpen) {
+  for (const std::string& name : {(folder_ / "no-such-folder" / "x.html").string(), std::string()}) {
+    OutputFile output;
+    EXPECT_FALSE(output.open(name)) << name;
+    EXPECT_NE(output.error(), 0);
+  }
+  EXPECT_EQ(file_count(), 0u);
 }
 
 // Written in place, a file keeps its inode and so every name it has.
