@@ -119,6 +119,12 @@ inline constexpr int value_no = 0;
 inline constexpr int value_yes = 1;
 inline constexpr int value_auto = 2;
 
+// The widest indentation step. Wider ones only make the output grow, so a
+// larger value given as text is cut to this and reported, and the readers
+// of indent-spaces cut any value set otherwise (tab-size likewise, to
+// largest_tab_size).
+inline constexpr std::int32_t largest_indent_spaces = 256;
+
 struct OptionSpec;
 struct ConfigDocument;
 // Reads the option's value from the configuration reader of the document;
@@ -159,6 +165,8 @@ enum OptionProblem : std::uint8_t {
   option_problem_unknown,     // no option has the name
   option_problem_bad_value,   // the value does not parse
   option_problem_no_file,     // a configuration file cannot be opened
+  option_problem_value_cut,   // a value beyond the option's range, replaced by the largest one
+  option_problem_file_cut,    // a configuration file longer than the reader takes
 };
 
 // A host may accept option names the table does not know; true accepts.
@@ -173,7 +181,8 @@ struct ConfigDocument : VocabularyDocument {
   // Set by the diagnostics, which lie above: how a problem with an option
   // and a problem found in an input stream reach them. Unset, nothing is
   // reported.
-  void (*report_option_problem)(ConfigDocument& doc, OptionProblem problem, std::string_view name) = nullptr;
+  void (*report_option_problem)(ConfigDocument& doc, OptionProblem problem, std::string_view name,
+                                std::string_view given, std::string_view used) = nullptr;
   void (*report_input_problem)(ConfigDocument& doc, const InputProblem& problem) = nullptr;
 };
 
@@ -237,8 +246,11 @@ int document_load_config(ConfigDocument& doc, std::string_view name);
 // doctype-mode, and XHTML output (asked for XML output, or XHTML input, and
 // not asked for HTML output).
 VersionGoal version_goal(const ConfigDocument& doc);
-// Reports the option problem through the diagnostics, when they listen.
-void report_option_problem(ConfigDocument& doc, OptionProblem problem, std::string_view name);
+// Reports the option problem through the diagnostics, when they listen:
+// name is the option's or the file's; given and used are a cut value as
+// written and as replaced.
+void report_option_problem(ConfigDocument& doc, OptionProblem problem, std::string_view name,
+                           std::string_view given = {}, std::string_view used = {});
 // An input stream's problems, handed to the diagnostics when they listen.
 InputProblemHandler input_problem_handler(ConfigDocument& doc);
 

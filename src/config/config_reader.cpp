@@ -208,6 +208,9 @@ int load_config_file(ConfigDocument& doc, std::string_view name) {
     ConfigReading reading(doc, stream);
     read_config_lines(doc);
   }
+  // The reader has taken everything up to the limit; a byte after it means
+  // options were left unread, which the user must hear of.
+  if (std::fgetc(file.get()) != EOF) report_option_problem(doc, option_problem_file_cut, path);
   file.reset();
   options_apply_rules(doc);
   return doc.config_error_count > errors_before ? 1 : 0;
@@ -222,8 +225,9 @@ std::string expand_home(std::string_view name) {
   return std::string(home) + std::string(name.substr(1));
 }
 
-void report_option_problem(ConfigDocument& doc, OptionProblem problem, std::string_view name) {
-  if (doc.report_option_problem) doc.report_option_problem(doc, problem, name);
+void report_option_problem(ConfigDocument& doc, OptionProblem problem, std::string_view name, std::string_view given,
+                           std::string_view used) {
+  if (doc.report_option_problem) doc.report_option_problem(doc, problem, name, given, used);
 }
 
 InputProblemHandler input_problem_handler(ConfigDocument& doc) {

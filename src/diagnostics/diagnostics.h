@@ -328,6 +328,15 @@ void report_tag_error(DiagnosticsDocument& doc, const Node* element, const Node*
 void report_unknown_option(DiagnosticsDocument& doc, std::string_view name);
 void report_bad_option_value(DiagnosticsDocument& doc, std::string_view name);
 void report_file_error(DiagnosticsDocument& doc, std::string_view path, MessageLevel level);
+// Output (the document, or the messages of an error file) that could not
+// be written in full; an error.
+void report_write_error(DiagnosticsDocument& doc, std::string_view path);
+// An error file refused because it is one of the run's input files.
+void report_error_file_is_input(DiagnosticsDocument& doc, std::string_view path);
+// An option value beyond the option's range, replaced by the largest one.
+void report_option_value_cut(DiagnosticsDocument& doc, std::string_view name, std::string_view given, std::string_view used);
+// A configuration file longer than the reader takes.
+void report_config_file_cut(DiagnosticsDocument& doc, std::string_view path);
 // A problem an input stream found, placed where the stream had got to (no
 // position before the first parse, which makes the text buffer).
 void report_input_problem(DiagnosticsDocument& doc, const InputProblem& problem);

@@ -241,6 +241,22 @@ void report_file_error(DiagnosticsDocument& doc, std::string_view path, MessageL
   report_general(doc, level, format_message(text_cannot_open, {path}));
 }
 
+void report_write_error(DiagnosticsDocument& doc, std::string_view path) {
+  report_general(doc, level_error, format_message(text_cannot_write, {path}));
+}
+
+void report_error_file_is_input(DiagnosticsDocument& doc, std::string_view path) {
+  report_general(doc, level_error, format_message(text_error_file_is_input, {path}));
+}
+
+void report_option_value_cut(DiagnosticsDocument& doc, std::string_view name, std::string_view given, std::string_view used) {
+  report_general(doc, level_config, format_message(text_option_value_cut, {given, name, used}));
+}
+
+void report_config_file_cut(DiagnosticsDocument& doc, std::string_view path) {
+  report_general(doc, level_config, format_message(text_config_file_cut, {path}));
+}
+
 // ---- Problems from below -------------------------------------------------------
 
 static MessageCode code_of(InputProblemKind kind) {
@@ -277,7 +293,8 @@ void report_input_problem(DiagnosticsDocument& doc, const InputProblem& problem)
   }
 }
 
-static void report_option(ConfigDocument& config, OptionProblem problem, std::string_view name) {
+static void report_option(ConfigDocument& config, OptionProblem problem, std::string_view name, std::string_view given,
+                          std::string_view used) {
   // Every ConfigDocument that has this hook is a DiagnosticsDocument: the
   // constructor below sets it.
   auto& doc = static_cast<DiagnosticsDocument&>(config);
@@ -285,6 +302,8 @@ static void report_option(ConfigDocument& config, OptionProblem problem, std::st
     case option_problem_unknown: return report_unknown_option(doc, name);
     case option_problem_bad_value: return report_bad_option_value(doc, name);
     case option_problem_no_file: return report_file_error(doc, name, level_config);
+    case option_problem_value_cut: return report_option_value_cut(doc, name, given, used);
+    case option_problem_file_cut: return report_config_file_cut(doc, name);
   }
 }
 

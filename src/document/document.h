@@ -25,6 +25,9 @@ inline constexpr int status_clean = 0;
 inline constexpr int status_cannot_open = -2;
 inline constexpr int status_invalid = -22;
 
+// Standard output's name in messages.
+inline constexpr std::string_view standard_output_name = "stdout";
+
 // The Document holds the state of every folder below it, each folder's part
 // a base of the next (ConfigDocument, TreeDocument, ..., PrinterDocument),
 // so the functions of a folder take the Document as far as that folder may
@@ -38,10 +41,11 @@ struct Document final : PrinterDocument {
 
   std::unique_ptr<OutputStream> owned_sink;  // the error file's stream, when messages go there
   std::FILE* error_file = nullptr;         // owned, the file behind owned_sink
+  std::string error_file_name;             // the name error_file was opened by
 
   bool input_had_bom = false;
-  std::optional<std::timespec> saved_access_time;
-  std::optional<std::timespec> saved_modify_time;
+  std::optional<timespec> saved_access_time;  // the C library's, which every platform has
+  std::optional<timespec> saved_modify_time;
 };
 
 std::unique_ptr<Document> document_create();
@@ -54,6 +58,10 @@ void document_begin_parse(Document& doc, std::size_t reserve = 0);
 // Redirects messages to a new file (truncated); its stream encodes like the
 // document output of the moment. Null (reported) when it cannot be opened.
 std::FILE* document_set_error_file(Document& doc, std::string_view name);
+// Makes sure every message so far has reached the error file. When it could
+// not be written, the file is closed, messages go to standard error again
+// and the failure is reported there as an error; returns false then.
+bool document_check_error_file(Document& doc);
 
 int document_parse_file(Document& doc, std::string_view name);
 int document_parse_stdin(Document& doc);

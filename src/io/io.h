@@ -190,6 +190,11 @@ class InputSource {
 // cannot be opened or names a folder. Some systems open a folder for
 // reading and then deliver no bytes, which would pass for an empty file.
 std::FILE* open_input_file(const std::string& name, const char* mode);
+// True when both names reach one regular file, through links or not.
+// Devices do not count: writing to a terminal loses nothing that was read.
+bool is_same_file(std::string_view first, std::string_view second);
+// True when standard input reads the regular file the name reaches.
+bool is_standard_input(std::string_view name);
 
 // Reads an open stdio file; the file stays open (its opener closes it).
 // Read errors look like the end of the file, and so does reaching the byte
@@ -233,6 +238,12 @@ class RunStops {
   constexpr RunStops() = default;
   std::array<bool, 256> stops_{};
 };
+
+// The widest tab stop: a wider one only makes the output grow (a tab-size
+// of two billion would write gigabytes for one tab), so the stream expands
+// a larger tab size as this, and the tab-size option cuts a larger value
+// given as text to it.
+inline constexpr int largest_tab_size = 256;
 
 // What an input stream repaired or found wrong, told to the handler it was
 // given, with the place the stream had reached.
