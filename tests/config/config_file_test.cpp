@@ -124,6 +124,15 @@ TEST_F(ConfigFileTest, StringAndDoctypeValues) {
   EXPECT_EQ(text(option_css_prefix), "x9-");
 }
 
+// The file's own tabs expand to the tab-size in force where they are read,
+// so one the file has just set counts for the rest of it.
+TEST_F(ConfigFileTest, TabsExpandToTheTabSizeTheFileSets) {
+  EXPECT_EQ(load("alt-text: a\tb\n"), 0);
+  EXPECT_EQ(text(option_alt_text), "a     b");  // column 12 to the stop after 8
+  EXPECT_EQ(load("tab-size: 4\nalt-text: a\tb\n"), 0);
+  EXPECT_EQ(text(option_alt_text), "a b");
+}
+
 TEST_F(ConfigFileTest, ValuesKeepTheBytesOfTheFile) {
   // UTF-8 for a euro sign (its middle byte is 0x82) and an e acute, then
   // the Windows-1252 quotes 0x93 and 0x94: the decoder reads each byte as a
