@@ -94,7 +94,8 @@ void add_style_element(Document& doc);
 // version chosen for output allows it on the element.
 
 // Renames the charset part of each Content-Type meta element in the head
-// (head, or the document's when head is not one) to the output encoding's.
+// (head, or the document's when head is not one), and the charset of each
+// meta element that has one, to the output encoding's.
 void fix_charset_meta(Document& doc, Node* head);
 // Copies id to name and name to id on elements that carry anchors, where
 // the output allows it; reports pairs that disagree.

@@ -120,6 +120,10 @@ void fix_charset_meta(Document& doc, Node* head) {
   if (!head) return;
   for (Node* child = head->content; child; child = child->next) {
     if (!tag_is(child, tag_meta)) continue;
+    // The short form names the encoding alone; it must name the output's
+    // too, or a reader (this program among them) decodes the output wrongly.
+    if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value)
+      meta_charset->value = std::string(charset);
     Attribute* http_equiv = find_attribute(*child, attribute_http_equiv);
     Attribute* content = find_attribute(*child, attribute_content);
     if (!http_equiv || !content || !equals_nocase(value_text(http_equiv), "Content-Type")) continue;

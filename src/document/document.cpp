@@ -142,6 +142,25 @@ int document_parse_stdin(Document& doc) {
   return document_parse_stream(doc, stream);
 }
 
+// A document that names its encoding is read in it, unless the user named
+// the input encoding or a byte-order mark decided. Only the block already
+// read in is looked at, before any of it is decoded, so the stream can
+// still switch.
+static void follow_declared_encoding(Document& doc, InputStream& stream) {
+  const auto declared = declared_encoding(stream.buffered_bytes());
+  if (!declared || declared->encoding == stream.encoding()) return;
+  stream.set_encoding(declared->encoding);
+  option_set_int(doc, option_input_encoding, declared->encoding);
+  // Big5 and Shift_JIS characters are kept as their codes, which only an
+  // output in the same encoding writes back as the same characters.
+  const bool codes = declared->encoding == encoding_big5 || declared->encoding == encoding_shiftjis;
+  if (codes && !doc.options.output_encoding_given) {
+    option_set_int(doc, option_output_encoding, declared->encoding);
+    options_apply_rules(doc);
+  }
+  report_declared_encoding(doc, declared->encoding, declared->kind);
+}
+
 int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size) {
   doc.current_input = &stream;
   options_take_snapshot(doc);
@@ -163,6 +182,8 @@ int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expe
     doc.input_had_bom = true;
     stream.set_encoding(static_cast<Encoding>(bom));
     option_set_int(doc, option_input_encoding, bom);
+  } else if (!doc.options.input_encoding_given) {
+    follow_declared_encoding(doc, stream);
   }
   if (option_get_bool(doc, option_input_xml))
     parse_xml_document(doc);
