@@ -90,11 +90,6 @@ void add_style_element(Document& doc);
 
 // ---- Output-mode fixups ----------------------------------------------------------
 
-// Narrows the document's versions by every element and attribute the tree
-// holds now, as reading the tree back would: the cleaning passes add
-// elements, classes and styles that some versions do not allow, and the
-// document type is chosen from the versions after this.
-void constrain_versions_to_tree(Document& doc);
 // Passes over the whole tree (from `first` to the end of the document) that
 // adapt it to the output form. An attribute counts as allowed when the
 // version chosen for output allows it on the element.

@@ -112,21 +112,6 @@ char typography_as_ascii(std::uint32_t c) {
 
 // ---- Clean and repair ---------------------------------------------------------------
 
-// Server code written where an attribute stands is not an attribute, and
-// the XML parser's elements narrow nothing, as when they are read.
-void constrain_versions_to_tree(Document& doc) {
-  if (!doc.lexer || option_get_bool(doc, option_input_xml)) return;
-  std::uint32_t versions = doc.lexer->versions_seen;
-  for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
-    if (!is_element(node) || !node->tag) continue;
-    versions &= node->tag->versions | version_proprietary;
-    for (const Attribute* attribute = node->attributes; attribute; attribute = attribute->next)
-      if (!attribute->asp && !attribute->php && attribute->spec)
-        versions &= attribute_versions(*attribute, node) | version_proprietary;
-  }
-  doc.lexer->versions_seen = versions;
-}
-
 void fix_charset_meta(Document& doc, Node* head) {
   const std::string_view charset =
       encoding_charset_name(option_get_int(doc, option_output_encoding));

@@ -13,6 +13,7 @@
 #include "lexer/doctype.h"
 #include "parser/parser.h"
 #include "parser/tree_edit.h"
+#include "parser/tree_passes.h"
 #include "printer/printer.h"
 
 #if defined(_WIN32)
@@ -236,7 +237,7 @@ static void clean_markup(Document& doc) {
 int document_clean_and_repair(Document& doc) {
   if (option_get_bool(doc, option_input_xml)) return document_status(doc);
   clean_markup(doc);
-  constrain_versions_to_tree(doc);
+  judge_versions_by_tree(doc);
   const int output_encoding = option_get_int(doc, option_output_encoding);
   if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
   if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);

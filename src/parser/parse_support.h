@@ -44,6 +44,12 @@ inline bool ends_element(const Node* token, const Node& element) {
 // Same row as the element (any token type).
 inline bool same_tag(const Node* token, const Node& element) { return token && token->tag && token->tag == element.tag; }
 
+// Bare text directly inside these rules out the Strict versions.
+inline bool is_bare_text_container(const Node* node) {
+  return tag_is(node, tag_body) || tag_is(node, tag_map) || tag_is(node, tag_blockquote) || tag_is(node, tag_form) ||
+         tag_is(node, tag_noscript);
+}
+
 inline bool has_children(const Node& node) { return node.content != nullptr; }
 
 // Reports the token as unexpected and frees it.

@@ -263,6 +263,32 @@ void trim_trailing_space(Document& doc, Node& element, Node* last) {
   if (is_inline_outside_field(element)) doc.lexer->pending_space = true;
 }
 
+// Once parsing is over no text is read any more to take the space an
+// inline element owes; it moves out behind the element instead, reusing
+// the byte just dropped from the element's text.
+static void move_space_after(Document& doc, Node& element, Node& text) {
+  Node* next = element.next;
+  if (is_text(next) && next->end > next->start && first_byte(*doc.lexer, *next) == ' ') return;
+  Node* space = new_node(doc);
+  space->start = text.end;
+  space->end = text.end + 1;
+  insert_after(element, space);
+}
+
+void trim_parsed_edge_spaces(Document& doc, Node& element) {
+  if (!doc.lexer) return;
+  if (is_text(element.content)) {
+    Node* first = element.content;
+    trim_leading_space(doc, element, first);
+    if (first->start >= first->end) discard_node(doc, first);
+  }
+  Node* last = element.last;
+  if (!is_text(last) || last->end <= last->start || last_byte(*doc.lexer, *last) != ' ') return;
+  --last->end;
+  if (is_inline_outside_field(element) && element.parent) move_space_after(doc, element, *last);
+  if (last->start >= last->end) discard_node(doc, last);
+}
+
 // While content parsers run, an element can lie inside preformatted content
 // only below a running preformatted parser; otherwise the walk up the tree
 // is skipped, so trimming deep in a tree stays cheap.

@@ -119,6 +119,107 @@ void strip_edge_white_space(Document& doc) {
   }
 }
 
+// ---- Edges of inline elements ----------------------------------------------------------
+
+// The parser trims an inline element's edge spaces when it closes the
+// element, but not one the input ends inside, and not a space that was
+// followed by a child pruned afterwards ("x <span></span>"). Read back, such
+// an element is closed and has a text edge, so it would be trimmed then:
+// doing it now, children before their parents so that a space moved out of
+// an inner element is trimmed from the outer one too, gives the tree that
+// reading the output back gives. An element left empty is pruned as the
+// pruning pass would.
+void trim_inline_element_edges(Document& doc) {
+  Node& root = doc.root;
+  unsigned preformatted_depth = 0;
+  Node* node = root.content;
+  while (node) {
+    if (node->content) {
+      if (parses_preformatted(node)) ++preformatted_depth;
+      node = node->content;
+      continue;
+    }
+    for (;;) {
+      Node* next = node->next;
+      Node* parent = node->parent;
+      if (is_element(node)) {
+        if (preformatted_depth == 0 && is_inline(node) && !tag_is(node, tag_pre)) trim_parsed_edge_spaces(doc, *node);
+        if (!node->content) prune_empty_node(doc, node);
+      }
+      if (next) {
+        node = next;
+        break;
+      }
+      if (parent == &root) return;
+      node = parent;
+      if (parses_preformatted(node)) --preformatted_depth;
+    }
+  }
+}
+
+// ---- Versions from the finished tree -------------------------------------------------
+
+namespace {
+
+// What the content parsers conclude from where a node stands: text or an
+// inline element directly in the body is not Strict (nor HTML 2.0, except
+// for an image), nor is text directly in a map, blockquote, form or
+// noscript, or a paragraph in an address; a body rules out the frameset
+// versions.
+std::uint32_t placement_versions(const Node& node) {
+  const Node* parent = node.parent;
+  if (is_text(&node)) {
+    if (node.start >= node.end) return version_initial;
+    if (tag_is(parent, tag_body)) return ~versions_strict_and_html20;
+    return is_bare_text_container(parent) ? ~versions_strict : version_initial;
+  }
+  if (tag_is(parent, tag_body) && has_model(&node, model_inline) && !has_model(&node, model_mixed) &&
+      !tag_is(&node, tag_input))
+    return tag_is(&node, tag_img) ? ~versions_strict : ~versions_strict_and_html20;
+  if (tag_is(&node, tag_p) && tag_is(parent, tag_address)) return ~versions_strict;
+  if (tag_is(&node, tag_body) && tag_is(parent, tag_html)) return ~versions_frameset;
+  return version_initial;
+}
+
+// Markup the passes before printing take out: the font elements and wbr
+// left under clean, and for output other than XHTML the namespace of html
+// and xml:lang.
+struct LeftOut {
+  bool clean;
+  bool html_output;
+};
+
+bool is_left_out(const LeftOut& left_out, const Node& node) {
+  return left_out.clean && (tag_is(&node, tag_font) || tag_is(&node, tag_wbr));
+}
+
+bool is_left_out(const LeftOut& left_out, const Node& node, const Attribute& attribute) {
+  if (!left_out.html_output || !attribute.spec) return false;
+  if (attribute.spec->id == attribute_xml_lang) return true;
+  return attribute.spec->id == attribute_xmlns && tag_is(&node, tag_html);
+}
+
+}  // namespace
+
+void judge_versions_by_tree(Document& doc) {
+  if (!doc.lexer) return;
+  const bool xhtml_output = option_get_bool(doc, option_output_xhtml) && !option_get_bool(doc, option_output_html);
+  const LeftOut left_out{option_get_bool(doc, option_clean), !xhtml_output};
+  std::uint32_t versions = doc.lexer->versions_by_values;
+  for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
+    if (!is_text(node) && !(is_element(node) && node->tag)) continue;
+    versions &= placement_versions(*node) | version_proprietary;
+    if (is_text(node) || is_left_out(left_out, *node)) continue;
+    versions &= node->tag->versions | version_proprietary;
+    // Server code written where an attribute stands is not an attribute,
+    // and an attribute the table does not know narrows nothing.
+    for (const Attribute* attribute = node->attributes; attribute; attribute = attribute->next)
+      if (!attribute->asp && !attribute->php && attribute->spec && !is_left_out(left_out, *node, *attribute))
+        versions &= attribute_versions(*attribute, node) | version_proprietary;
+  }
+  doc.lexer->versions_seen = versions;
+}
+
 // ---- Paragraphs around loose text ----------------------------------------------------
 
 namespace {

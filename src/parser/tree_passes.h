@@ -11,6 +11,9 @@ struct Node;
 void check_all_attributes(Document& doc);
 // dir and menu become ul; xmp, listing and plaintext become pre.
 void replace_obsolete_elements(Document& doc);
+// Trims the edge spaces of inline elements the parser left untrimmed,
+// moving them out, and prunes what that leaves empty.
+void trim_inline_element_edges(Document& doc);
 // Removes white space at the edges of text where a block begins or ends or
 // a line breaks, then every empty text node.
 void strip_edge_white_space(Document& doc);
@@ -18,6 +21,15 @@ void strip_edge_white_space(Document& doc);
 // the body, or at the start of form, noscript and blockquote elements.
 void enclose_body_text(Document& doc);
 void enclose_block_text(Document& doc);
+
+// Judges the versions the document fits again, from the tree as it stands
+// (after cleaning, before the document type is chosen) and the references
+// and attribute values that were read: elements pruned, moved or added
+// after they were read, and markup the output will not hold, no longer
+// count, and the document type describes the document that is written.
+// What the parser's rules say about bare text and inline elements in the
+// body and its like is judged on where they stand now.
+void judge_versions_by_tree(Document& doc);
 
 // The next node in document order below root, or null after the last.
 Node* next_in_document_order(Node* node, const Node& root);

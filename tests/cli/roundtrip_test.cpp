@@ -95,13 +95,6 @@ std::vector<fs::path> round_trip_cases() {
 // reason, so the list stays visible in every run.
 const std::map<std::string, std::string>& known_unstable() {
   static const std::map<std::string, std::string> cases = {
-      {"clean-html-output-lang",
-       "xml:lang narrows the versions to XHTML, so HTML output gets an XHTML 1.0 document type; the "
-       "second pass reads that document type as XHTML input, drops it for HTML output and writes an "
-       "HTML one"},
-      {"print-clean-wbr",
-       "wbr belongs to no standard version, so the first pass writes no document type; the space it "
-       "leaves does not narrow the versions, and the second pass writes one"},
       {"parse-xml-input",
        "the XML printer starts every element with content on a new line, also after text in mixed "
        "content; read again, that line break is a space at the end of the text \"a\", which the XML "
