@@ -173,6 +173,10 @@ Step link_token(BlockParse& parse, Node* token) {
     parse.check_stack = true;
     parse.mode = mode_ignore_whitespace;
   }
+  if (is_anchor_reopened_in_anchor(element, token)) {
+    free_node(doc, token);
+    return step_next;
+  }
   if (tag_is(token, tag_br)) trim_edge_spaces(doc, element);
   append_child(element, token);
   if (token->implicit) report_tag_warning(doc, &element, token, msg_inserting_implicit);

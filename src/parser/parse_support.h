@@ -50,6 +50,13 @@ inline bool is_bare_text_container(const Node* node) {
          tag_is(node, tag_noscript);
 }
 
+// Anchors do not nest: an a re-opened inside an element that an a holds
+// would be read back as the end of the outer one, so it is not linked.
+inline bool is_anchor_reopened_in_anchor(const Node& element, const Node* token) {
+  return token->implicit && is_start(token) && tag_is(token, tag_a) &&
+         (tag_is(&element, tag_a) || has_ancestor(&element, tag_a));
+}
+
 inline bool has_children(const Node& node) { return node.content != nullptr; }
 
 // Reports the token as unexpected and frees it.
@@ -109,7 +116,7 @@ void pop_to_frame(Document& doc);
 
 // ---- Parsers shared between families ----------------------------------------
 
-void place_before_table(Node& element, Node* node);
+void place_before_table(Document& doc, Node& element, Node* node);
 void ensure_row_cell(Document& doc, Node& row);
 
 }  // namespace ordane

@@ -67,9 +67,14 @@ static void print_empty_element(Document& doc, std::uint32_t mode, int indent, N
 
 // ---- Preformatted content ------------------------------------------------------
 
+// A textarea stands inline: a line break before or after it would be read
+// back as a space the document did not have, so only the content of the
+// block ones (pre and its kin) is set off by line breaks around the element.
 static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, Node& node) {
-  flush_pending_line(doc, indent);
-  if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
+  if (!is_inline_node(&node)) {
+    flush_pending_line(doc, indent);
+    if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
+  }
   print_start_tag(doc, mode, indent, node);
   // A start tag that reached the margin has ended its line already; a
   // second line end would add an empty first line to the content.
@@ -80,7 +85,8 @@ static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, No
 static void leave_preformatted(Document& doc, const PrintFrame& frame) {
   flush_pending_line(doc, 0);
   print_end_tag(doc, *frame.node);
-  if (doc.printer.options.indent == value_no && frame.node->next) flush_line(doc, frame.indent);
+  if (doc.printer.options.indent == value_no && frame.node->next && !is_inline_node(frame.node))
+    flush_line(doc, frame.indent);
 }
 
 // ---- Script and style ----------------------------------------------------------
