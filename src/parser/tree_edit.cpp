@@ -156,6 +156,9 @@ bool can_prune(Document& doc, const Node* node) {
   // Id 0 is every tag declared through the new-*-tags options: their
   // meaning is the user's, so they stay.
   if (tag->id == tag_unknown || tag->id == tag_body || tag->id == tag_colgroup) return false;
+  // The frameset of the document stands where the body would: without it
+  // the document would have neither, and read back it would get a body.
+  if (tag->id == tag_frameset && node->parent && node->parent->tag && node->parent->tag->id == tag_html) return false;
   return true;
 }
 
