@@ -111,13 +111,14 @@ void fix_lang(Document& doc, Node* first, bool xhtml);
 // Before printing: CDATA sections become text; comments go; font elements
 // give way to their content and wbr to a space; typographic dashes and
 // quotes become ASCII; no-break spaces become spaces everywhere or only in
-// preformatted elements.
-void cdata_to_text(Document& doc, Node* first);
-void remove_comments(Document& doc, Node* first);
-void remove_font_elements(Document& doc, Node* first);
-void wbr_to_space(Document& doc, Node* first);
+// preformatted elements. Those returning a flag tell whether they changed
+// the tree: the white space they leave behind must then be settled.
+bool cdata_to_text(Document& doc, Node* first);
+bool remove_comments(Document& doc, Node* first);
+bool remove_font_elements(Document& doc, Node* first);
+bool wbr_to_space(Document& doc, Node* first);
 void downgrade_typography(Document& doc, Node* first);
-void nbsp_to_space(Document& doc, Node* first);
+bool nbsp_to_space(Document& doc, Node* first);
 void nbsp_to_space_in_pre(Document& doc, Node* first);
 
 }  // namespace ordane

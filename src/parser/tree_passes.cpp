@@ -119,6 +119,83 @@ void strip_edge_white_space(Document& doc) {
   }
 }
 
+// ---- White space left by later passes --------------------------------------------------
+
+namespace {
+
+bool is_white_byte(char c) { return is_white(static_cast<unsigned char>(c)); }
+
+// Two white bytes in a row, or white other than a space: what the tokenizer
+// would have made one space of.
+bool has_loose_white(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!is_white_byte(text[i])) continue;
+    if (text[i] != ' ' || (i + 1 < text.size() && is_white_byte(text[i + 1]))) return true;
+  }
+  return false;
+}
+
+void collapse_white(Document& doc, Node& text) {
+  Lexer& lexer = lexer_of(doc);
+  const std::string_view old_text = text_of(lexer, text);
+  if (!has_loose_white(old_text)) return;
+  std::string collapsed;
+  collapsed.reserve(old_text.size());
+  for (const char c : old_text) {
+    if (!is_white_byte(c)) {
+      collapsed += c;
+    } else if (collapsed.empty() || collapsed.back() != ' ') {
+      collapsed += ' ';
+    }
+  }
+  text.start = text_length(lexer);
+  add_string(lexer, collapsed);
+  text.end = text_length(lexer);
+}
+
+// Collapses white space in every text outside preformatted content and
+// scripts, and where a text that ends in a space meets one that starts
+// with one.
+void collapse_text_white_space(Document& doc) {
+  Node& root = doc.root;
+  unsigned preformatted_depth = 0;
+  Node* node = root.content;
+  while (node) {
+    if (node->content) {
+      if (parses_preformatted(node)) ++preformatted_depth;
+      node = node->content;
+      continue;
+    }
+    Node* current = node;
+    bool emptied = false;
+    if (is_text(current) && !keeps_white_space(*current, preformatted_depth)) {
+      collapse_white(doc, *current);
+      const Node* prev = current->prev;
+      const std::string& buffer = lexer_of(doc).text;
+      if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && current->start < current->end &&
+          buffer[current->start] == ' ')
+        ++current->start;
+      emptied = current->start >= current->end;
+    }
+    while (node != &root && !node->next) {
+      node = node->parent;
+      if (node != &root && parses_preformatted(node)) --preformatted_depth;
+    }
+    Node* following = node == &root ? nullptr : node->next;
+    if (emptied) discard_node(doc, current);
+    node = following;
+  }
+}
+
+}  // namespace
+
+void settle_white_space(Document& doc) {
+  if (!doc.lexer) return;
+  collapse_text_white_space(doc);
+  trim_inline_element_edges(doc);
+  strip_edge_white_space(doc);
+}
+
 // ---- Edges of inline elements ----------------------------------------------------------
 
 // The parser trims an inline element's edge spaces when it closes the
@@ -181,16 +258,16 @@ std::uint32_t placement_versions(const Node& node) {
   return version_initial;
 }
 
-// Markup the passes before printing take out: the font elements and wbr
-// left under clean, and for output other than XHTML the namespace of html
-// and xml:lang.
+// Markup the output will not hold: the font, wbr and nobr elements that
+// clean takes out before or while printing, and for output other than
+// XHTML the namespace of html and xml:lang.
 struct LeftOut {
   bool clean;
   bool html_output;
 };
 
 bool is_left_out(const LeftOut& left_out, const Node& node) {
-  return left_out.clean && (tag_is(&node, tag_font) || tag_is(&node, tag_wbr));
+  return left_out.clean && (tag_is(&node, tag_font) || tag_is(&node, tag_wbr) || tag_is(&node, tag_nobr));
 }
 
 bool is_left_out(const LeftOut& left_out, const Node& node, const Attribute& attribute) {
