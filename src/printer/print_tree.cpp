@@ -258,24 +258,6 @@ static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& n
   }
 }
 
-// Preformatted content keeps its lines as written: a comment, processing
-// instruction or CDATA section there neither offers a place to break the
-// line nor starts or ends one.
-static bool print_markup_node_in_pre(Document& doc, int indent, const Node& node) {
-  PrintState& state = doc.printer;
-  const std::uint32_t wrap_point = state.wrap_point;
-  bool printed = true;
-  if (node.type == node_proc_ins) {
-    print_proc_ins(doc, indent, node, false);
-  } else if (node.type == node_cdata) {
-    print_cdata(doc, indent, node, false);
-  } else {
-    printed = print_markup_node(doc, indent, node);
-  }
-  state.wrap_point = wrap_point;
-  return printed;
-}
-
 static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
   if (node.type == node_root) {
     push_frame(doc, node, markup_root, mode, indent, mode, indent, false);
@@ -286,7 +268,7 @@ static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node
     return;
   }
   const bool printed =
-      (mode & mode_pre) ? print_markup_node_in_pre(doc, indent, node) : print_markup_node(doc, indent, node);
+      (mode & mode_pre) ? print_markup_node_in_line(doc, indent, node) : print_markup_node(doc, indent, node);
   if (printed) return;
   enter_element(doc, mode, indent, node);
 }

@@ -95,11 +95,6 @@ std::vector<fs::path> round_trip_cases() {
 // reason, so the list stays visible in every run.
 const std::map<std::string, std::string>& known_unstable() {
   static const std::map<std::string, std::string> cases = {
-      {"parse-xml-input",
-       "the XML printer starts every element with content on a new line, also after text in mixed "
-       "content; read again, that line break is a space at the end of the text \"a\", which the XML "
-       "parser keeps (it trims only an element's first and last child) and the printer writes at the "
-       "end of the line"},
       {"print-indent-cdata-no",
        "a CDATA section starts a new line; read again, the line break before it is a space at the end "
        "of the text \"text\", which no trimming removes (a CDATA section is neither an element nor "
