@@ -73,9 +73,12 @@ bool strips_trailing(Document& doc, const Node& text) {
   return is_element(next) || starts_with_white(doc, next);
 }
 
+// Script, style and server code hold their text as read.
+bool is_raw_text_element(const Node& element) { return element.tag && element.tag->parser == parse_script_content; }
+
 bool keeps_white_space(const Node& text, unsigned preformatted_depth) {
   if (preformatted_depth > 0) return true;
-  return text.parent && text.parent->tag && text.parent->tag->parser == parse_script_content;
+  return text.parent && is_raw_text_element(*text.parent);
 }
 
 // Strips the text node's edges; true when it is left empty.
@@ -220,7 +223,8 @@ void trim_inline_element_edges(Document& doc) {
       Node* next = node->next;
       Node* parent = node->parent;
       if (is_element(node)) {
-        if (preformatted_depth == 0 && is_inline(node) && !tag_is(node, tag_pre)) trim_parsed_edge_spaces(doc, *node);
+        if (preformatted_depth == 0 && is_inline(node) && !tag_is(node, tag_pre) && !is_raw_text_element(*node))
+          trim_parsed_edge_spaces(doc, *node);
         if (!node->content) prune_empty_node(doc, node);
       }
       if (next) {

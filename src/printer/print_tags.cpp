@@ -137,7 +137,10 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
     line_put_string(doc.printer, " /");
   line_put(doc.printer, '>');
   if (mode & mode_pre) return;
-  if (node.type == node_start_end_tag && !o.output_xhtml) return;
+  // In HTML output a self-closed empty element is written, and read back,
+  // as a plain one, so the line decisions after it are a plain one's too.
+  const bool plain_in_html = !o.output_xml && (model & model_empty);
+  if (node.type == node_start_end_tag && !o.output_xhtml && !plain_in_html) return;
 
   if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   const bool is_br = has_tag_id(&node, tag_br);

@@ -62,6 +62,8 @@ static void print_empty_element(Document& doc, std::uint32_t mode, int indent, N
     flush_pending_line(doc, indent);
   } else if ((is_br && !(mode & mode_pre)) || has_tag_id(&node, tag_hr)) {
     flush_line(doc, indent);
+  } else if (is_br && node.linebreak) {
+    flush_line(doc, 0);  // the line break that followed it in preformatted text
   }
 }
 
@@ -121,8 +123,19 @@ static bool ends_with_line_end(const Document& doc, const Node* node) {
   return !text.empty() && text.back() == '\n';
 }
 
+static bool ended_comment_line(const Node* node) { return node && node->type == node_comment && node->linebreak; }
+
 static void enter_script_style(Document& doc, std::uint32_t mode, int indent, Node& node) {
-  if (has_head_ancestor(node)) flush_line(doc, 0);
+  // In the head it starts a line of its own. A comment before it that was
+  // followed by a line break has ended the line already: read back, every
+  // comment written before such an element is, so ending the line again
+  // would add an empty one on each pass.
+  if (has_head_ancestor(node)) {
+    if (ended_comment_line(node.prev))
+      flush_pending_line(doc, 0);
+    else
+      flush_line(doc, 0);
+  }
   print_start_tag(doc, mode, 0, node);
   flush_line(doc, 0);
   const bool cdata_found = holds_cdata_section(doc, node);
@@ -241,11 +254,14 @@ static void leave_block(Document& doc, const PrintFrame& frame) {
 static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   const std::uint32_t model = model_of(&node);
-  if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml)) {
+  if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml && !node.tag)) {
     print_empty_element(doc, mode, indent, node);
     return;
   }
-  // XHTML has no self-closed form for an element that may hold content.
+  // Neither HTML nor XHTML has a self-closed form for an element that may
+  // hold content: written as a lone start tag (<a name="x"> for
+  // <a name="x"/>) it would be read back as an element holding what
+  // follows it.
   if (node.type == node_start_end_tag) node.type = node_start_tag;
   if (is_preformatted_tag(node)) {
     enter_preformatted(doc, mode, indent, node);

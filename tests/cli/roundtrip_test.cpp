@@ -105,9 +105,6 @@ const std::map<std::string, std::string>& known_unstable() {
        "a wrap point, the bracket then moves it past the blank, so the line breaks after the blank and "
        "keeps it (only blanks after a wrap point are dropped)"},
       {"print-punctuation-wrap-big5", "as print-punctuation-wrap, with the Big5 bracket A1 5D"},
-      {"print-html-self-closed",
-       "HTML output writes a self-closed element as an empty one, without the slash, so <p/> prints as "
-       "<p>; the second pass reads an open paragraph that the next one closes and prints <p></p>"},
   };
   return cases;
 }
