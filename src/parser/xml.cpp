@@ -80,7 +80,10 @@ void parse_xml_element(Document& doc, Node& element, LexMode mode) {
       free_node(doc, token);
       continue;
     }
-    if (continues_white(doc, *current.element, *token, current.mode) && ++token->start >= token->end) {
+    // Text left empty (the end of the input took its last space) would
+    // hide the text before it from the trimming of the element's edges.
+    if (is_text(token) && (token->start >= token->end ||
+                           (continues_white(doc, *current.element, *token, current.mode) && ++token->start >= token->end))) {
       free_node(doc, token);
       continue;
     }

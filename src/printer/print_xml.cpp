@@ -21,6 +21,11 @@ static bool has_text_child(const Node& node) {
   return false;
 }
 
+static bool begins_with_line_break(const Document& doc, const Node* node) {
+  if (!doc.lexer || !node || node->type != node_text || node->start >= node->end) return false;
+  return doc.lexer->text[node->start] == '\n';
+}
+
 static void push_xml_frame(Document& doc, Node& node, XmlFrameKind kind, std::uint32_t mode, int indent,
                            int child_indent) {
   push_print_frame(doc, node, kind, mode, indent, mode, child_indent, false);
@@ -44,7 +49,8 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
   // as it stands: any line break or indentation added would become part of
   // it, and grow with every pass.
   std::uint32_t child_mode = mode;
-  if (preserves_white_space(doc, node) || (mode & mode_pre)) {
+  const bool starts_preserving = !(mode & mode_pre) && preserves_white_space(doc, node);
+  if (starts_preserving || (mode & mode_pre)) {
     child_indent = 0;
     mixed = true;
     child_mode |= mode_pre;
@@ -52,6 +58,9 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
   // A line break after the start tag would fall into that content too.
   print_start_tag(doc, child_mode, indent, node);
   if (!mixed && node.content) flush_line(doc, child_indent);
+  // Read outside such content, a start tag takes the line break right after
+  // it; content that begins with one gets it written twice, so it keeps it.
+  if (starts_preserving && begins_with_line_break(doc, node.content)) flush_line(doc, 0);
   push_print_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_mode, child_indent, false);
 }
 
