@@ -239,7 +239,7 @@ int document_clean_and_repair(Document& doc) {
   clean_markup(doc);
   // Fonts dropped or made spans can leave white space where texts meet and
   // empty elements the parser would prune when it reads the output.
-  if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) settle_white_space(doc);
+  if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) settle_white_space(doc, false);
   judge_versions_by_tree(doc);
   const int output_encoding = option_get_int(doc, option_output_encoding);
   if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
@@ -312,7 +312,8 @@ static bool should_write_bom(const Document& doc) {
 // the same tree prints the changed tree.
 static void prepare_for_printing(Document& doc) {
   bool respace = false;
-  if (option_get_bool(doc, option_escape_cdata)) respace = cdata_to_text(doc, doc.root.content);
+  bool rewritten = false;  // characters of some text changed
+  if (option_get_bool(doc, option_escape_cdata)) rewritten = cdata_to_text(doc, doc.root.content);
   if (option_get_bool(doc, option_hide_comments)) respace = remove_comments(doc, doc.root.content) || respace;
   if (option_get_bool(doc, option_clean)) {
     respace = remove_font_elements(doc, doc.root.content) || respace;
@@ -322,13 +323,13 @@ static void prepare_for_printing(Document& doc) {
   if (bare || (option_get_bool(doc, option_clean) && option_get_bool(doc, option_ascii_chars)))
     downgrade_typography(doc, doc.root.content);
   if (bare)
-    respace = nbsp_to_space(doc, doc.root.content) || respace;
+    rewritten = nbsp_to_space(doc, doc.root.content) || rewritten;
   else
     nbsp_to_space_in_pre(doc, doc.root.content);
   // What these passes took out or made spaces of leaves white space that
   // reading the output back would collapse or strip: it goes now, so the
   // output reads back as itself.
-  if (respace && !option_get_bool(doc, option_input_xml)) settle_white_space(doc);
+  if ((respace || rewritten) && !option_get_bool(doc, option_input_xml)) settle_white_space(doc, rewritten);
 }
 
 int document_print_tree(Document& doc, OutputStream& stream) {

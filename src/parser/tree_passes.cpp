@@ -1,6 +1,9 @@
 // The passes over the finished tree.
 #include "parser/tree_passes.h"
 
+#include <string>
+#include <vector>
+
 #include "parser/parse_support.h"
 
 namespace ordane {
@@ -156,10 +159,11 @@ void collapse_white(Document& doc, Node& text) {
   text.end = text_length(lexer);
 }
 
-// Collapses white space in every text outside preformatted content and
-// scripts, and where a text that ends in a space meets one that starts
-// with one.
-void collapse_text_white_space(Document& doc) {
+// Collapses white space where a text that ends in a space meets one that
+// starts with one, outside preformatted content and scripts, and with
+// inside set within each such text too (the tokenizer collapsed what it
+// read; only a pass that rewrote a text's characters can leave more).
+void collapse_text_white_space(Document& doc, bool inside) {
   Node& root = doc.root;
   unsigned preformatted_depth = 0;
   Node* node = root.content;
@@ -172,7 +176,7 @@ void collapse_text_white_space(Document& doc) {
     Node* current = node;
     bool emptied = false;
     if (is_text(current) && !keeps_white_space(*current, preformatted_depth)) {
-      collapse_white(doc, *current);
+      if (inside) collapse_white(doc, *current);
       const Node* prev = current->prev;
       const std::string& buffer = lexer_of(doc).text;
       if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && current->start < current->end &&
@@ -192,10 +196,10 @@ void collapse_text_white_space(Document& doc) {
 
 }  // namespace
 
-void settle_white_space(Document& doc) {
+void settle_white_space(Document& doc, bool rewritten_text) {
   if (!doc.lexer) return;
-  collapse_text_white_space(doc);
-  trim_inline_element_edges(doc);
+  collapse_text_white_space(doc, rewritten_text);
+  trim_inline_element_edges(doc, false);
   strip_edge_white_space(doc);
 }
 
@@ -209,9 +213,13 @@ void settle_white_space(Document& doc) {
 // an inner element is trimmed from the outer one too, gives the tree that
 // reading the output back gives. An element left empty is pruned as the
 // pruning pass would.
-void trim_inline_element_edges(Document& doc) {
+void trim_inline_element_edges(Document& doc, bool after_pruning) {
   Node& root = doc.root;
   unsigned preformatted_depth = 0;
+  // Elements that lost a child to this pass, innermost last: right after
+  // pruning only those can have become empty, and each is met after all of
+  // its children.
+  std::vector<const Node*> emptied;
   Node* node = root.content;
   while (node) {
     if (node->content) {
@@ -223,9 +231,19 @@ void trim_inline_element_edges(Document& doc) {
       Node* next = node->next;
       Node* parent = node->parent;
       if (is_element(node)) {
+        bool lost_child = false;
+        while (!emptied.empty() && emptied.back() == node) {
+          emptied.pop_back();
+          lost_child = true;
+        }
+        const bool had_content = node->content != nullptr;
         if (preformatted_depth == 0 && is_inline(node) && !tag_is(node, tag_pre) && !is_raw_text_element(*node))
           trim_parsed_edge_spaces(doc, *node);
-        if (!node->content) prune_empty_node(doc, node);
+        lost_child = lost_child || (had_content && !node->content);
+        if ((lost_child || !after_pruning) && !node->content && can_prune(doc, node)) {
+          prune_empty_node(doc, node);
+          emptied.push_back(parent);
+        }
       }
       if (next) {
         node = next;

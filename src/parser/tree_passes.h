@@ -12,13 +12,16 @@ void check_all_attributes(Document& doc);
 // dir and menu become ul; xmp, listing and plaintext become pre.
 void replace_obsolete_elements(Document& doc);
 // Trims the edge spaces of inline elements the parser left untrimmed,
-// moving them out, and prunes what that leaves empty.
-void trim_inline_element_edges(Document& doc);
+// moving them out, and prunes what that leaves empty. Right after the
+// pruning pass (after_pruning) only what this pass empties is looked at;
+// otherwise every empty element that may be pruned goes.
+void trim_inline_element_edges(Document& doc, bool after_pruning);
 // After passes that take markup out or make spaces of it (cleaning, and the
 // passes before printing): white space that reading the output back would
-// collapse or strip goes now, inside text and where two texts meet, at the
-// edges of inline elements (pruning what is left empty) and of blocks.
-void settle_white_space(Document& doc);
+// collapse or strip goes now, where two texts meet (and inside texts when a
+// pass rewrote their characters), at the edges of inline elements (pruning
+// what is left empty) and of blocks.
+void settle_white_space(Document& doc, bool rewritten_text);
 // Removes white space at the edges of text where a block begins or ends or
 // a line breaks, then every empty text node.
 void strip_edge_white_space(Document& doc);
