@@ -99,11 +99,13 @@ bool strip_text(Document& doc, Node& text, unsigned preformatted_depth) {
 
 bool parses_preformatted(const Node* node) { return node && node->tag && node->tag->parser == parse_preformatted_content; }
 
-}  // namespace
-
-void strip_edge_white_space(Document& doc) {
-  // The walk counts the preformatted elements it is inside, so no text
-  // node needs to look at its ancestors.
+// Visits every node below the root, children before their parent and
+// siblings in order, with the number of preformatted elements around it
+// (not counting the node itself), counted on the way so that no node needs
+// to look at its ancestors. A node for which visit returns true is
+// discarded; what visit inserts after the node is not visited.
+template <typename Visit>
+void walk_children_first(Document& doc, Visit visit) {
   Node& root = doc.root;
   unsigned preformatted_depth = 0;
   Node* node = root.content;
@@ -113,16 +115,27 @@ void strip_edge_white_space(Document& doc) {
       node = node->content;
       continue;
     }
-    Node* current = node;
-    const bool empty = is_text(current) && strip_text(doc, *current, preformatted_depth);
-    while (node != &root && !node->next) {
-      node = node->parent;
-      if (node != &root && parses_preformatted(node)) --preformatted_depth;
+    for (;;) {
+      Node* next = node->next;
+      Node* parent = node->parent;
+      if (visit(*node, preformatted_depth)) discard_node(doc, node);
+      if (next) {
+        node = next;
+        break;
+      }
+      if (parent == &root) return;
+      node = parent;
+      if (parses_preformatted(node)) --preformatted_depth;
     }
-    Node* following = node == &root ? nullptr : node->next;
-    if (empty) discard_node(doc, current);
-    node = following;
   }
+}
+
+}  // namespace
+
+void strip_edge_white_space(Document& doc) {
+  walk_children_first(doc, [&](Node& leaf, unsigned preformatted_depth) {
+    return is_text(&leaf) && strip_text(doc, leaf, preformatted_depth);
+  });
 }
 
 // ---- White space left by later passes --------------------------------------------------
@@ -164,34 +177,16 @@ void collapse_white(Document& doc, Node& text) {
 // inside set within each such text too (the tokenizer collapsed what it
 // read; only a pass that rewrote a text's characters can leave more).
 void collapse_text_white_space(Document& doc, bool inside) {
-  Node& root = doc.root;
-  unsigned preformatted_depth = 0;
-  Node* node = root.content;
-  while (node) {
-    if (node->content) {
-      if (parses_preformatted(node)) ++preformatted_depth;
-      node = node->content;
-      continue;
-    }
-    Node* current = node;
-    bool emptied = false;
-    if (is_text(current) && !keeps_white_space(*current, preformatted_depth)) {
-      if (inside) collapse_white(doc, *current);
-      const Node* prev = current->prev;
-      const std::string& buffer = lexer_of(doc).text;
-      if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && current->start < current->end &&
-          buffer[current->start] == ' ')
-        ++current->start;
-      emptied = current->start >= current->end;
-    }
-    while (node != &root && !node->next) {
-      node = node->parent;
-      if (node != &root && parses_preformatted(node)) --preformatted_depth;
-    }
-    Node* following = node == &root ? nullptr : node->next;
-    if (emptied) discard_node(doc, current);
-    node = following;
-  }
+  walk_children_first(doc, [&](Node& text, unsigned preformatted_depth) {
+    if (!is_text(&text) || keeps_white_space(text, preformatted_depth)) return false;
+    if (inside) collapse_white(doc, text);
+    const Node* prev = text.prev;
+    const std::string& buffer = lexer_of(doc).text;
+    if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && text.start < text.end &&
+        buffer[text.start] == ' ')
+      ++text.start;
+    return text.start >= text.end;
+  });
 }
 
 }  // namespace
@@ -214,46 +209,26 @@ void settle_white_space(Document& doc, bool rewritten_text) {
 // reading the output back gives. An element left empty is pruned as the
 // pruning pass would.
 void trim_inline_element_edges(Document& doc, bool after_pruning) {
-  Node& root = doc.root;
-  unsigned preformatted_depth = 0;
   // Elements that lost a child to this pass, innermost last: right after
   // pruning only those can have become empty, and each is met after all of
   // its children.
   std::vector<const Node*> emptied;
-  Node* node = root.content;
-  while (node) {
-    if (node->content) {
-      if (parses_preformatted(node)) ++preformatted_depth;
-      node = node->content;
-      continue;
+  walk_children_first(doc, [&](Node& node, unsigned preformatted_depth) {
+    if (!is_element(&node)) return false;
+    bool lost_child = false;
+    while (!emptied.empty() && emptied.back() == &node) {
+      emptied.pop_back();
+      lost_child = true;
     }
-    for (;;) {
-      Node* next = node->next;
-      Node* parent = node->parent;
-      if (is_element(node)) {
-        bool lost_child = false;
-        while (!emptied.empty() && emptied.back() == node) {
-          emptied.pop_back();
-          lost_child = true;
-        }
-        const bool had_content = node->content != nullptr;
-        if (preformatted_depth == 0 && is_inline(node) && !tag_is(node, tag_pre) && !is_raw_text_element(*node))
-          trim_parsed_edge_spaces(doc, *node);
-        lost_child = lost_child || (had_content && !node->content);
-        if ((lost_child || !after_pruning) && !node->content && can_prune(doc, node)) {
-          prune_empty_node(doc, node);
-          emptied.push_back(parent);
-        }
-      }
-      if (next) {
-        node = next;
-        break;
-      }
-      if (parent == &root) return;
-      node = parent;
-      if (parses_preformatted(node)) --preformatted_depth;
-    }
-  }
+    const bool had_content = node.content != nullptr;
+    if (preformatted_depth == 0 && is_inline(&node) && !tag_is(&node, tag_pre) && !is_raw_text_element(node))
+      trim_parsed_edge_spaces(doc, node);
+    lost_child = lost_child || (had_content && !node.content);
+    if ((!lost_child && after_pruning) || node.content || !can_prune(doc, &node)) return false;
+    report_tag_warning(doc, &node, nullptr, msg_trimming_empty);
+    emptied.push_back(node.parent);
+    return true;
+  });
 }
 
 // ---- Versions from the finished tree -------------------------------------------------
