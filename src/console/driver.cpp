@@ -6,6 +6,12 @@
 #include <optional>
 #include <string>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "config/config.h"
 #include "console/console.h"
 #include "diagnostics/diagnostics.h"
@@ -89,6 +95,7 @@ constexpr CommandWord command_words[] = {
   { "errors",        command_errors_only   },
   { "quiet",         command_quiet         },
   { "help",          command_help          },
+  { "-help",         command_help          },
   { "h",             command_help          },
   { "xml-help",      command_xml_help      },
   { "help-config",   command_help_config   },
@@ -121,6 +128,15 @@ std::optional<CommandAction> find_command(std::span<const CommandWord> rows, std
   for (const CommandWord& row : rows)
     if (equals_nocase(row.name, name)) return row.action;
   return std::nullopt;
+}
+
+// The row for a word (the word after its first "-"), in the order the rows
+// are tried; none for a double-dash option or a word of combined letters.
+std::optional<CommandAction> command_for(std::string_view name) {
+  if (const auto action = find_command(command_words, name)) return action;
+  if (name.starts_with('?')) return command_help;
+  if (name.starts_with('-')) return std::nullopt;
+  return find_command(late_command_words, name);
 }
 
 // The state the driver keeps for the whole run.
@@ -173,6 +189,29 @@ std::optional<std::int32_t> leading_number(std::string_view word) {
   return static_cast<std::int32_t>(value);
 }
 
+bool stdin_is_terminal() {
+#if defined(_WIN32)
+  return _isatty(_fileno(stdin)) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// A person who runs the program with no file name at a terminal would see
+// nothing happen while it waits for input, so it says what it waits for.
+// Pipes and files get no such line: scripts and their logs stay as they were.
+// The line goes to the terminal even under quiet, which silences the texts
+// about documents, not this one about the terminal; and not to an error
+// file, which holds the messages of the documents.
+void hint_terminal_input() {
+#if defined(_WIN32)
+  std::fputs("HTML Ordane: reading standard input; end it with Ctrl-Z then Enter, or run with -h for help\n", stderr);
+#else
+  std::fputs("HTML Ordane: reading standard input; end it with Ctrl-D, or run with -h for help\n", stderr);
+#endif
+  std::fflush(stderr);
+}
+
 void process_document(Run& run, std::optional<std::string_view> file) {
   Document& doc = *run.doc;
   // What was counted since the last document (an error file that could not
@@ -183,6 +222,7 @@ void process_document(Run& run, std::optional<std::string_view> file) {
     if (option_get_bool(doc, option_gnu_emacs)) document_set_option_text(doc, option_gnu_emacs_file, *file);
     status = document_parse_file(doc, *file);
   } else {
+    if (stdin_is_terminal()) hint_terminal_input();
     status = document_parse_stdin(doc);
   }
   if (status >= 0) status = document_clean_and_repair(doc);
@@ -253,6 +293,8 @@ int exit_status(const Run& run) {
 
 }  // namespace
 
+bool is_command_word(std::string_view word) { return word.starts_with('-') && command_for(word.substr(1)); }
+
 int run_command_line(std::string_view program, std::span<const std::string_view> words) {
   Run run;
   Document& doc = *run.doc;
@@ -278,10 +320,8 @@ int run_command_line(std::string_view program, std::span<const std::string_view>
       continue;
     }
     const std::string_view name = word.substr(1);
-    std::optional<CommandAction> action = find_command(command_words, name);
-    if (!action && !name.empty() && name[0] == '?') action = command_help;
-    const bool double_dash = !action && !name.empty() && name[0] == '-';
-    if (!action && !double_dash) action = find_command(late_command_words, name);
+    const std::optional<CommandAction> action = command_for(name);
+    const bool double_dash = !action && name.starts_with('-');
 
     if (double_dash) {
       const auto value = value_word();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "access/access.h"
 #include "clean/clean.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
@@ -229,8 +230,11 @@ static void clean_markup(Document& doc) {
   list_to_blockquote(doc, doc.root.content);
   blockquote_to_div(doc, doc.root.content);
   if (option_get_bool(doc, option_logical_emphasis)) emphasis_to_logical(doc, doc.root.content);
-  // The Word 2000 cleanup (word-2000) belongs here, before the presentation
-  // conversion; it is not built yet, so that option has no effect.
+  if (option_get_bool(doc, option_word_2000) && is_word_2000(doc)) {
+    drop_word_sections(doc, doc.root.content);
+    clean_word_2000(doc, doc.root.content);
+    prune_empty_nodes(doc, doc.root.content);
+  }
   if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) clean_presentation(doc);
 }
 
@@ -252,6 +256,7 @@ int document_clean_and_repair(Document& doc) {
 int document_run_diagnostics(Document& doc) {
   report_document_summary(doc);
   if (doc.error_count && !option_get_bool(doc, option_force_output)) print_errors_block_output(doc);
+  if (option_get_int(doc, option_accessibility_check) != 0) run_access_checks(doc);
   return document_status(doc);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "access/access.h"
 #include "config/config.h"
 #include "io/io.h"
 #include "lexer/lexer.h"
@@ -47,6 +48,7 @@ struct Document {
   TagTableState tags;
   AttributeTableState attributes;
   PrintState printer;
+  AccessState access;               // of the accessibility checks; zeroed for every document
 
   InputStream* current_input = nullptr;    // borrowed, only while a parse runs
   OutputStream* current_output = nullptr;  // borrowed, only while a save runs
