@@ -296,6 +296,12 @@ int InputStream::detect_bom() {
   return -1;
 }
 
+std::string_view InputStream::buffered_bytes() {
+  if (position_ == limit_) refill();
+  if (!buffer_) return {};
+  return {reinterpret_cast<const char*>(&buffer_[position_]), limit_ - position_};
+}
+
 void InputStream::report_error(InputProblemKind kind, std::uint32_t value, bool discarded) {
   if (!on_problem_) return;
   on_problem_(InputProblem{kind, value, discarded, encoding_, encoding_raw, line(), column()});

@@ -345,16 +345,12 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
   const bool plain_runs = scan.quote && !fold_case;
   c = 0;
   for (;;) {
-    int last = c;
     c = input.next_char();
     if (plain_runs) {
       const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(buffer, c);
-        last = c;
-        const std::size_t stored = buffer.text.size();
         input.append_ascii_run(stops, buffer.text);
-        if (buffer.text.size() > stored) last = static_cast<unsigned char>(buffer.text.back());
         c = input.next_char();
       }
     }
@@ -391,7 +387,9 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
           continue;
         }
         c = ' ';
-        if (last == ' ') continue;
+        // A space already stored (also one a reference gave) takes the
+        // place of this one.
+        if (buffer.text.size() > start && buffer.text.back() == ' ') continue;
       }
     } else if (fold_case) {
       c = to_lower(c);

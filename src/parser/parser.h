@@ -196,6 +196,10 @@ void prune_empty_nodes(ParserDocument& doc, Node* first);
 void trim_leading_space(ParserDocument& doc, Node& element, Node* text);
 void trim_trailing_space(ParserDocument& doc, Node& element, Node* last);
 void trim_edge_spaces(ParserDocument& doc, Node& element);
+// trim_edge_spaces for a tree that is parsed already (the caller checks
+// that the element is not preformatted): a trailing space moves out of an
+// inline element behind it, and text left empty is discarded.
+void trim_parsed_edge_spaces(ParserDocument& doc, Node& element);
 
 // Places comments, processing instructions, sections, server-side blocks,
 // XML declarations and declared empty tags wherever they occur; false when
@@ -270,5 +274,24 @@ void strip_edge_white_space(ParserDocument& doc);
 // the body, or at the start of form, noscript and blockquote elements.
 void enclose_body_text(ParserDocument& doc);
 void enclose_block_text(ParserDocument& doc);
+// Trims the edge spaces of inline elements the parser left untrimmed,
+// moving them out, and prunes what that leaves empty. Right after the
+// pruning pass (after_pruning) only what this pass empties is looked at;
+// otherwise every empty element that may be pruned goes.
+void trim_inline_element_edges(ParserDocument& doc, bool after_pruning);
+// After passes that take markup out or make spaces of it (cleaning, and the
+// passes before printing): white space that reading the output back would
+// collapse or strip goes now, where two texts meet (and inside texts when a
+// pass rewrote their characters), at the edges of inline elements (pruning
+// what is left empty) and of blocks.
+void settle_white_space(ParserDocument& doc, bool rewritten_text);
+// Judges the versions the document fits again, from the tree as it stands
+// (after cleaning, before the document type is chosen) and the references
+// and attribute values that were read: elements pruned, moved or added
+// after they were read, and markup the output will not hold, no longer
+// count, and the document type describes the document that is written.
+// What the parser's rules say about bare text and inline elements in the
+// body and its like is judged on where they stand now.
+void judge_versions_by_tree(ParserDocument& doc);
 
 }  // namespace ordane

@@ -10,4 +10,9 @@ void constrain_versions(VocabularyDocument& doc, std::uint32_t versions) {
   doc.versions.versions_seen &= versions | version_proprietary;
 }
 
+void constrain_versions_by_value(VocabularyDocument& doc, std::uint32_t versions) {
+  doc.versions.versions_seen &= versions | version_proprietary;
+  doc.versions.versions_by_values &= versions | version_proprietary;
+}
+
 }  // namespace ordane

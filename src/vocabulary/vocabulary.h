@@ -109,6 +109,10 @@ static_assert(versions_html401_xhtml10_loose == 0x6E0 && versions_html20_loose_x
 // made afresh for each parse.
 struct VersionState {
   std::uint32_t versions_seen = version_initial;  // the versions the content still fits
+  // Narrowed only by what the finished tree does not show as markup:
+  // character references, which become characters, and attribute values.
+  // After cleaning, versions_seen is judged again from the tree and this.
+  std::uint32_t versions_by_values = version_initial;
   std::uint32_t doctype_version = 0;              // the versions of the declared public identifier
   std::uint32_t chosen_version = 0;               // the version the output's document type is for
   bool xhtml_input = false;                       // an XHTML doctype or namespace was met
@@ -551,6 +555,9 @@ struct VocabularyDocument {
 
 // versions_seen &= versions, except that the proprietary bits always stay.
 void constrain_versions(VocabularyDocument& doc, std::uint32_t versions);
+// The same for a reference or an attribute value, which the versions are
+// judged by again once the document is cleaned (versions_by_values).
+void constrain_versions_by_value(VocabularyDocument& doc, std::uint32_t versions);
 
 // The 119 built-in rows, in id order (row i has id i + 1).
 std::span<const TagSpec> builtin_tags();
