@@ -105,6 +105,8 @@ enum MessageCode : std::uint16_t {
   msg_probably_end_tag_warning = 85,
   msg_missing_attribute = 86,
   msg_nested_too_deeply = 87,
+  msg_unclosed_at_end_of_file = 95,
+  msg_unclosed_declaration_at_end_of_file = 96,
 };
 
 // Accessibility messages: the number is the code, the text starts with the
