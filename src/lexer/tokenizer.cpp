@@ -511,13 +511,14 @@ static Step lex_in_start_tag(Reader& r) {
   lexer.state = lex_content;
   if (!tag->tag) {
     report_tag_error(doc, nullptr, tag, msg_not_recognized);
+    dedupe_attributes(doc, *tag);
     return finish(tag);
   }
   if (!option_get_bool(doc, option_input_xml)) {
     constrain_versions(doc, tag->tag->versions);
     if (tag->tag->versions & version_proprietary) note_proprietary_tag(doc, *tag);
-    dedupe_attributes(doc, *tag);
   }
+  dedupe_attributes(doc, *tag);
   return finish(tag);
 }
 
