@@ -183,14 +183,13 @@ static void skip_declaration(Reader& r, int first, int line, int column) {
     return;
   }
   if (!give_back_swallowed(r, false)) return;
-  Lexer& lexer = r.lexer;
-  const int token_line = lexer.token_line;
-  const int token_column = lexer.token_column;
-  lexer.token_line = line;
-  lexer.token_column = column;
-  report_tag_warning(r.doc, nullptr, nullptr, msg_unclosed_declaration_at_end_of_file);
-  lexer.token_line = token_line;
-  lexer.token_column = token_column;
+  // Reported as the markup it is: no element, only the opening written.
+  Node described;
+  described.type = node_section;
+  described.element = "'<!'";
+  described.line = line;
+  described.column = column;
+  report_tag_warning(r.doc, nullptr, &described, msg_unclosed_at_end_of_file);
 }
 
 // ---- Content ---------------------------------------------------------------

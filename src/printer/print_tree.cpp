@@ -127,6 +127,7 @@ static void enter_script_style(Document& doc, std::uint32_t mode, int indent, No
     line_put_string(doc.printer, "<![CDATA[");
     line_put_string(doc.printer, markers.after);
     flush_pending_line(doc, 0);
+    doc.printer.in_added_cdata = true;
   }
   push_frame(doc, node, markup_script, mode, indent, mode, 0, false);
   doc.printer.frames.back().cdata_found = cdata_found;
@@ -135,6 +136,7 @@ static void enter_script_style(Document& doc, std::uint32_t mode, int indent, No
 static void leave_script_style(Document& doc, const PrintFrame& frame) {
   PrintState& state = doc.printer;
   const Node& node = *frame.node;
+  state.in_added_cdata = false;
   if (!node.content || !ends_with_line_end(doc, node.last)) flush_pending_line(doc, 0);
   if (state.options.output_xhtml && node.content && !frame.cdata_found) {
     const CommentMarkers markers = comment_markers_for(node);
