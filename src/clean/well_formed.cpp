@@ -199,6 +199,11 @@ void fix_attributes(WellFormedWalk& walk, Node& element) {
     } else if (!is_qualified_name(a->name)) {
       report_attribute_error(walk.doc, element, a, msg_invalid_attribute_name);
       remove_attribute(walk.doc, element, a);
+    } else if (prefix_of(a->name) == "xmlns" && (!a->value || a->value->empty())) {
+      // A prefix cannot be bound to no namespace; the prefix is then
+      // declared as an undeclared one is.
+      report_attribute_error(walk.doc, element, a, msg_invalid_attribute_value);
+      remove_attribute(walk.doc, element, a);
     } else if (!walk.keep_controls && a->value && holds_xml_controls(*a->value)) {
       a->value = without_xml_controls(*a->value);
     }
@@ -237,11 +242,15 @@ void fix_markup_node(WellFormedWalk& walk, Node& node) {
     case node_comment:
       if (!is_comment_safe(text)) set_text(walk.lexer, node, comment_safe(text));
       return;
-    case node_proc_ins:
+    case node_proc_ins: {
       if (is_xml_target(node.element)) return;
       report_tag_warning(walk.doc, nullptr, &node, msg_proc_ins_as_comment);
-      make_comment(walk.lexer, node, "?" + std::string(node.element) + std::string(text) + (node.closed ? "?" : ""));
+      // The target may hold anything but white space.
+      std::string comment = "?" + std::string(node.element) + std::string(text) + (node.closed ? "?" : "");
+      if (!walk.keep_controls) comment = without_xml_controls(comment);
+      make_comment(walk.lexer, node, comment);
       return;
+    }
     case node_section:
       report_tag_warning(walk.doc, nullptr, &node, msg_section_as_comment);
       make_comment(walk.lexer, node, "[" + std::string(text) + "]");
@@ -266,15 +275,23 @@ void fix_markup_node(WellFormedWalk& walk, Node& node) {
     case node_doctype:
       drop_internal_subset(walk, node);
       return;
+    case node_xml_decl:
+      return;
     case node_root:
     case node_text:
     case node_start_tag:
     case node_end_tag:
     case node_start_end_tag:
     case node_php:
-    case node_xml_decl:
       return;
   }
+}
+
+// Whether node, a child of the root, comes before the root element.
+bool comes_before(const Node& node, const Node* root_element) {
+  for (const Node* sibling = node.next; sibling; sibling = sibling->next)
+    if (sibling == root_element) return true;
+  return !root_element;
 }
 
 Node* first_element_child(Node& node) {
@@ -310,10 +327,32 @@ void fix_xml_declaration(Document& doc) {
 }  // namespace
 
 bool lacks_document_element(const Document& doc) {
-  if (!doc.root.content) return false;
   for (const Node* child = doc.root.content; child; child = child->next)
     if (is_element(child)) return false;
   return true;
+}
+
+// An XML declaration further down the top level moves to the very start,
+// the one place XML allows it, when there is none there.
+static void move_declaration_to_start(Document& doc) {
+  if (!doc.root.content || doc.root.content->type == node_xml_decl) return;
+  for (Node* child = doc.root.content; child; child = child->next) {
+    if (child->type != node_xml_decl) continue;
+    unlink_node(child);
+    prepend_child(doc.root, child);
+    return;
+  }
+}
+
+// Whether XML allows the node where it stands: a document type only before
+// the root element, alone, and an XML declaration only at the very start.
+static bool is_misplaced_prolog_node(Document& doc, const Node& node, const Node* root_element, bool& doctype_seen) {
+  if (node.type == node_doctype) {
+    const bool misplaced = doctype_seen || node.parent != &doc.root || !comes_before(node, root_element);
+    doctype_seen = true;
+    return misplaced;
+  }
+  return node.type == node_xml_decl && &node != doc.root.content;
 }
 
 void make_well_formed_xml(Document& doc) {
@@ -321,7 +360,16 @@ void make_well_formed_xml(Document& doc) {
   if (lacks_document_element(doc)) report_tag_error(doc, nullptr, nullptr, msg_no_document_element);
   const bool keep_controls = option_get_int(doc, option_output_encoding) == encoding_iso2022;
   WellFormedWalk walk{doc, *doc.lexer, first_element_child(doc.root), keep_controls, {}};
+  move_declaration_to_start(doc);
+  bool doctype_seen = false;
   for (Node* node = doc.root.content; node;) {
+    if (is_misplaced_prolog_node(doc, *node, walk.root_element, doctype_seen)) {
+      Node* next = next_after_subtree(node, &doc.root);
+      report_tag_warning(doc, nullptr, node, msg_discarding_unexpected);
+      discard_node(doc, node);
+      node = next;
+      continue;
+    }
     if (is_element(node) && node->parent == &doc.root && node != walk.root_element) {
       Node* next = next_after_subtree(node, &doc.root);
       fix_element(walk, *node);
