@@ -76,9 +76,9 @@ void InputStream::stop_keeping() {
   update_fast_path();
 }
 
-void InputStream::give_back_kept(std::size_t from) {
+void InputStream::give_back_kept(std::size_t from, std::string_view prefix) {
   std::int64_t line = kept_line_;
-  std::int64_t column = kept_column_;
+  std::int64_t column = kept_column_ - static_cast<std::int64_t>(prefix.size());
   for (std::size_t i = 0; i < from && i < kept_.size(); ++i) {
     if (kept_[i] == '\n') {
       ++line;
@@ -90,6 +90,7 @@ void InputStream::give_back_kept(std::size_t from) {
   // The characters given back are read before anything still pending,
   // since they came first.
   for (std::size_t i = kept_.size(); i > from; --i) pushback_.push_back(kept_[i - 1]);
+  for (std::size_t i = prefix.size(); i > 0; --i) pushback_.push_back(static_cast<unsigned char>(prefix[i - 1]));
   line_ = line;
   column_ = previous_column_ = column;
   keeping_ = false;

@@ -305,8 +305,10 @@ class InputStream {
   void stop_keeping();
   const std::vector<int>& kept() const { return kept_; }
   // Stops keeping and gives back kept()[from, end) to be read again first,
-  // with the line and column each of those characters had.
-  void give_back_kept(std::size_t from);
+  // with the line and column each of those characters had; the prefix
+  // (ASCII on one line, which came just before what was kept) is read
+  // before them.
+  void give_back_kept(std::size_t from, std::string_view prefix = {});
   // Once the source is used up and only characters given back are left,
   // how many those are; nullopt while the source still has bytes.
   std::optional<std::size_t> characters_left() const {

@@ -522,8 +522,9 @@ Node* read_cdata_content(Document& doc, Node& container);
 // buffer (at token_start); returns the character that ended it, consumed.
 int parse_tag_name(Document& doc);
 // Reads a document type declaration after its keyword; null (reported) for
-// a malformed one.
-Node* parse_doctype(Document& doc);
+// a malformed one. When the input ends inside the declaration the result is
+// null, unreported, and cut_off (when given) is set: the caller decides.
+Node* parse_doctype(Document& doc, bool* cut_off = nullptr);
 // Frees what the lexer still owns through the Document (so anchors are
 // kept right) and then the lexer itself; doc.lexer becomes null.
 void free_lexer(Document& doc);

@@ -130,13 +130,16 @@ static int next_markup_char(Reader& r) {
 // An end tag, an unknown declaration, a document type or an XML declaration
 // that the input ends inside would take everything after its start with it.
 // While such markup is read the input keeps what it delivers, and at the end
-// of the input the markup gives that back: when a greater-than sign is among
-// it and the markup may end there, the markup is taken to end at the first
-// one and what follows is read again as it stands; otherwise nothing after
-// the markup can be markup (all markup ends in a greater-than sign), so all
-// of it is read again as text. Text that is read again once is read as text
-// if the input ends inside markup a second time, so nothing is read more
-// than three times.
+// of the input the markup gives that back. When a greater-than sign is
+// among it and the markup may end there (a document type or an XML
+// declaration with a quote left open), the markup is taken to end at the
+// first one and what follows is read again as it stands. Otherwise nothing
+// after the markup's opening can be markup (all markup ends in a
+// greater-than sign): an end tag ends at its name, and a declaration is no
+// declaration at all; what follows, and the declaration itself, is read
+// again as text. Text that is read again once is read as text if the input
+// ends inside markup a second time, so nothing is read more than three
+// times.
 
 // The first greater-than sign of what was kept; npos when there is none.
 static std::size_t first_greater_than(const std::vector<int>& kept) {
@@ -149,30 +152,42 @@ static bool holds_only_white(const std::vector<int>& kept, std::size_t from) {
                      [](int c) { return is_white(c); });
 }
 
-// Gives back what the markup swallowed, from after its first greater-than
-// sign when may_end_at_greater_than and there is one, else all of it;
-// false (and nothing given back) when that holds only white space, which
-// the end of the input takes with it as before.
-static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than) {
+// Gives back what the markup swallowed: from after its first greater-than
+// sign when may_end_at_greater_than and there is one, else all of it, as
+// text and after the opening the markup was kept without (which is then
+// text too). false, and nothing given back, when that would be only white
+// space, which the end of the input takes with it as before.
+static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than, std::string_view opening = {}) {
   InputStream& input = r.input;
   Lexer& lexer = r.lexer;
   const std::vector<int>& kept = input.kept();
   const std::size_t greater_than = may_end_at_greater_than ? first_greater_than(kept) : std::string_view::npos;
-  const std::size_t from = greater_than == std::string_view::npos ? 0 : greater_than + 1;
+  const bool as_text = greater_than == std::string_view::npos;
+  const std::size_t from = as_text ? 0 : greater_than + 1;
   if (holds_only_white(kept, from)) {
     input.stop_keeping();
     return false;
   }
-  if (greater_than == std::string_view::npos || lexer.gave_back_swallowed) lexer.rest_is_text = true;
+  if (as_text || lexer.gave_back_swallowed) lexer.rest_is_text = true;
   lexer.gave_back_swallowed = true;
-  input.give_back_kept(from);
+  input.give_back_kept(from, as_text ? opening : std::string_view());
   return true;
 }
 
+// Reported as the markup it is, named by the opening written.
+static void report_unclosed_declaration(Document& doc, std::string_view opening, int line, int column) {
+  Node described;
+  described.type = node_section;
+  described.element = "'" + std::string(opening) + "'";
+  described.line = line;
+  described.column = column;
+  report_tag_warning(doc, nullptr, &described, msg_unclosed_at_end_of_file);
+}
+
 // Skips an unknown declaration up to and including its greater-than sign;
-// first is the character already read after its opening, which starts at
-// line and column.
-static void skip_declaration(Reader& r, int first, int line, int column) {
+// first is the character read after its opening, which starts at line and
+// column.
+static void skip_declaration(Reader& r, int first, std::string_view opening, int line, int column) {
   InputStream& input = r.input;
   input.push_back(first);
   input.start_keeping();
@@ -182,14 +197,7 @@ static void skip_declaration(Reader& r, int first, int line, int column) {
     input.stop_keeping();
     return;
   }
-  if (!give_back_swallowed(r, false)) return;
-  // Reported as the markup it is: no element, only the opening written.
-  Node described;
-  described.type = node_section;
-  described.element = "'<!'";
-  described.line = line;
-  described.column = column;
-  report_tag_warning(r.doc, nullptr, &described, msg_unclosed_at_end_of_file);
+  if (give_back_swallowed(r, false, opening)) report_unclosed_declaration(r.doc, opening, line, column);
 }
 
 // ---- Content ---------------------------------------------------------------
@@ -327,14 +335,18 @@ static Step open_declaration(Reader& r) {
     const int e = input.next_char();
     if (e == '-') return enter_markup(r, lex_comment);
     report_tag_warning(r.doc, nullptr, nullptr, msg_adjacent_hyphens);
-    skip_declaration(r, e, line, column);
+    skip_declaration(r, e, "<!-", line, column);
     drop_less_than(lexer);
     lexer.state = lex_content;
     return keep_going;
   }
   if (d == 'd' || d == 'D') {
     // Past the keyword and the white space after it; the first character
-    // of the declaration proper is read again by the doctype state.
+    // of the declaration proper is read again by the doctype state. The
+    // input keeps the declaration from its keyword on.
+    input.push_back(d);
+    input.start_keeping();
+    input.next_char();  // d again
     int c = input.next_char();
     while (c >= 0 && c != '>' && !is_white(c)) c = input.next_char();
     while (is_white(c)) c = input.next_char();
@@ -342,7 +354,7 @@ static Step open_declaration(Reader& r) {
     return enter_markup(r, lex_doctype);
   }
   if (d == '[') return enter_markup(r, lex_section);
-  skip_declaration(r, d, line, column);
+  skip_declaration(r, d, "<!", line, column);
   drop_less_than(lexer);
   lexer.state = lex_content;
   return keep_going;
@@ -604,7 +616,7 @@ static Node* end_doctype(Document& doc, Node* node) {
   return node;
 }
 
-Node* parse_doctype(Document& doc) {
+Node* parse_doctype(Document& doc, bool* cut_off) {
   if (!doc.lexer || !doc.current_input) return nullptr;
   Lexer& lexer = *doc.lexer;
   InputStream& input = *doc.current_input;
@@ -676,7 +688,11 @@ Node* parse_doctype(Document& doc) {
         break;
     }
   }
-  return discard_doctype(doc, node);
+  // The end of the input inside the declaration: the caller decides what
+  // becomes of it, and says so.
+  free_node(doc, node);
+  if (cut_off) *cut_off = true;
+  return nullptr;
 }
 
 // A malformed declaration is dropped. Before the html element the call
@@ -688,13 +704,18 @@ static bool is_in_prologue(Document& doc) {
   return !option_get_bool(doc, option_input_xml) && !find_html(doc);
 }
 
-// A declaration the input ends inside is dropped as malformed; the text it
-// swallowed is read again.
-static void give_back_from_doctype(Reader& r) {
-  if (!r.input.at_end() || !give_back_swallowed(r, true)) {
+// A declaration the input ends inside is malformed. When a greater-than
+// sign stood in it, it is dropped and the text after that sign is read
+// again; without one it is no declaration, and all of it is read again as
+// text.
+static void give_back_from_doctype(Reader& r, bool cut_off) {
+  if (!cut_off) {
     r.input.stop_keeping();
     return;
   }
+  const bool may_end = first_greater_than(r.input.kept()) != std::string_view::npos;
+  if (may_end) report_tag_warning(r.doc, nullptr, nullptr, msg_malformed_doctype);
+  if (!give_back_swallowed(r, true, "<!")) return;
   Node described;
   described.type = node_doctype;
   described.line = r.lexer.token_line;
@@ -704,15 +725,14 @@ static void give_back_from_doctype(Reader& r) {
 
 static Step lex_in_doctype(Reader& r) {
   Lexer& lexer = r.lexer;
-  // At the end of the input parse_doctype reports the keyword it found
-  // alone; giving back the end of the input does nothing.
+  // Giving back the end of the input does nothing.
   r.input.push_back(r.input.next_char());
-  r.input.start_keeping();
-  Node* doctype = parse_doctype(r.doc);
+  bool cut_off = false;
+  Node* doctype = parse_doctype(r.doc, &cut_off);
   lexer.token_end = buffer_size(lexer);
   lexer.state = lex_content;
   lexer.last_was_white = false;
-  if (!doctype) give_back_from_doctype(r);
+  if (!doctype) give_back_from_doctype(r, cut_off);
   if (!doctype) return is_in_prologue(r.doc) ? finish(nullptr) : start_again;
   r.input.stop_keeping();
   if (lexer.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))

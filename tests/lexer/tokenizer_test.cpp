@@ -116,8 +116,8 @@ const TokenCase token_cases[] = {
      "1:1 Warning: adjacent hyphens within comment\n"},
     {"other declarations are dropped", "<!ELEMENT x>y", mode_mixed_content, "1:1 text \"y\"\n", ""},
     {"an empty declaration is dropped alone", "<!>y", mode_mixed_content, "1:1 text \"y\"\n", ""},
-    {"declaration the input ends inside leaves its text", "y<!x <b", mode_mixed_content, "1:1 text \"yx <b\"\n",
-     "1:2 Warning: '<!' not closed before the end of the file, the text after it is kept\n"},
+    {"declaration the input ends inside is text", "y<!x <b", mode_mixed_content, "1:1 text \"y<!x <b\"\n",
+     "1:2 Warning: '<!' not closed before the end of the file, the text it took is read again\n"},
 
     // Document types.
     {"doctype", "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">",
@@ -132,11 +132,13 @@ const TokenCase token_cases[] = {
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
     {"doctype with a bad root name is dropped", "<!DOCTYPE 1x>", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
-    {"doctype keyword at the end of input", "x<!DOCTYPE ", mode_ignore_whitespace, "1:1 text \"x\"\n",
-     "1:12 Warning: discarding malformed <!DOCTYPE>\n"},
-    {"doctype cut off by the end of input", "<!DOCTYPE html", mode_ignore_whitespace, "",
+    {"doctype keyword at the end of input is text", "x<!DOCTYPE ", mode_ignore_whitespace, "1:1 text \"x\"\n",
+     "1:12 Warning: <!DOCTYPE> not closed before the end of the file, the text it took is read again\n"},
+    {"doctype cut off by the end of input is text", "<!DOCTYPE html", mode_ignore_whitespace, "",
+     "1:1 Warning: <!DOCTYPE> not closed before the end of the file, the text it took is read again\n"},
+    {"doctype with a quote left open ends at its first greater-than", "<!DOCTYPE a \"b>c", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"
-     "1:1 Warning: <!DOCTYPE> not closed before the end of the file, the text after it is kept\n"},
+     "1:1 Warning: <!DOCTYPE> not closed before the end of the file, the text it took is read again\n"},
 
     // Processing instructions and the XML declaration.
     {"processing instruction", "<?foo bar?>", mode_mixed_content, "1:1 pi foo \" bar\" closed\n", ""},
@@ -160,7 +162,7 @@ const TokenCase token_cases[] = {
     {"XML declaration with an open quote ends at its first greater-than", "<?xml version='1.0' a=\"b>x<b>y",
      mode_mixed_content, "1:1 xmldecl [version='\"1.0\"]\n1:26 text \"x\"\n1:27 start b\n1:30 text \"y\"\n",
      "1:31 Warning: XML declaration end of file while parsing attributes\n"
-     "1:1 Warning: XML declaration not closed before the end of the file, the text after it is kept\n"},
+     "1:1 Warning: XML declaration not closed before the end of the file, the text it took is read again\n"},
     {"php block", "<?php echo 1; ?>", mode_mixed_content, "1:1 php \"php echo 1; \"\n", ""},
 
     // Sections and server-side blocks.
