@@ -109,9 +109,10 @@ std::string instruction_safe(std::string_view text) {
   return safe;
 }
 
-// The one control character the input passes on is the escape, which
-// ISO-2022 text is made of and which XML has no place for in any other
-// encoding; it goes as the other control characters went when read.
+// The control characters the input passes on are the escape, which
+// ISO-2022 text is made of, and the form feed, which is white space. XML
+// has a place for neither: an escape goes, as the other control characters
+// went when read, and a form feed becomes a space.
 bool is_xml_control(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 bool holds_xml_controls(std::string_view text) {
@@ -121,8 +122,12 @@ bool holds_xml_controls(std::string_view text) {
 std::string without_xml_controls(std::string_view text) {
   std::string kept;
   kept.reserve(text.size());
-  for (const char c : text)
-    if (!is_xml_control(static_cast<unsigned char>(c))) kept += c;
+  for (const char c : text) {
+    if (c == '\f')
+      kept += ' ';
+    else if (!is_xml_control(static_cast<unsigned char>(c)))
+      kept += c;
+  }
   return kept;
 }
 

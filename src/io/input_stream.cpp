@@ -177,6 +177,12 @@ int InputStream::read_char() {
       return '\n';
     }
     if (c == 27) return c;  // ISO-2022 escapes take no column
+    // A form feed is white space in HTML; dropped with the other control
+    // characters, it would join the words on either side of it.
+    if (c == '\f') {
+      ++column_;
+      return c;
+    }
     if (c < 32) continue;
     switch (encoding_) {
       case encoding_raw:

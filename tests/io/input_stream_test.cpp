@@ -90,7 +90,7 @@ const DecodeCase decode_cases[] = {
   { "CR CR is two newlines",                    encoding_latin1,   "a\r\rb",                  {'a', '\n', '\n', 'b'} },
   { "CR at the end",                            encoding_latin1,   "a\r",                     {'a', '\n'} },
   { "the character after a CR is still checked", encoding_latin1,  "\r\x93\r\x01x",           {'\n', 0x201C, '\n', 'x'} },
-  { "form feed and NUL are removed",            encoding_latin1,   "a\fb\0c"sv,            {'a', 'b', 'c'} },
+  { "form feed is kept, NUL removed",           encoding_latin1,   "a\fb\0c"sv,            {'a', '\f', 'b', 'c'} },
   { "ESC is kept",                              encoding_latin1,   "\x1B",                    {27} },
 };
 
