@@ -1,13 +1,17 @@
 // XML and XHTML output must be well-formed XML whatever the input held.
-// This pass, run before the document is printed in either form, puts right
-// what the markup printer would otherwise write as it came: comment text
-// that holds "--" or ends in a hyphen, processing instructions without a
-// target XML accepts, marked sections and server-side code (XML has no such
-// markup), CDATA sections outside the document element, attribute names
-// that are no qualified names, namespace prefixes that nothing declares,
-// and an XML declaration naming another encoding than the output's. Each
-// node keeps its text, written in a form XML allows; what changes form is
-// reported. The walk follows the tree's links, so any depth is safe.
+// This pass, run for either form before the summary, puts right what the
+// printers would otherwise write as it came: comment text that holds "--"
+// or ends in a hyphen; processing instructions without a target XML
+// accepts, marked sections and CDATA sections outside the document element
+// (written as comments); server-side code (written as processing
+// instructions, or dropped from inside a tag); attribute names that are no
+// qualified names; namespace prefixes that nothing declares; control
+// characters; a document type or an XML declaration where XML allows none,
+// and root elements after the first; an internal subset of an HTML
+// document type; and an XML declaration that names another encoding than
+// the output's. Text keeps its characters in a form XML allows; what
+// changes form or goes is reported. The walk follows the tree's links, so
+// any depth is safe.
 #include "clean/clean.h"
 
 #include <algorithm>
@@ -144,23 +148,28 @@ void make_comment(Lexer& lexer, Node& node, std::string_view text) {
   set_text(lexer, node, comment_safe(text));
 }
 
-// The prefixes declared on the elements the walk is inside, innermost last.
+// The prefixes declared on the elements the walk is inside. Each open
+// element holds a count of the names it pushed onto one shared stack, so a
+// deep tree costs one small entry per level.
 class PrefixScope {
  public:
-  // Leaves the elements that are not ancestors of node.
+  // Leaves the elements that are not ancestors of node, then enters node.
   void enter(const Node& node) {
     while (!open_.empty() && open_.back().element != node.parent) {
-      for (const std::string& prefix : open_.back().declared) --declared_[prefix];
+      for (std::size_t i = 0; i < open_.back().declared; ++i) {
+        --declared_[names_.back()];
+        names_.pop_back();
+      }
       open_.pop_back();
     }
-    Open entry{&node, {}};
+    std::size_t declared = 0;
     for (const Attribute* a = node.attributes; a; a = a->next) {
       if (prefix_of(a->name) != "xmlns") continue;
-      std::string prefix(std::string_view(a->name).substr(6));
-      ++declared_[prefix];
-      entry.declared.push_back(std::move(prefix));
+      names_.emplace_back(std::string_view(a->name).substr(6));
+      ++declared_[names_.back()];
+      ++declared;
     }
-    open_.push_back(std::move(entry));
+    open_.push_back({&node, declared});
   }
   bool is_declared(std::string_view prefix) const {
     const auto found = declared_.find(std::string(prefix));
@@ -172,9 +181,10 @@ class PrefixScope {
  private:
   struct Open {
     const Node* element;
-    std::vector<std::string> declared;
+    std::size_t declared;  // names it pushed
   };
   std::vector<Open> open_;
+  std::vector<std::string> names_;
   std::unordered_map<std::string, int> declared_;
 };
 
