@@ -226,6 +226,21 @@ void fix_attributes(WellFormedWalk& walk, Node& element) {
   }
 }
 
+// An element name that is no qualified name keeps its characters, with
+// each colon written as an underscore: the name then has no prefix at all.
+void fix_element_name(WellFormedWalk& walk, Node& element) {
+  if (is_qualified_name(element.element)) return;
+  std::string renamed(element.element);
+  std::replace(renamed.begin(), renamed.end(), ':', '_');
+  Node before;
+  before.type = element.type;
+  before.element = element.element;
+  before.line = element.line;
+  before.column = element.column;
+  element.element = renamed;
+  report_tag_warning(walk.doc, &before, &element, msg_replacing_element);
+}
+
 void fix_element(WellFormedWalk& walk, Node& element) {
   // XML has one root element; one after it is dropped, as an XML reader
   // stops there.
@@ -233,6 +248,7 @@ void fix_element(WellFormedWalk& walk, Node& element) {
     report_tag_warning(walk.doc, nullptr, &element, msg_discarding_unexpected);
     return;
   }
+  fix_element_name(walk, element);
   fix_attributes(walk, element);
   walk.scope.enter(element);
   declare_prefix(walk, element, prefix_of(element.element));
