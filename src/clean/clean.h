@@ -88,6 +88,27 @@ void style_attribute_to_class(Document& doc, Node& node);
 // end of the head. Nothing when there is neither.
 void add_style_element(Document& doc);
 
+// ---- Word 2000 -------------------------------------------------------------------
+// Pages Microsoft Word 2000 saved as HTML. The passes follow the tree's
+// links or an explicit stack, so any depth is safe.
+
+// True when html carries the Office namespace (an attribute named exactly
+// xmlns:o), or the head has a generator meta element naming Microsoft.
+bool is_word_2000(Document& doc);
+// Takes Word's conditional sections out of first, its following siblings
+// and all their descendants: a conditional goes with its content through
+// its endif, except that an "if !vml" marker goes alone and leaves the
+// picture it guards; any other section goes alone. An emptied
+// "if !supportEmptyParas" conditional in a cell leaves one no-break space.
+void drop_word_sections(Document& doc, Node* first);
+// The Word cleanup over first, its following siblings and their
+// descendants: o:p, span and font give way to their content, style, meta,
+// comments and File-List links go, Word's list paragraphs become ul or ol
+// items and its Code paragraphs lines of one pre, paragraphs without
+// margins become pre, and Word's attributes go. It stops at an html element
+// without the Office namespace unless bare is on.
+void clean_word_2000(Document& doc, Node* first);
+
 // ---- Output-mode fixups ----------------------------------------------------------
 // Passes over the whole tree (from `first` to the end of the document) that
 // adapt it to the output form. An attribute counts as allowed when the
@@ -117,6 +138,8 @@ void wbr_to_space(Document& doc, Node* first);
 void downgrade_typography(Document& doc, Node* first);
 void nbsp_to_space(Document& doc, Node* first);
 void nbsp_to_space_in_pre(Document& doc, Node* first);
+// No-break spaces become spaces in the text below element.
+void nbsp_to_space_within(Document& doc, Node& element);
 
 // For XML and XHTML output: whatever XML does not accept as it stands is
 // written in a form it does (comments without "--", instructions without a

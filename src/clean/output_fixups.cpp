@@ -229,12 +229,15 @@ void nbsp_to_space(Document& doc, Node* first) {
     if (is_text(node)) replace_text_characters(doc, *node, nbsp_lead, nbsp_as_space);
 }
 
+void nbsp_to_space_within(Document& doc, Node& element) {
+  for (Node* inner = element.content; inner; inner = next_in_document_order(inner, element))
+    if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_lead, nbsp_as_space);
+}
+
 void nbsp_to_space_in_pre(Document& doc, Node* first) {
   for (Node* node = first; node;) {
     if (is_element(node) && node->tag && node->tag->parser == parse_preformatted_content) {
-      // Only the element's own subtree: its text, not what follows it.
-      for (Node* inner = node->content; inner; inner = next_in_document_order(inner, *node))
-        if (is_text(inner)) replace_text_characters(doc, *inner, nbsp_lead, nbsp_as_space);
+      nbsp_to_space_within(doc, *node);
       node = next_after_subtree(node, &doc.root);
       continue;
     }

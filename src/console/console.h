@@ -13,6 +13,11 @@ struct Document;
 // exit status: 2 errors, 1 only warnings, 0 neither or a listing was shown.
 int run_command_line(std::string_view program, std::span<const std::string_view> words);
 
+// True when the driver gives the word (dashes included) a row of its own:
+// -o and --version are command words; --indent (a configuration option) and
+// -imu (combined letters) are not.
+bool is_command_word(std::string_view word);
+
 // The listings; each writes to standard output.
 void print_usage(Document& doc, std::string_view program);
 void print_xml_help(Document& doc);

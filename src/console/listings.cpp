@@ -63,12 +63,6 @@ std::string joined_names(std::span<const std::string_view> names) {
   return text;
 }
 
-// What the listings show as the allowable values of an option.
-std::string allowable_values(const OptionHelpRow& row, const OptionSpec& option) {
-  if (row.allowable) return *row.allowable;
-  return joined_names(option.pick_list);
-}
-
 // Double quotes and angle brackets become references; an ampersand is left
 // alone, since the help texts use none.
 std::string escape_for_xml_help(std::string_view text) {
@@ -133,15 +127,6 @@ std::optional<std::string> text_value(const Document& doc, OptionId id) {
   return std::nullopt;
 }
 
-// The options the listings show (ids 1 and up), ordered by name.
-std::vector<const OptionSpec*> options_by_name() {
-  std::vector<const OptionSpec*> options;
-  for (const OptionSpec& option : option_specs().subspan(1)) options.push_back(&option);
-  std::sort(options.begin(), options.end(),
-            [](const OptionSpec* a, const OptionSpec* b) { return a->name < b->name; });
-  return options;
-}
-
 // The names of the tags declared through a tag-list option, in the order
 // of the declared-tag list.
 std::vector<std::string_view> declared_tag_names(const Document& doc, OptionId id) {
@@ -171,6 +156,19 @@ void write_out(const std::string& text) {
 }
 
 }  // namespace
+
+std::string allowable_values(const OptionHelpRow& row, const OptionSpec& option) {
+  if (row.allowable) return *row.allowable;
+  return joined_names(option.pick_list);
+}
+
+std::vector<const OptionSpec*> options_by_name() {
+  std::vector<const OptionSpec*> options;
+  for (const OptionSpec& option : option_specs().subspan(1)) options.push_back(&option);
+  std::sort(options.begin(), options.end(),
+            [](const OptionSpec* a, const OptionSpec* b) { return a->name < b->name; });
+  return options;
+}
 
 std::string_view category_name(int category) {
   switch (category) {

@@ -70,6 +70,11 @@ struct OptionHelpRow {
 
 OptionHelpRow describe_option(const Document& doc, const OptionSpec& option);
 std::string_view category_name(int category);
+// What the listings show as the allowable values: the row's text, else the
+// pick list joined by ", ".
+std::string allowable_values(const OptionHelpRow& row, const OptionSpec& option);
+// The options the listings show (ids 1 and up), ordered by name.
+std::vector<const OptionSpec*> options_by_name();
 
 // Cuts the next piece of at most width characters from the front of text,
 // breaking at the last space that fits; text keeps what remains.

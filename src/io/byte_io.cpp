@@ -8,6 +8,9 @@ namespace ordane {
 std::size_t FileSource::read(unsigned char* buffer, std::size_t size) {
   if (left_ < size) size = static_cast<std::size_t>(left_);
   if (size == 0) return 0;
+  // A terminal ends its input once (Ctrl-D) and then reads on; a second
+  // fread would wait for more, so the end already seen is the end.
+  if (std::feof(file_)) return 0;
   const std::size_t count = std::fread(buffer, 1, size, file_);
   left_ -= count;
   return count;

@@ -133,12 +133,20 @@ void drop_attribute(Document& doc, Node& node, Attribute& attribute) {
       add_anchor(doc, *other->value, node);
 }
 
+// The Office namespace on html is how the Word 2000 cleanup knows a page
+// Word saved; with that cleanup on, the namespace waits for it, and the
+// cleanup takes every attribute of html away itself.
+bool is_left_for_word_cleanup(const Document& doc, const Node& node, const Attribute& attribute) {
+  return node.tag->id == tag_html && attribute.name == "xmlns:o" && option_get_bool(doc, option_word_2000);
+}
+
 // The attribute may be deleted here; the caller must not touch it after.
 void check_proprietary(Document& doc, Node& node, Attribute& attribute) {
   if (!node.tag || !(node.tag->versions & version_all)) return;
   if (attribute_versions(attribute, &node) & version_all) return;
   report(doc, node, attribute, msg_proprietary_attribute);
-  if (option_get_bool(doc, option_drop_proprietary_attributes)) drop_attribute(doc, node, attribute);
+  if (option_get_bool(doc, option_drop_proprietary_attributes) && !is_left_for_word_cleanup(doc, node, attribute))
+    drop_attribute(doc, node, attribute);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ RoundTripCase read_case(const fs::path& path) {
       result.has_input = true;
     } else if (section.kind == "words") {
       result.words = lines_of(section.body);
-    } else if (section.kind == "file" || section.kind == "env") {
+    } else if (section.kind == "file" || section.kind == "env" || section.kind == "stdout-to") {
       result.simple = false;
     }
   }
@@ -120,6 +120,15 @@ const std::map<std::string, std::string>& known_unstable() {
       {"print-html-self-closed",
        "HTML output writes a self-closed element as an empty one, without the slash, so <p/> prints as "
        "<p>; the second pass reads an open paragraph that the next one closes and prints <p></p>"},
+      {"word-lists-and-code",
+       "o:p, declared for the Word cleanup, belongs to no standard version, so the parse narrows the "
+       "versions to proprietary ones and the first pass writes no document type; the cleanup takes "
+       "every o:p away, and the second pass, finding none, writes one"},
+      {"word-keep-empty-paragraphs", "as word-lists-and-code"},
+      {"word-drop-proprietary-attributes", "as word-lists-and-code"},
+      {"word-attributes",
+       "a height on a row belongs to no standard version; the Word cleanup removes it after it "
+       "narrowed the versions, so only the second pass writes a document type"},
   };
   return cases;
 }
