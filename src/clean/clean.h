@@ -128,4 +128,14 @@ void add_generator_meta(CleanDocument& doc);
 // "HTML Ordane for <platform> (vers <release>), see <address>".
 std::string generator_text();
 
+// For XML and XHTML output: whatever XML does not accept as it stands is
+// written in a form it does (comments without "--", instructions without a
+// target and marked sections as comments, server-side code as processing
+// instructions, undeclared namespace prefixes declared on the root
+// element), and an XML declaration names the output encoding.
+void make_well_formed_xml(CleanDocument& doc);
+// An XML document is its one root element; a tree that holds other nodes
+// but no element has nothing XML could be written from.
+bool lacks_document_element(const CleanDocument& doc);
+
 }  // namespace ordane
