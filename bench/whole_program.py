@@ -28,7 +28,9 @@ batch    The same 141 pages as separate files: one process per file (the
 hostile  Long runs of one construct at n and 16n (--shapes, --scale), each of
          which must take at most 17 times as long at 16n. n is chosen so that
          the run at n takes tens of milliseconds on the current build; the
-         table names it. A run past --timeout is stopped and fails the check.
+         table names it. Those short runs are the most exposed to load, so
+         they are repeated more (--runs-at-n, default 7), which can only make
+         the check stricter. A run past --timeout is stopped and fails it.
 
 Every figure is the best of --runs runs (default 3); the programs take turns
 within each round, so a burst of load on a shared machine falls on all of
@@ -200,11 +202,11 @@ def count_instructions(command):
     return int(found.group(1).replace(",", "")) if found else None
 
 
-def measure(programs, commands, options, timeout=None):
+def measure(programs, commands, options, timeout=None, runs=None):
     """Times each program's list of commands (run one after another as one
     case), the programs taking turns within each round. Returns label -> Result."""
     results = {program.label: Result() for program in programs}
-    for _ in range(options.runs):
+    for _ in range(runs or options.runs):
         for program in programs:
             result = results[program.label]
             if result.timed_out:
@@ -334,8 +336,8 @@ HOSTILE_ROW = "{:<12} {:>9} {:>7} {:>8} {:>8} {:>8} {:>7} {:>7} {:>8} {:>6} {:>7
 
 def section_hostile(programs, options, folder):
     names = options.shapes or list(SHAPES)
-    print(f"\n== hostile shapes at n and 16n, best of {options.runs}, "
-          f"16n in at most {LIMIT}x the time of n (by cpu) ==")
+    print(f"\n== hostile shapes at n and 16n, best of {max(options.runs, options.runs_at_n)} at n "
+          f"and {options.runs} at 16n, 16n in at most {LIMIT}x the time of n (by cpu) ==")
     print(HOSTILE_ROW.format("shape", "n", "MB 16n", "program", "cpu n", "cpu 16n", "cpu x",
                              "wall x", "peak MB", "MB/MB", "instr x", "verdict"))
     superlinear = []
@@ -355,8 +357,9 @@ def section_hostile(programs, options, folder):
                     out.write(config)
             runnable = [p for p in programs if p.command(kind) is not None]
             commands = {p.label: [p.command(kind, config_path) + [path]] for p in runnable}
+            runs = max(options.runs, options.runs_at_n) if factor == 1 else options.runs
             cases[factor] = (len(document) + len(config or ""),
-                             measure(runnable, commands, options, options.timeout))
+                             measure(runnable, commands, options, options.timeout, runs))
         size = cases[16][0] / 1e6
         for program in programs:
             if program.label not in cases[1][1]:
@@ -385,6 +388,8 @@ def section_hostile(programs, options, folder):
                     os.remove(os.path.join(folder, entry))
     print("shapes: " + "; ".join(f"{name}: {SHAPES[name][2]}" for name in names))
     print("* the peer's rows are for reference; peak MB and MB/MB are those of the 16n run")
+    print("an instruction ratio near 16 beside a cpu ratio above 17 points at cache misses, "
+          "page faults or load rather than at an algorithm that grows faster than the input")
     print("superlinear or too slow: " + (", ".join(superlinear) if superlinear else "none"))
 
 
@@ -432,6 +437,9 @@ def main():
     parser.add_argument("--sizes", default="1,4,16", help="copies of the joined pages")
     parser.add_argument("--shapes", help=f"comma-separated, of {', '.join(SHAPES)}")
     parser.add_argument("--scale", type=float, default=1.0, help="factor on each shape's n")
+    parser.add_argument("--runs-at-n", type=int, default=7,
+                        help="runs of a hostile shape at n (tens of milliseconds, so the "
+                             "most exposed to load); at least --runs")
     parser.add_argument("--timeout", type=float, default=120.0,
                         help="seconds after which a hostile run is stopped")
     parser.add_argument("--instructions", action="store_true",
