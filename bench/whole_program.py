@@ -36,12 +36,14 @@ Every figure is the best of --runs runs (default 3); the programs take turns
 within each round, so a burst of load on a shared machine falls on all of
 them alike. "wall" is elapsed time, "cpu" the user and system time of the
 child from os.wait4, which waiting for a processor does not inflate; the
-linearity checks go by cpu time, wall time is shown beside it. Peak memory is
-the child's largest resident set (ru_maxrss). With --instructions each case
-also runs once under `valgrind --tool=cachegrind --cache-sim=no` and the
-count of instructions executed is shown (in millions): slow, but the same
-from run to run however loaded the machine is. (This machine's virtual
-processors expose no hardware counters to `perf stat`.)
+linearity checks go by cpu time, wall time is shown beside it. "sys" is the
+system part of the cpu time, mostly the page faults of memory touched for
+the first time. Peak memory is the child's largest resident set (ru_maxrss,
+through GNU time). With --instructions each case also runs once under
+`valgrind --tool=cachegrind --cache-sim=no` and the count of instructions
+executed is shown (in millions): slow, but the same from run to run however
+loaded the machine is. (This machine's virtual processors expose no hardware
+counters to `perf stat`.)
 """
 import argparse
 import os
@@ -114,15 +116,16 @@ class Result:
     """Best figures over the runs of one case for one program."""
 
     def __init__(self):
-        self.wall = self.cpu = None
+        self.wall = self.cpu = self.sys = None
         self.peak = 0
         self.status = 0
         self.timed_out = False
         self.instructions = None
 
-    def add(self, wall, cpu, peak, status, timed_out):
+    def add(self, wall, cpu, sys_time, peak, status, timed_out):
         self.wall = wall if self.wall is None else min(self.wall, wall)
-        self.cpu = cpu if self.cpu is None else min(self.cpu, cpu)
+        if self.cpu is None or cpu < self.cpu:
+            self.cpu, self.sys = cpu, sys_time  # the system part of the best run
         self.peak = max(self.peak, peak)
         self.status = max(self.status, status)
         self.timed_out |= timed_out
@@ -150,7 +153,8 @@ TIME = None
 
 
 def run_once(command, timeout=None):
-    """Runs command; returns (wall seconds, cpu seconds, peak RSS bytes, status, timed out).
+    """Runs command; returns (wall seconds, cpu seconds, system seconds, peak RSS
+    bytes, status, timed out).
 
     The child of a large process inherits that process's peak: exec records
     the peak of the memory it replaces, so ru_maxrss of any program started
@@ -187,7 +191,7 @@ def run_once(command, timeout=None):
     code = os.waitstatus_to_exitcode(status)
     if TIME and code == 127 and not timed_out:
         sys.exit(f"cannot run: {command[0]}")
-    return wall, usage.ru_utime + usage.ru_stime, peak, code, timed_out
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_stime, peak, code, timed_out
 
 
 def count_instructions(command):
@@ -211,15 +215,16 @@ def measure(programs, commands, options, timeout=None, runs=None):
             result = results[program.label]
             if result.timed_out:
                 continue
-            wall = cpu = peak = status = 0
+            wall = cpu = sys_time = peak = status = 0
             for command in commands[program.label]:
-                w, c, p, s, out = run_once(command, timeout)
-                wall, cpu, peak, status = wall + w, cpu + c, max(peak, p), max(status, s)
+                w, c, k, p, s, out = run_once(command, timeout)
+                wall, cpu, sys_time = wall + w, cpu + c, sys_time + k
+                peak, status = max(peak, p), max(status, s)
                 if out:
-                    result.add(wall, cpu, peak, status, True)
+                    result.add(wall, cpu, sys_time, peak, status, True)
                     break
             else:
-                result.add(wall, cpu, peak, status, False)
+                result.add(wall, cpu, sys_time, peak, status, False)
     if options.instructions:
         for program in programs:
             if not results[program.label].timed_out:
@@ -265,11 +270,12 @@ def corpus_files():
             if os.path.isfile(os.path.join(CORPUS, name)) and not name.endswith(".md")]
 
 
-ROW = "{:>6} {:>8} {:>8} {:>8} {:>8} {:>7} {:>8} {:>6} {:>7} {:>6}"
+ROW = "{:>6} {:>8} {:>8} {:>8} {:>8} {:>6} {:>7} {:>8} {:>6} {:>7} {:>6}"
 
 
 def print_row(first, megabytes, label, result):
     print(ROW.format(first, f"{megabytes:.2f}", label, f"{result.wall:.3f}", f"{result.cpu:.3f}",
+                     f"{result.sys:.3f}",
                      f"{megabytes / result.wall:.1f}", f"{result.peak / 1e6:.1f}",
                      f"{result.peak / 1e6 / megabytes:.2f}", millions(result.instructions),
                      result.status))
@@ -279,7 +285,7 @@ def section_joined(programs, options, folder):
     base = make_joined()
     sizes = options.sizes
     print(f"\n== joined pages: {len(base) / 1e6:.2f} MB from {CORPUS}, best of {options.runs} ==")
-    print(ROW.format("size", "MB", "program", "wall s", "cpu s", "MB/s", "peak MB", "MB/MB",
+    print(ROW.format("size", "MB", "program", "wall s", "cpu s", "sys s", "MB/s", "peak MB", "MB/MB",
                      "Minstr", "status"))
     results = {}
     for copies in sizes:
@@ -319,7 +325,7 @@ def section_batch(programs, options):
     files = corpus_files()
     megabytes = sum(os.path.getsize(f) for f in files) / 1e6
     print(f"\n== batch: the {len(files)} pages as files, {megabytes:.2f} MB, best of {options.runs} ==")
-    print(ROW.format("mode", "MB", "program", "wall s", "cpu s", "MB/s", "peak MB", "MB/MB",
+    print(ROW.format("mode", "MB", "program", "wall s", "cpu s", "sys s", "MB/s", "peak MB", "MB/MB",
                      "Minstr", "status"))
     each = {p.label: [p.command("html") + [f] for f in files] for p in programs}
     together = {p.label: [p.command("html") + files] for p in programs}
