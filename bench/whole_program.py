@@ -334,7 +334,13 @@ def section_batch(programs, options):
         for program in programs:
             print_row(mode, megabytes, program.label, results[program.label])
         ratio_lines(programs, results, " " * 16)
-    print("each: one process per file, times added up; all: one process given every file")
+    # What starting 141 processes costs here at all, whatever they do.
+    floor = Program("true", shutil.which("true") or "/bin/true")
+    result = measure([floor], {floor.label: [[floor.path] for _ in files]},
+                     argparse.Namespace(runs=options.runs, instructions=False))[floor.label]
+    print(f"each: one process per file, times added up; all: one process given every file; "
+          f"{len(files)} runs of `true` the same way take {result.wall:.3f} s wall, "
+          f"{result.cpu:.3f} s cpu")
 
 
 HOSTILE_ROW = "{:<12} {:>9} {:>7} {:>8} {:>8} {:>8} {:>7} {:>7} {:>8} {:>6} {:>7} {:>9}"
