@@ -120,6 +120,13 @@ inline constexpr int value_auto = 2;
 enum DoctypeMode : std::uint8_t { doctype_omit, doctype_auto, doctype_strict, doctype_loose, doctype_user };
 enum NewlineStyle : std::uint8_t { newline_lf, newline_crlf, newline_cr };
 
+// The widest tab stop and indentation step. Wider ones only make the output
+// grow (a tab-size of two billion would write gigabytes for one tab), so a
+// larger value given as text is cut to these and reported, and the readers
+// of the two options cut any value set otherwise.
+inline constexpr std::int32_t largest_tab_size = 256;
+inline constexpr std::int32_t largest_indent_spaces = 256;
+
 struct OptionSpec;
 // Reads the option's value from the configuration reader of the document;
 // true when the value was accepted.

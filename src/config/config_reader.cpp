@@ -207,6 +207,9 @@ int load_config_file(Document& doc, std::string_view name) {
     ConfigReading reading(doc, stream);
     read_config_lines(doc);
   }
+  // The reader has taken everything up to the limit; a byte after it means
+  // options were left unread, which the user must hear of.
+  if (std::fgetc(file.get()) != EOF) report_config_file_cut(doc, path);
   file.reset();
   options_apply_rules(doc);
   return doc.config_error_count > errors_before ? 1 : 0;

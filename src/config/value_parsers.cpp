@@ -1,6 +1,9 @@
 // The value parsers: each reads one option's value from the configuration
 // reader, starting with the first character after blanks, and stores it.
 
+#include <algorithm>
+#include <string>
+
 #include "config/parsers.h"
 #include "diagnostics/diagnostics.h"
 #include "document/document.h"
@@ -22,6 +25,23 @@ constexpr std::size_t css_prefix_word_limit = 254;
 constexpr std::size_t tag_name_limit = 1022;
 
 constexpr bool is_ascii_digit(int c) { return c >= '0' && c <= '9'; }
+
+// The integer options whose values are cut to a largest one.
+struct IntegerRange {
+  OptionId id;
+  std::int32_t largest;
+};
+
+constexpr IntegerRange integer_ranges[] = {
+  { option_indent_spaces, largest_indent_spaces },
+  { option_tab_size,      largest_tab_size      },
+};
+
+const IntegerRange* find_integer_range(OptionId id) {
+  for (const IntegerRange& range : integer_ranges)
+    if (range.id == id) return &range;
+  return nullptr;
+}
 
 struct NamedValue {
   std::string_view name;
@@ -110,10 +130,26 @@ bool option_parse_autobool(Document& doc, const OptionSpec& option) { return par
 bool option_parse_int(Document& doc, const OptionSpec& option) {
   int c = config_skip_blanks(doc);
   if (!is_ascii_digit(c)) return reject(doc, option);
-  // No range check: the value wraps modulo 2^32 like a plain 32-bit counter,
-  // in unsigned arithmetic so that a long digit string is well defined.
+  std::string digits;
+  for (; is_ascii_digit(c); c = config_next(doc)) digits.push_back(static_cast<char>(c));
+  if (const IntegerRange* range = find_integer_range(option.id)) {
+    // Counted no further than one past the largest value, so no digit
+    // string can wrap round to a small one.
+    const auto beyond = static_cast<std::uint64_t>(range->largest) + 1;
+    std::uint64_t value = 0;
+    for (const char digit : digits) value = std::min(value * 10 + static_cast<std::uint64_t>(digit - '0'), beyond);
+    if (value == beyond) {
+      report_option_value_cut(doc, option.name, digits, std::to_string(range->largest));
+      value = static_cast<std::uint64_t>(range->largest);
+    }
+    option_set_int(doc, option.id, static_cast<std::int32_t>(value));
+    return true;
+  }
+  // The other options take any digit string: the value wraps modulo 2^32
+  // like a plain 32-bit counter, in unsigned arithmetic so that a long digit
+  // string is well defined.
   std::uint32_t value = 0;
-  for (; is_ascii_digit(c); c = config_next(doc)) value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  for (const char digit : digits) value = value * 10 + static_cast<std::uint32_t>(digit - '0');
   option_set_int(doc, option.id, static_cast<std::int32_t>(value));
   return true;
 }

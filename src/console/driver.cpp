@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -17,6 +18,8 @@
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/summary.h"
 #include "document/document.h"
+#include "document/input_file.h"
+#include "document/output_file.h"
 
 namespace ordane {
 
@@ -146,6 +149,7 @@ struct Run {
   std::optional<std::string> last_error_file;
   std::uint64_t total_errors = 0;
   std::uint64_t total_warnings = 0;
+  std::vector<std::string_view> input_words;  // every word the loop takes as an input file
 };
 
 // Moves the document's error and warning counts into the run's totals and
@@ -159,9 +163,29 @@ void collect_counts(Run& run) {
   doc.info_count = doc.document_error_count = 0;
 }
 
+// Opening an error file truncates it, so one that is an input of the run
+// (by any name or link, or standard input) would lose the document before
+// it is read, or after it was, and is refused.
+bool is_an_input(const Run& run, std::string_view name) {
+  if (is_standard_input(name)) return true;
+  for (const std::string_view input : run.input_words)
+    if (is_same_file(name, input)) return true;
+  return false;
+}
+
 void open_error_file(Run& run, std::string_view name) {
   run.last_error_file = std::string(name);
+  if (is_an_input(run, name)) {
+    report_error_file_is_input(*run.doc, name);
+    return;
+  }
   if (std::FILE* file = document_set_error_file(*run.doc, name)) run.error_stream = file;
+}
+
+// Messages that did not reach the error file are reported on standard
+// error, where the driver's own lines go from then on as well.
+void check_messages_written(Run& run) {
+  if (!document_check_error_file(*run.doc)) run.error_stream = stderr;
 }
 
 // After -config and a successful double-dash option: an error-file setting
@@ -187,6 +211,41 @@ std::optional<std::int32_t> leading_number(std::string_view word) {
     value = value * 10 + static_cast<std::uint32_t>(word[digits++] - '0');
   if (digits == 0) return std::nullopt;
   return static_cast<std::int32_t>(value);
+}
+
+// Whether the loop consumes the value after a double-dash option: exactly
+// when the option's parser accepts it, which a scratch document tells
+// without a message.
+bool takes_double_dash_value(std::unique_ptr<Document>& scratch, std::string_view name, std::string_view value) {
+  if (!scratch) {
+    scratch = document_create();
+    scratch->message_filter = [](Document&, MessageLevel, int, int, std::string_view) { return false; };
+  }
+  return document_set_option_from_text(*scratch, name, value);
+}
+
+// The words the loop will take as input files, found before any of them is
+// read: the words are consumed as the loop consumes them.
+std::vector<std::string_view> find_input_words(std::span<const std::string_view> words) {
+  std::vector<std::string_view> inputs;
+  std::unique_ptr<Document> scratch;
+  std::size_t next = 0;
+  while (next < words.size()) {
+    const std::string_view word = words[next++];
+    if (word.empty() || word[0] != '-') {
+      inputs.push_back(word);
+      continue;
+    }
+    const std::string_view name = word.substr(1);
+    const std::optional<CommandAction> action = command_for(name);
+    if (!action && name.starts_with('-')) {
+      if (next < words.size() && takes_double_dash_value(scratch, name.substr(1), words[next])) ++next;
+      continue;
+    }
+    if (!action || !takes_value(*action) || next == words.size()) continue;
+    if ((*action != command_wrap && *action != command_access) || leading_number(words[next])) ++next;
+  }
+  return inputs;
 }
 
 bool stdin_is_terminal() {
@@ -240,6 +299,7 @@ void process_document(Run& run, std::optional<std::string_view> file) {
   // was read, such as the input encoding of its byte-order mark, must not
   // carry over to the next document either.
   options_restore_snapshot(doc);
+  check_messages_written(run);
   collect_counts(run);
 }
 
@@ -272,8 +332,9 @@ int show_listing(Run& run, CommandAction action, std::string_view program) {
     case command_show_alt_text: print_alt_text_help(doc); break;
     default: print_version(); break;
   }
-  std::fflush(stdout);
-  return 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  report_write_error(doc, standard_output_name);
+  return 2;
 }
 
 void finish_run(Run& run) {
@@ -283,6 +344,8 @@ void finish_run(Run& run) {
   if (!quiet && run.error_stream == stderr && run.total_errors == 0) std::fputc('\n', run.error_stream);
   if (!quiet && run.total_errors + run.total_warnings) print_advisories(doc);
   if (!quiet) print_footer(doc);
+  check_messages_written(run);
+  collect_counts(run);
 }
 
 int exit_status(const Run& run) {
@@ -296,9 +359,12 @@ int exit_status(const Run& run) {
 bool is_command_word(std::string_view word) { return word.starts_with('-') && command_for(word.substr(1)); }
 
 int run_command_line(std::string_view program, std::span<const std::string_view> words) {
+  install_output_cleanup();
   Run run;
+  run.input_words = find_input_words(words);
   Document& doc = *run.doc;
-  if (const char* config = std::getenv("HTML_ORDANE")) {
+  // Set but empty names no file: there is nothing to load.
+  if (const char* config = std::getenv("HTML_ORDANE"); config && *config) {
     const int result = document_load_config(doc, config);
     if (result != 0) std::fprintf(run.error_stream, "Loading config file \"%s\" failed, err = %d\n", config, result);
   }

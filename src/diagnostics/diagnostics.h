@@ -306,6 +306,15 @@ void report_tag_error(Document& doc, const Node* element, const Node* node, Mess
 void report_unknown_option(Document& doc, std::string_view name);
 void report_bad_option_value(Document& doc, std::string_view name);
 void report_file_error(Document& doc, std::string_view path, MessageLevel level);
+// Output (the document, or the messages of an error file) that could not
+// be written in full; an error.
+void report_write_error(Document& doc, std::string_view path);
+// An error file refused because it is one of the run's input files.
+void report_error_file_is_input(Document& doc, std::string_view path);
+// An option value beyond the option's range, replaced by the largest one.
+void report_option_value_cut(Document& doc, std::string_view name, std::string_view given, std::string_view used);
+// A configuration file longer than the reader takes.
+void report_config_file_cut(Document& doc, std::string_view path);
 
 // Writes text to the message sink as it stands: no prefix, no count, no
 // limit; nothing when quiet is set.

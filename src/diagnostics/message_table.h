@@ -75,6 +75,10 @@ inline constexpr std::string_view text_unknown_option = "unknown option: %s";
 inline constexpr std::string_view text_bad_option_value = "missing or malformed argument for option: %s";
 // Its own newline and the one ending every message leave an empty line.
 inline constexpr std::string_view text_cannot_open = "Can't open \"%s\"\n";
+inline constexpr std::string_view text_cannot_write = "Can't write \"%s\"\n";
+inline constexpr std::string_view text_error_file_is_input = "Can't use \"%s\" as error file: it is an input file";
+inline constexpr std::string_view text_option_value_cut = "value %s of option %s is too large, using %s";
+inline constexpr std::string_view text_config_file_cut = "Config file \"%s\" is read to its first megabyte only";
 
 // The two halves of report_message. count_message counts a message of the
 // level and tells whether it may be written; write_message filters, composes

@@ -243,4 +243,20 @@ void report_file_error(Document& doc, std::string_view path, MessageLevel level)
   report_general(doc, level, format_message(text_cannot_open, {path}));
 }
 
+void report_write_error(Document& doc, std::string_view path) {
+  report_general(doc, level_error, format_message(text_cannot_write, {path}));
+}
+
+void report_error_file_is_input(Document& doc, std::string_view path) {
+  report_general(doc, level_error, format_message(text_error_file_is_input, {path}));
+}
+
+void report_option_value_cut(Document& doc, std::string_view name, std::string_view given, std::string_view used) {
+  report_general(doc, level_config, format_message(text_option_value_cut, {given, name, used}));
+}
+
+void report_config_file_cut(Document& doc, std::string_view path) {
+  report_general(doc, level_config, format_message(text_config_file_cut, {path}));
+}
+
 }  // namespace ordane

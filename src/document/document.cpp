@@ -19,6 +19,8 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/utime.h>
 #else
 #include <fcntl.h>
@@ -30,6 +32,7 @@ namespace ordane {
 Document::Document() {
   install_memory_policy();
   root.type = node_root;
+  printer.document = this;
   options_reset_all(*this);
   message_sink = &standard_error_stream();
 }
@@ -68,9 +71,22 @@ std::FILE* document_set_error_file(Document& doc, std::string_view name) {
     std::fclose(doc.error_file);
   }
   doc.error_file = file;
+  doc.error_file_name = std::string(name);
   doc.owned_sink = std::move(sink);
   doc.message_sink = doc.owned_sink.get();
   return file;
+}
+
+bool document_check_error_file(Document& doc) {
+  if (!doc.error_file) return true;
+  if (doc.owned_sink) doc.owned_sink->flush();
+  if (std::fflush(doc.error_file) == 0 && !std::ferror(doc.error_file)) return true;
+  doc.owned_sink.reset();
+  std::fclose(doc.error_file);
+  doc.error_file = nullptr;
+  doc.message_sink = &standard_error_stream();
+  report_write_error(doc, doc.error_file_name);
+  return false;
 }
 
 // ---- Parse -----------------------------------------------------------------
@@ -79,8 +95,8 @@ static void record_file_times(Document& doc, std::string_view name) {
 #if defined(_WIN32)
   struct _stat64 status;
   if (_stat64(std::string(name).c_str(), &status) != 0) return;
-  doc.saved_access_time = std::timespec{status.st_atime, 0};
-  doc.saved_modify_time = std::timespec{status.st_mtime, 0};
+  doc.saved_access_time = timespec{status.st_atime, 0};
+  doc.saved_modify_time = timespec{status.st_mtime, 0};
 #else
   struct stat status;
   if (stat(std::string(name).c_str(), &status) != 0) return;
@@ -236,9 +252,8 @@ int document_run_diagnostics(Document& doc) {
 
 // ---- Save ------------------------------------------------------------------
 
-static OutputStream make_document_stream(Document& doc, std::FILE* file) {
-  return OutputStream(std::make_unique<FileSink>(file),
-                      static_cast<Encoding>(option_get_int(doc, option_output_encoding)),
+static OutputStream make_document_stream(Document& doc, std::unique_ptr<OutputSink> sink) {
+  return OutputStream(std::move(sink), static_cast<Encoding>(option_get_int(doc, option_output_encoding)),
                       option_get_int(doc, option_newline));
 }
 
@@ -252,11 +267,13 @@ int document_save_file(Document& doc, std::string_view name) {
   }
   int status;
   {
-    OutputStream stream = make_document_stream(doc, output.file());
+    OutputStream stream = make_document_stream(doc, output.make_sink());
     status = document_print_tree(doc, stream);
   }
+  // The file keeps its old content (or is not made) when the output could
+  // not be written whole.
   if (!output.commit()) {
-    report_file_error(doc, name, level_error);
+    report_write_error(doc, name);
     return status_cannot_open;
   }
   apply_saved_times(doc, std::string(name));
@@ -270,16 +287,20 @@ int document_save_stdout(Document& doc) {
 #endif
   int status;
   {
-    OutputStream stream = make_document_stream(doc, stdout);
+    OutputStream stream = make_document_stream(doc, std::make_unique<FileSink>(stdout));
     status = document_print_tree(doc, stream);
   }
-  std::fflush(stdout);
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
   std::fflush(stderr);
 #if defined(_WIN32)
   if (out_mode != -1) _setmode(_fileno(stdout), out_mode);
   if (err_mode != -1) _setmode(_fileno(stderr), err_mode);
 #endif
-  return status;
+  if (written) return status;
+  // The next document may find room again; this one is reported.
+  std::clearerr(stdout);
+  report_write_error(doc, standard_output_name);
+  return document_status(doc);
 }
 
 static bool should_write_bom(const Document& doc) {

@@ -29,6 +29,9 @@ inline constexpr int status_clean = 0;
 inline constexpr int status_cannot_open = -2;
 inline constexpr int status_invalid = -22;
 
+// Standard output's name in messages.
+inline constexpr std::string_view standard_output_name = "stdout";
+
 enum MessageLevel : std::uint8_t;
 
 // A host may look at each message before it is written; false suppresses it.
@@ -55,6 +58,7 @@ struct Document {
   OutputStream* message_sink = nullptr;    // standard error, or owned_sink
   std::unique_ptr<OutputStream> owned_sink;
   std::FILE* error_file = nullptr;         // owned, the file behind owned_sink
+  std::string error_file_name;             // the name error_file was opened by
 
   MessageFilter message_filter;
   UnknownOptionHandler unknown_option_handler;
@@ -72,8 +76,8 @@ struct Document {
   std::uint32_t style_class_counter = 0;  // numbers generated classes; never reset, so they grow across inputs
 
   bool input_had_bom = false;
-  std::optional<std::timespec> saved_access_time;
-  std::optional<std::timespec> saved_modify_time;
+  std::optional<timespec> saved_access_time;  // the C library's, which every platform has
+  std::optional<timespec> saved_modify_time;
   std::optional<std::string> given_doctype_id;
   std::string input_file_name;
 };
@@ -83,6 +87,10 @@ std::unique_ptr<Document> document_create();
 // Redirects messages to a new file (truncated); its stream encodes like the
 // document output of the moment. Null (reported) when it cannot be opened.
 std::FILE* document_set_error_file(Document& doc, std::string_view name);
+// Makes sure every message so far has reached the error file. When it could
+// not be written, the file is closed, messages go to standard error again
+// and the failure is reported there as an error; returns false then.
+bool document_check_error_file(Document& doc);
 
 int document_parse_file(Document& doc, std::string_view name);
 int document_parse_stdin(Document& doc);

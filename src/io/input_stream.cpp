@@ -20,9 +20,6 @@
 
 namespace ordane {
 
-// The widest tab the stream expands; larger tab-size values count as this.
-constexpr int max_tab_size = 256;
-
 InputStream::InputStream(Document& doc, std::unique_ptr<InputSource> source, Encoding encoding)
     : doc_(doc), source_(std::move(source)), encoding_(encoding), keeps_ascii_(encoding_keeps_ascii(encoding)) {
   pushback_.reserve(5);
@@ -120,9 +117,9 @@ int InputStream::read_char() {
       return c;
     }
     if (c == '\t') {
-      // Tab stops lie at most max_tab_size columns apart: a tab-size of two
+      // Tab stops lie at most largest_tab_size columns apart: a tab-size of two
       // billion would otherwise make one tab that many spaces.
-      const int tab = std::min(option_get_int(doc_, option_tab_size), max_tab_size);
+      const int tab = std::min(option_get_int(doc_, option_tab_size), largest_tab_size);
       pending_spaces_ = tab > 0 ? tab - static_cast<int>((column_ - 1) % tab) - 1 : 0;
       ++column_;
       return ' ';

@@ -7,6 +7,7 @@
 // literal_start) of -1 is unset.
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "config/config.h"
 #include "document/document.h"
@@ -17,6 +18,7 @@ namespace ordane {
 void print_state_init(PrintState& state) {
   std::fill(state.line_chars.begin(), state.line_chars.end(), 0u);
   state.line_length = 0;
+  state.line_started = false;
   state.wrap_point = 0;
   state.slot = 0;
   state.indent = {};
@@ -43,7 +45,7 @@ void load_print_options(Document& doc) {
   const std::int32_t wrap = option_get_int(doc, option_wrap);
   o.wrap = wrap <= 0 ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(wrap);
   o.indent = option_get_int(doc, option_indent);
-  o.indent_spaces = std::max(0, option_get_int(doc, option_indent_spaces));
+  o.indent_spaces = std::clamp(option_get_int(doc, option_indent_spaces), 0, largest_indent_spaces);
   o.output_encoding = static_cast<Encoding>(option_get_int(doc, option_output_encoding));
   o.indent_attributes = option_get_bool(doc, option_indent_attributes);
   o.quote_marks = option_get_bool(doc, option_quote_marks);
@@ -73,7 +75,70 @@ void load_print_options(Document& doc) {
 
 // ---- Appending -----------------------------------------------------------------
 
+static std::uint64_t spaces_or_zero(int spaces) { return spaces > 0 ? static_cast<std::uint64_t>(spaces) : 0; }
+
+// True when the line with this much indentation has reached the margin.
+static bool reaches_margin(const PrintState& state, std::uint64_t indent) {
+  return state.line_length + indent >= state.options.wrap;
+}
+
+static int line_indentation(const PrintState& state);
+
+// A line no longer than this stays whole in the buffer.
+constexpr std::uint32_t spill_length = 64 * 1024;
+// A margin this far out is no margin: wrap 0 was given.
+constexpr std::uint32_t unlimited_wrap = 0x7FFFFFFF;
+
+// How many of the line's last characters must stay in the buffer so that
+// everything still to be decided about the line comes out as if all of it
+// were there; none when its start may not be written yet.
+static bool has_no_margin(const PrintState& state) {
+  return state.options.wrap >= unlimited_wrap && state.options.wrap != std::numeric_limits<std::uint32_t>::max();
+}
+
+static std::optional<std::uint32_t> characters_to_keep(const PrintState& state) {
+  if (state.line_length < spill_length) return std::nullopt;
+  // Markers are positions in the buffer and decide how the line is
+  // indented and ended; while none is set, nothing written now can change.
+  for (const IndentSlot& slot : state.indent)
+    if (slot.value_start >= 0 || slot.literal_start >= 0) return std::nullopt;
+  if (!state.line_started && state.indent[0].spaces < 0) return std::nullopt;
+  // Without a margin (wrap 0 given, not wrapping merely suspended) a line
+  // never breaks and its length is never compared with the margin; one
+  // character keeps the line from looking empty.
+  if (has_no_margin(state)) return 1;
+  // Past the margin with no wrap point, a break can only come after what is
+  // in the buffer now, and every comparison of the length with the margin
+  // comes out the same as long as wrap characters remain.
+  const std::uint32_t wrap = state.options.wrap;
+  if (state.wrap_point == 0 && wrap < state.line_length &&
+      reaches_margin(state, spaces_or_zero(state.indent[0].spaces)))
+    return wrap;
+  return std::nullopt;
+}
+
+// Writes the start of a long line that cannot break before its end, so
+// that no line, however long, makes the buffer grow with it.
+static std::uint32_t spill_line_start(PrintState& state) {
+  OutputStream* out = state.document ? state.document->current_output : nullptr;
+  if (!out) return 0;
+  const auto keep = characters_to_keep(state);
+  if (!keep) return 0;
+  const std::uint32_t count = state.line_length - *keep;
+  if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+  state.line_started = true;
+  out->put_chars(std::span(state.line_chars.data(), count));
+  std::copy(state.line_chars.begin() + count, state.line_chars.begin() + state.line_length, state.line_chars.begin());
+  state.line_length = *keep;
+  // Without a margin a wrap point only serves to place markers set later,
+  // all of which lie after it.
+  state.wrap_point = 0;
+  return count;
+}
+
 void grow_line(PrintState& state, std::size_t index) {
+  index -= spill_line_start(state);
+  if (index < state.line_chars.size()) return;
   std::size_t capacity = state.line_chars.empty() ? 256 : state.line_chars.size();
   while (capacity <= index) capacity *= 2;
   state.line_chars.resize(capacity, 0u);
@@ -108,13 +173,6 @@ void line_put_text(Document& doc, std::string_view text, bool upper) {
 // A marker at 0 always counts as before the wrap point; an unset one never.
 static bool lies_before_wrap_point(const PrintState& state, int marker) {
   return marker == 0 || (marker > 0 && static_cast<std::uint32_t>(marker) < state.wrap_point);
-}
-
-static std::uint64_t spaces_or_zero(int spaces) { return spaces > 0 ? static_cast<std::uint64_t>(spaces) : 0; }
-
-// True when the line with this much indentation has reached the margin.
-static bool reaches_margin(const PrintState& state, std::uint64_t indent) {
-  return state.line_length + indent >= state.options.wrap;
 }
 
 bool mark_wrap_point(Document& doc, int indent) {
@@ -217,7 +275,7 @@ static void carry_rest_over(PrintState& state) {
 static void write_broken_line(Document& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
-    out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+    if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
     out->put_chars(std::span(state.line_chars.data(), state.wrap_point));
     if (lies_before_wrap_point(state, state.indent[0].literal_start))
       out->put_char('\\');
@@ -225,6 +283,7 @@ static void write_broken_line(Document& doc, bool in_attribute) {
       out->put_char(' ');
     out->put_char('\n');
   }
+  state.line_started = false;
   carry_rest_over(state);
 }
 
@@ -258,7 +317,7 @@ void flush_line(Document& doc, int indent) {
       return;
     }
     if (OutputStream* out = doc.current_output) {
-      out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
+      if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
       out->put_chars(std::span(state.line_chars.data(), state.line_length));
       const int literal = state.indent[0].literal_start;
       if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
@@ -267,11 +326,12 @@ void flush_line(Document& doc, int indent) {
     state.line_length = 0;
   }
   if (OutputStream* out = doc.current_output) out->put_char('\n');
+  state.line_started = false;
   state.indent[0].spaces = indent;
 }
 
 void flush_pending_line(Document& doc, int indent) {
-  if (doc.printer.line_length == 0) {
+  if (doc.printer.line_length == 0 && !doc.printer.line_started) {
     // Nothing to write, but the next line still starts where the caller
     // says: a CDATA section that ended its own line must not hand its
     // indentation on to the end tag after it.

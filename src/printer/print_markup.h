@@ -3,6 +3,7 @@
 // node kinds that are not elements or text. Shared by the markup and XML
 // tree printers and their tests.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -16,11 +17,27 @@ namespace ordane {
 inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
 inline bool has_tag_id(const Node* node, TagId id) { return node && node->tag && node->tag->id == id; }
 inline bool is_inline_node(const Node* node) { return model_of(node) & model_inline; }
-// Indentation grows by addition; a huge indent-spaces saturates instead of
-// overflowing.
+// Indentation stops growing somewhere ordinary documents never get to, so
+// that no input makes the output grow faster than itself: a thousand
+// nested elements would otherwise put a thousand steps of blanks in front
+// of each of their lines, and the output grow with the square of the depth.
+// Content nested deeper than max_indent_levels is indented no further, and
+// no line is indented past max_indent_column (a large indent-spaces, or
+// the attributes of a very long element name).
+inline constexpr int max_indent_levels = 100;
+inline constexpr int max_indent_column = 1000;
+
+// Indentation grown by more, up to the column limit; an indentation that is
+// already past it stays where it is.
 inline int add_indent(int indent, int more) {
   const long long sum = static_cast<long long>(indent) + more;
-  return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
+  return static_cast<int>(std::min<long long>(sum, std::max(indent, max_indent_column)));
+}
+// The indentation of content one level deeper than indent.
+inline int nested_indent(const PrintOptions& options, int indent) {
+  const int deepest = std::min(options.indent_spaces * max_indent_levels, max_indent_column);
+  return static_cast<int>(std::min<long long>(static_cast<long long>(indent) + options.indent_spaces,
+                                              std::max(indent, deepest)));
 }
 
 // Wrapping is suspended by lifting the margin for the lifetime of the guard.

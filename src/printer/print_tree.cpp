@@ -162,7 +162,7 @@ static void enter_inline(Document& doc, std::uint32_t mode, int indent, Node& no
   }
   print_start_tag(doc, mode, indent, node);
   const bool indented = content_indented(doc, node);
-  const int child_indent = indented ? add_indent(indent, o.indent_spaces) : indent;
+  const int child_indent = indented ? nested_indent(o, indent) : indent;
   if (indented) flush_pending_line(doc, child_indent);
   push_frame(doc, node, markup_inline, mode, indent, mode, child_indent, indented);
 }
@@ -177,7 +177,7 @@ static void leave_inline(Document& doc, const PrintFrame& frame) {
 static void enter_block(Document& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   const bool indented = content_indented(doc, node);
-  const int child_indent = indented ? add_indent(indent, o.indent_spaces) : indent;
+  const int child_indent = indented ? nested_indent(o, indent) : indent;
   if (o.vertical_space && node.parent && !is_first_child(node) && !has_tag_id(&node, tag_html))
     flush_line(doc, indent);
   flush_pending_line(doc, indent);
@@ -306,7 +306,7 @@ static void leave_node(Document& doc, const PrintFrame& frame) {
 }
 
 static void walk_markup(Document& doc, std::uint32_t mode, int indent, Node& top) {
-  std::vector<PrintFrame>& frames = doc.printer.frames;
+  auto& frames = doc.printer.frames;
   const std::size_t base = frames.size();
   enter_node(doc, mode, indent, top);
   while (frames.size() > base) {

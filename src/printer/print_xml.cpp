@@ -33,7 +33,7 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
     return;
   }
   bool mixed = has_text_child(node);
-  int child_indent = mixed ? indent : add_indent(indent, doc.printer.options.indent_spaces);
+  int child_indent = mixed ? indent : nested_indent(doc.printer.options, indent);
   // The line before the start tag still ends at the parent's indentation,
   // so the start tag stands where a sibling would.
   flush_pending_line(doc, indent);
@@ -96,7 +96,7 @@ static void leave_xml_node(Document& doc, const PrintFrame& frame) {
 
 void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node) {
   load_print_options(doc);
-  std::vector<PrintFrame>& frames = doc.printer.frames;
+  auto& frames = doc.printer.frames;
   const std::size_t base = frames.size();
   enter_xml_node(doc, mode, indent, node);
   while (frames.size() > base) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -108,16 +109,25 @@ struct ReferenceEntry {
 struct PrintState {
   std::vector<std::uint32_t> line_chars;   // size() is the capacity; new entries are zero
   std::uint32_t line_length = 0;
+  // The line's indentation and first characters are written already: a
+  // long line that cannot break before its end goes out as it grows, so the
+  // buffer holds only its last part (see grow_line).
+  bool line_started = false;
+  Document* document = nullptr;            // the Document holding this state, whose output it writes
   std::uint32_t wrap_point = 0;            // the line may be broken before it; 0 means none
   int slot = 0;                            // 1 once a continuation indentation is recorded
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
-  std::vector<PrintFrame> frames;          // the tree walkers' stack
+  // The tree walkers' stack. A deque, so that a deep tree's stack grows
+  // without being copied to a block twice its size each time it fills.
+  std::deque<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
 };
 
 // Makes room in the buffer for the index: 256 entries at first, then
-// doubling.
+// doubling. A line that has grown long and cannot be broken before its end
+// is written out instead, all but its last characters (the index then
+// moves down with them).
 void grow_line(PrintState& state, std::size_t index);
 
 // Empties the buffer and unsets both slots, keeping the allocation.

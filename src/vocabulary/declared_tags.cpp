@@ -56,29 +56,42 @@ void declare_tag(Document& doc, std::string_view name, DeclaredKind kind) {
   if (!spec || name.empty()) return;
   if (const TagSpec* found = find_tag(doc, name); found && found->id != tag_unknown) return;  // built-in stays
 
-  auto& declared = doc.tags.declared;
-  auto existing = std::find_if(declared.begin(), declared.end(), [name](const auto& tag) { return tag->name == name; });
-  if (existing == declared.end()) {
-    auto tag = std::make_unique<DeclaredTag>();
-    tag->name = std::string(name);
-    tag->spec.name = tag->name;
-    declared.push_back(std::move(tag));
-    existing = declared.end() - 1;
+  TagTableState& tags = doc.tags;
+  DeclaredTag* tag = nullptr;
+  if (const auto found = tags.by_name.find(name); found != tags.by_name.end()) {
+    tag = found->second;
+  } else {
+    auto made = std::make_unique<DeclaredTag>();
+    made->name = std::string(name);
+    made->spec.name = made->name;
+    tag = made.get();
+    tags.declared.push_back(std::move(made));
+    tags.by_name.emplace(tag->name, tag);
   }
-  TagSpec& row = (*existing)->spec;
+  TagSpec& row = tag->spec;
   row.versions = version_proprietary;
   row.model |= spec->model;
   row.parser = spec->parser;
   row.checker = nullptr;
   row.attributes = {};
-  (*existing)->kind = 0;
+  tag->kind = 0;
   for (const DeclaredKindSpec& each : declared_kind_specs)
-    if (is_of_kind(row, each.kind)) (*existing)->kind |= each.kind;
+    if (is_of_kind(row, each.kind)) tag->kind |= each.kind;
+}
+
+const TagSpec* find_declared_tag(const Document& doc, std::string_view name) {
+  const auto found = doc.tags.by_name.find(name);
+  return found == doc.tags.by_name.end() ? nullptr : &found->second->spec;
 }
 
 void remove_declared_tags(Document& doc, int kinds) {
   if (kinds == 0) kinds = declared_all;
-  std::erase_if(doc.tags.declared, [kinds](const auto& tag) { return is_of_any_kind(tag->spec, kinds); });
+  TagTableState& tags = doc.tags;
+  std::erase_if(tags.declared, [&tags, kinds](const auto& tag) {
+    if (!is_of_any_kind(tag->spec, kinds)) return false;
+    tags.by_name.erase(tag->name);
+    return true;
+  });
 }
 
 std::optional<std::string_view> next_declared_tag(const Document& doc, DeclaredKind kind, std::size_t& cursor) {

@@ -174,9 +174,7 @@ const TagSpec* tag_by_id(int id) {
 const TagSpec* find_tag(Document& doc, std::string_view name) {
   if (name.empty()) return nullptr;
   if (const TagSpec* tag = find_by_name(std::span<const TagSpec>(tag_specs), tag_name_index, name)) return tag;
-  for (const auto& declared : doc.tags.declared)
-    if (declared->name == name) return &declared->spec;
-  return nullptr;
+  return find_declared_tag(doc, name);
 }
 
 const TagSpec* find_tag_of(Document& doc, const Name& name) {
@@ -187,9 +185,7 @@ const TagSpec* find_tag_of(Document& doc, const Name& name) {
     lookups->tag_looked_up = true;
   }
   if (lookups->tag) return lookups->tag;
-  for (const auto& declared : doc.tags.declared)
-    if (declared->name == name.view()) return &declared->spec;
-  return nullptr;
+  return find_declared_tag(doc, name.view());
 }
 
 bool bind_tag(Document& doc, Node& node) {

@@ -417,6 +417,9 @@ struct DeclaredTag {
 
 struct TagTableState {
   std::vector<std::unique_ptr<DeclaredTag>> declared;   // in declaration order
+  // The same tags by name (the key views the tag's own name), so declaring
+  // and finding a tag take the same time however many there are.
+  std::unordered_map<std::string_view, DeclaredTag*> by_name;
 };
 
 // The 119 built-in rows, in id order (row i has id i + 1).
@@ -441,6 +444,8 @@ ContentParser tag_parser(Document& doc, const Node& node);
 // declaring one name under two kinds gives it both models and the parser of
 // the later kind.
 void declare_tag(Document& doc, std::string_view name, DeclaredKind kind);
+// The row of the tag declared under that exact name; null when none is.
+const TagSpec* find_declared_tag(const Document& doc, std::string_view name);
 // Removes the declared tags of the given kinds (0 or declared_all: all).
 void remove_declared_tags(Document& doc, int kinds = declared_all);
 // Walks the declared tags of one kind; cursor starts at 0. nullopt at the end.

@@ -8,6 +8,8 @@
 //   === stdin           what standard input holds
 //   === file NAME       a file created in the folder before the run
 //   === stdout          what standard output must hold
+//   === stdout-to       the file standard output goes to instead (such as
+//                       /dev/full), on the section's one line
 //   === stderr          what standard error must hold
 //   === status          the exit status
 //   === expect NAME     what a file must hold after the run
@@ -62,16 +64,18 @@ TEST_P(CliCase, MatchesExpectedOutput) {
   std::string command = "cd " + shell_quote(folder.string()) + " && env -u HTML_ORDANE";
   std::string words;
   std::string stdin_bytes;
+  std::string stdout_to = ".stdout";
   for (const Section& section : sections) {
     if (section.kind == "file") write_file(folder / section.name, section.body);
     if (section.kind == "stdin") stdin_bytes = section.body;
+    if (section.kind == "stdout-to") stdout_to = lines_of(section.body).at(0);
     if (section.kind == "env")
       for (const auto& line : lines_of(section.body)) command += " " + shell_quote(line);
     if (section.kind == "words")
       for (const auto& line : lines_of(section.body)) words += " " + shell_quote(line);
   }
   write_file(folder / ".stdin", stdin_bytes);
-  command += " " + shell_quote(ORDANE_BINARY) + words + " <.stdin >.stdout 2>.stderr";
+  command += " " + shell_quote(ORDANE_BINARY) + words + " <.stdin >" + shell_quote(stdout_to) + " 2>.stderr";
   const int raw_status = std::system(command.c_str());
   const int status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
 

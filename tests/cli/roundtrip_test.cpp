@@ -39,7 +39,7 @@ RoundTripCase read_case(const fs::path& path) {
       result.has_input = true;
     } else if (section.kind == "words") {
       result.words = lines_of(section.body);
-    } else if (section.kind == "file" || section.kind == "env") {
+    } else if (section.kind == "file" || section.kind == "env" || section.kind == "stdout-to") {
       result.simple = false;
     }
   }

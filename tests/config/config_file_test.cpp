@@ -191,17 +191,19 @@ TEST(ExpandHomeTest, OnlyALeadingTildeSlashExpands) {
 
 // A configuration file is read no further than its first megabyte, so a
 // file without end (a device, a pipe that keeps writing) cannot hold the
-// program forever.
+// program forever; a file cut there says so, naming the file.
 TEST_F(ConfigFileTest, ReadsNoFurtherThanTheFirstMegabyte) {
   const std::string padding(1024 * 1024, '\0');
-  EXPECT_EQ(load("wrap: 50\n" + padding + "\ntab-size: 3\n"), 0);
+  EXPECT_EQ(load("wrap: 50\n" + padding + "\ntab-size: 3\n"), 1);
   EXPECT_EQ(number(option_wrap), 50);
   EXPECT_EQ(number(option_tab_size), 8) << "the line past the first megabyte is not read";
+  const std::string path = (folder() / "ordane.conf").string();
+  EXPECT_EQ(messages(), "Config: Config file \"" + path + "\" is read to its first megabyte only\n");
+  EXPECT_EQ(load("wrap: 51\n" + std::string(1024 * 1024 - 9, ' ')), 0) << "exactly a megabyte is whole";
 #if !defined(_WIN32)
   if (std::FILE* zero = std::fopen("/dev/zero", "r")) {
     std::fclose(zero);
-    EXPECT_EQ(document_load_config(doc(), "/dev/zero"), 0);
-    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(document_load_config(doc(), "/dev/zero"), 1);
   }
 #endif
 }

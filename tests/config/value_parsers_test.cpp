@@ -121,6 +121,35 @@ TEST_F(ValueParserTest, EachParserAcceptsRejectsAndStores) {
   }
 }
 
+// indent-spaces and tab-size are cut to their largest value, and say so:
+// any larger value only makes the output grow (two billion blanks a level),
+// and no digit string may wrap round to a small one.
+TEST_F(ValueParserTest, RangedIntegersAreCutToTheirLargestValue) {
+  struct RangeCase {
+    OptionId id;
+    std::string text;
+    std::int32_t stored;
+    bool cut;
+  };
+  const RangeCase cases[] = {
+    { option_indent_spaces, "256",                  256, false },
+    { option_indent_spaces, "257",                  256, true  },
+    { option_indent_spaces, "2147483647",           256, true  },
+    { option_indent_spaces, "4294967296",           256, true  },
+    { option_indent_spaces, "99999999999999999999", 256, true  },
+    { option_tab_size,      "0",                    0,   false },
+    { option_tab_size,      "4294967295",           256, true  },
+  };
+  for (const RangeCase& c : cases) {
+    SetUp();
+    EXPECT_TRUE(document_set_option_text(doc(), c.id, c.text)) << c.text;
+    EXPECT_EQ(number(c.id), c.stored) << c.text;
+    const std::string name(option_by_id(c.id)->name);
+    EXPECT_EQ(messages(), c.cut ? "Config: value " + c.text + " of option " + name + " is too large, using 256\n" : "")
+        << c.text;
+  }
+}
+
 TEST_F(ValueParserTest, RejectedValueKeepsThePreviousValue) {
   ASSERT_TRUE(document_set_option_text(doc(), option_wrap, "40"));
   EXPECT_FALSE(document_set_option_text(doc(), option_wrap, "forty"));

@@ -218,5 +218,46 @@ TEST_F(LineBufferTest, TheBufferGrowsForVeryLongLines) {
   EXPECT_GE(doc_->printer.line_chars.size(), 100000u);
 }
 
+// A line that cannot break before its end goes out as it grows: the buffer
+// stays small however long the line, and the line reads as it would whole.
+// Past the margin without a wrap point, and with no margin at all.
+TEST_F(LineBufferTest, ALongLineIsWrittenAsItGrows) {
+  struct LongCase {
+    const char* name;
+    int wrap;
+    std::string text;
+    std::string line;  // the output line after its indentation
+  };
+  std::string words;
+  for (int i = 0; i < 60000; ++i) words += i ? " ab&" : "ab&";
+  std::string references;
+  for (int i = 0; i < 300000; ++i) references += "&eacute;";
+  const LongCase cases[] = {
+    { "past the margin", 68, [] {
+        std::string text;
+        for (int i = 0; i < 300000; ++i) text += "\u00e9";
+        return text;
+      }(), references },
+    { "no margin", 0x7FFFFFFF, std::string(words), [&] {
+        std::string line;
+        for (int i = 0; i < 60000; ++i) line += i ? " ab&amp;" : "ab&amp;";
+        return line;
+      }() },
+  };
+  for (const LongCase& c : cases) {
+    SetUp();
+    set(option_wrap, c.wrap);
+    Node* node = text(c.text);
+    append_child(doc_->root, node);
+    load_print_options(*doc_);
+    const std::string output = run([&] {
+      doc_->printer.indent[0].spaces = 2;
+      print_node_text(*doc_, *node, 0, 2);
+    });
+    EXPECT_TRUE(output == "  " + c.line + "\n") << c.name;
+    EXPECT_LE(doc_->printer.line_chars.size(), std::size_t{1} << 17) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ordane

@@ -207,6 +207,26 @@ TEST(DeclaredTags, RemovedNamesCanBeDeclaredAgainFresh) {
   EXPECT_EQ(tag->parser, parse_preformatted_content);
 }
 
+// Declared tags are found through an index by name; after removals it
+// must name exactly the tags that are left, each with its own row.
+TEST(DeclaredTags, IndexHoldsExactlyTheTagsLeft) {
+  auto doc = document_create();
+  constexpr DeclaredKind kinds[] = {declared_inline, declared_block, declared_empty, declared_pre};
+  for (int i = 0; i < 4000; ++i) declare_tag(*doc, "x" + std::to_string(i), kinds[i % 4]);
+  remove_declared_tags(*doc, declared_inline | declared_pre);
+  declare_tag(*doc, "x3", declared_inline);  // a removed name declared again
+  EXPECT_EQ(doc->tags.by_name.size(), doc->tags.declared.size());
+  for (int i = 0; i < 4000; ++i) {
+    const std::string name = "x" + std::to_string(i);
+    const bool left = i % 4 == 1 || i % 4 == 2 || i == 3;
+    const TagSpec* tag = find_tag(*doc, name);
+    EXPECT_EQ(tag != nullptr, left) << name;
+    if (tag) {
+      EXPECT_EQ(tag->name, name);
+    }
+  }
+}
+
 TEST(DeclaredTags, ListingWalksOneKindInDeclarationOrder) {
   auto doc = document_create();
   declare_tag(*doc, "one", declared_inline);
