@@ -383,10 +383,11 @@ def section_hostile(programs, options, folder):
                 verdict, cpu_x, wall_x = "TIMEOUT", "-", "-"
                 cpu_16 = f">{options.timeout:g}"
             else:
-                cpu_x, wall_x = f"{b.cpu / a.cpu:.1f}", f"{b.wall / a.wall:.1f}"
+                # Two decimals, so that a ratio just past the limit does not read as 17.0.
+                cpu_x, wall_x = f"{b.cpu / a.cpu:.2f}", f"{b.wall / a.wall:.2f}"
                 verdict = "ok" if b.cpu <= LIMIT * a.cpu else "SUPERLIN"
                 cpu_16 = f"{b.cpu:.3f}"
-            instr_x = (f"{b.instructions / a.instructions:.1f}"
+            instr_x = (f"{b.instructions / a.instructions:.2f}"
                        if a.instructions and b.instructions else "-")
             print(HOSTILE_ROW.format(name, n, f"{size:.2f}", program.label, f"{a.cpu:.3f}", cpu_16,
                                      cpu_x, wall_x, f"{b.peak / 1e6:.1f}",
