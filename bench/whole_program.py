@@ -72,10 +72,25 @@ def html_shape(prefix, unit, suffix=b""):
     return lambda n: (HEAD + prefix + unit * n + suffix + TAIL, None)
 
 
+CONFIG_LIMIT = 1 << 20  # ordane reads the first megabyte of a configuration file
+
+
+def base36(number):
+    digits = ""
+    while True:
+        number, digit = divmod(number, 36)
+        digits = "0123456789abcdefghijklmnopqrstuvwxyz"[digit] + digits
+        if not number:
+            return digits
+
+
 def declared_tags(n):
-    names = ", ".join(f"x{i}" for i in range(n))
-    return (HEAD + b"<x0>first</x0>\n<x1>second</x1>\n" + TAIL,
-            f"new-blocklevel-tags: {names}\n")
+    # Short names, so that 16n of them fit in the part of the file that is read.
+    text = "new-blocklevel-tags: " + ",".join("t" + base36(i) for i in range(n)) + "\n"
+    if len(text) > CONFIG_LIMIT:
+        sys.exit(f"block-tags: {n} names take {len(text)} bytes, more than the "
+                 f"{CONFIG_LIMIT} of a configuration file that are read; use a smaller --scale")
+    return HEAD + b"<t0>first</t0>\n<t1>second</t1>\n" + TAIL, text
 
 
 # name -> (n, kind, what it is, maker of (document, configuration text))
@@ -89,7 +104,7 @@ SHAPES = {
     "div-deep":    (62_500, "html", "<div> nesting, never closed", html_shape(b"", b"<div>x\n")),
     "tr":          (20_000, "html", "empty rows in one table", html_shape(b"<table>", b"<tr>\n", b"</table>")),
     "xml-a":       (100_000, "xml", "-xml on <a> never closed", lambda n: (b"<a>" * n, None)),
-    "block-tags":  (2_000, "tags", "new-blocklevel-tags with n names", declared_tags),
+    "block-tags":  (10_000, "tags", "new-blocklevel-tags with n names", declared_tags),
 }
 
 
