@@ -110,12 +110,14 @@ void drop_word_sections(Document& doc, Node* first);
 void clean_word_2000(Document& doc, Node* first);
 
 // ---- Output-mode fixups ----------------------------------------------------------
+
 // Passes over the whole tree (from `first` to the end of the document) that
 // adapt it to the output form. An attribute counts as allowed when the
 // version chosen for output allows it on the element.
 
 // Renames the charset part of each Content-Type meta element in the head
-// (head, or the document's when head is not one) to the output encoding's.
+// (head, or the document's when head is not one), and the charset of each
+// meta element that has one, to the output encoding's.
 void fix_charset_meta(Document& doc, Node* head);
 // Copies id to name and name to id on elements that carry anchors, where
 // the output allows it; reports pairs that disagree.
@@ -130,13 +132,14 @@ void fix_lang(Document& doc, Node* first, bool xhtml);
 // Before printing: CDATA sections become text; comments go; font elements
 // give way to their content and wbr to a space; typographic dashes and
 // quotes become ASCII; no-break spaces become spaces everywhere or only in
-// preformatted elements.
-void cdata_to_text(Document& doc, Node* first);
-void remove_comments(Document& doc, Node* first);
-void remove_font_elements(Document& doc, Node* first);
-void wbr_to_space(Document& doc, Node* first);
+// preformatted elements. Those returning a flag tell whether they changed
+// the tree: the white space they leave behind must then be settled.
+bool cdata_to_text(Document& doc, Node* first);
+bool remove_comments(Document& doc, Node* first);
+bool remove_font_elements(Document& doc, Node* first);
+bool wbr_to_space(Document& doc, Node* first);
 void downgrade_typography(Document& doc, Node* first);
-void nbsp_to_space(Document& doc, Node* first);
+bool nbsp_to_space(Document& doc, Node* first);
 void nbsp_to_space_in_pre(Document& doc, Node* first);
 // No-break spaces become spaces in the text below element.
 void nbsp_to_space_within(Document& doc, Node& element);

@@ -67,11 +67,11 @@ std::optional<std::string> with_charset(std::string_view content, std::string_vi
 // character `plain` changes starts with the bytes `lead`, so text without
 // them is passed over without decoding.
 template <typename Map>
-void replace_text_characters(Document& doc, Node& node, std::string_view lead, Map plain) {
-  if (!doc.lexer) return;
+bool replace_text_characters(Document& doc, Node& node, std::string_view lead, Map plain) {
+  if (!doc.lexer) return false;
   Lexer& lexer = *doc.lexer;
   const std::string_view text = text_of(lexer, node);
-  if (text.find(lead) == std::string_view::npos) return;
+  if (text.find(lead) == std::string_view::npos) return false;
   std::string result;
   bool changed = false;
   std::size_t at = 0;
@@ -87,10 +87,11 @@ void replace_text_characters(Document& doc, Node& node, std::string_view lead, M
     }
     at += length;
   }
-  if (!changed) return;
+  if (!changed) return false;
   node.start = text_length(lexer);
   add_string(lexer, result);
   node.end = text_length(lexer);
+  return true;
 }
 
 // The UTF-8 lead bytes of U+00A0, and of U+2013 to U+201E.
@@ -120,6 +121,10 @@ void fix_charset_meta(Document& doc, Node* head) {
   if (!head) return;
   for (Node* child = head->content; child; child = child->next) {
     if (!tag_is(child, tag_meta)) continue;
+    // The short form names the encoding alone; it must name the output's
+    // too, or a reader (this program among them) decodes the output wrongly.
+    if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value)
+      meta_charset->value = std::string(charset);
     Attribute* http_equiv = find_attribute(*child, attribute_http_equiv);
     Attribute* content = find_attribute(*child, attribute_content);
     if (!http_equiv || !content || !equals_nocase(value_text(http_equiv), "Content-Type")) continue;
@@ -176,23 +181,32 @@ void fix_lang(Document& doc, Node* first, bool xhtml) {
 
 // ---- Before printing ------------------------------------------------------------------
 
-void cdata_to_text(Document& doc, Node* first) {
-  for (Node* node = first; node; node = next_in_document_order(node, doc.root))
-    if (node->type == node_cdata) node->type = node_text;
+bool cdata_to_text(Document& doc, Node* first) {
+  bool changed = false;
+  for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
+    if (node->type != node_cdata) continue;
+    node->type = node_text;
+    changed = true;
+  }
+  return changed;
 }
 
-void remove_comments(Document& doc, Node* first) {
+bool remove_comments(Document& doc, Node* first) {
+  bool changed = false;
   for (Node* node = first; node;) {
     Node* next = next_in_document_order(node, doc.root);
     if (node->type == node_comment) {
       next = next_after_subtree(node, &doc.root);
       discard_node(doc, node);
+      changed = true;
     }
     node = next;
   }
+  return changed;
 }
 
-void remove_font_elements(Document& doc, Node* first) {
+bool remove_font_elements(Document& doc, Node* first) {
+  bool changed = false;
   for (Node* node = first; node;) {
     if (!tag_is(node, tag_font)) {
       node = next_in_document_order(node, doc.root);
@@ -203,10 +217,13 @@ void remove_font_elements(Document& doc, Node* first) {
     Node* parent = node->parent;
     Node* replacement = unwrap_element(doc, *node);
     node = replacement ? replacement : (parent ? next_after_subtree(parent, &doc.root) : nullptr);
+    changed = true;
   }
+  return changed;
 }
 
-void wbr_to_space(Document& doc, Node* first) {
+bool wbr_to_space(Document& doc, Node* first) {
+  bool changed = false;
   for (Node* node = first; node;) {
     if (!tag_is(node, tag_wbr)) {
       node = next_in_document_order(node, doc.root);
@@ -216,7 +233,9 @@ void wbr_to_space(Document& doc, Node* first) {
     insert_after(*node, space);
     discard_node(doc, node);
     node = next_in_document_order(space, doc.root);
+    changed = true;
   }
+  return changed;
 }
 
 void downgrade_typography(Document& doc, Node* first) {
@@ -224,9 +243,11 @@ void downgrade_typography(Document& doc, Node* first) {
     if (is_text(node)) replace_text_characters(doc, *node, typography_lead, typography_as_ascii);
 }
 
-void nbsp_to_space(Document& doc, Node* first) {
+bool nbsp_to_space(Document& doc, Node* first) {
+  bool changed = false;
   for (Node* node = first; node; node = next_in_document_order(node, doc.root))
-    if (is_text(node)) replace_text_characters(doc, *node, nbsp_lead, nbsp_as_space);
+    if (is_text(node)) changed = replace_text_characters(doc, *node, nbsp_lead, nbsp_as_space) || changed;
+  return changed;
 }
 
 void nbsp_to_space_within(Document& doc, Node& element) {

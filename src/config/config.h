@@ -159,6 +159,10 @@ struct OptionStore {
   bool snapshot_pending = false;
   InputStream* config_stream = nullptr;
   int config_lookahead = -1;
+  // Whether the user named the input or the output encoding (char-encoding
+  // names both); an encoding a document declares never overrides those.
+  bool input_encoding_given = false;
+  bool output_encoding_given = false;
 };
 
 std::span<const OptionSpec> option_specs();

@@ -170,6 +170,7 @@ std::string_view option_encoding_name(const Document& doc, OptionId id) {
 // vendor and ASCII settings write ASCII (with references for the rest).
 void derive_encodings(Document& doc, Encoding encoding) {
   option_set_int(doc, option_char_encoding, encoding);
+  doc.options.input_encoding_given = doc.options.output_encoding_given = true;
   Encoding input = encoding;
   Encoding output = encoding;
   switch (encoding) {

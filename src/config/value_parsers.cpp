@@ -178,10 +178,13 @@ bool option_parse_encoding(Document& doc, const OptionSpec& option) {
   for (char& c : word) c = static_cast<char>(to_lower(static_cast<unsigned char>(c)));
   const auto encoding = encoding_by_name(word);
   if (!encoding) return reject(doc, option);
-  if (option.id == option_char_encoding)
+  if (option.id == option_char_encoding) {
     derive_encodings(doc, *encoding);
-  else
-    option_set_int(doc, option.id, *encoding);
+    return true;
+  }
+  option_set_int(doc, option.id, *encoding);
+  if (option.id == option_input_encoding) doc.options.input_encoding_given = true;
+  if (option.id == option_output_encoding) doc.options.output_encoding_given = true;
   return true;
 }
 

@@ -49,7 +49,9 @@ constexpr OptionDoc option_docs[] = {
                                           "for both sides. ",
                                           see_encoding_sides },
   { option_input_encoding,                "This option sets the character encoding Ordane assumes when it reads the input. A byte "
-                                          "order mark at the start of the input overrides it. ",
+                                          "order mark at the start of the input overrides it. When neither this option nor "
+                                          "char-encoding is set, an encoding the document declares near its start, in its XML "
+                                          "declaration or a meta element, is used in place of the default. ",
                                           see_char_encoding },
   { option_output_encoding,               "This option sets the character encoding of the output, and of an error file opened "
                                           "after it is set. Characters the encoding cannot hold are written as entities or "

@@ -17,6 +17,7 @@ struct Document;
 struct Node;
 struct Attribute;
 enum Encoding : std::uint8_t;
+enum DeclarationKind : std::uint8_t;
 
 enum MessageLevel : std::uint8_t {
   level_info,
@@ -105,6 +106,7 @@ enum MessageCode : std::uint16_t {
   msg_probably_end_tag_warning = 85,
   msg_missing_attribute = 86,
   msg_nested_too_deeply = 87,
+  msg_reading_declared_encoding = 103,
 };
 
 // Accessibility messages: the number is the code, the text starts with the
@@ -296,6 +298,9 @@ std::string describe_node(const Node* node, std::size_t limit);
 void report_encoding_error(Document& doc, MessageCode code, std::uint32_t value, bool discarded);
 // Only code 80 acts; both encodings are named by their charset names.
 void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configured, Encoding detected);
+// Code 103, when quiet is no: the input is read in the encoding the
+// document declares in the place the kind names.
+void report_declared_encoding(Document& doc, Encoding encoding, DeclarationKind kind);
 void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity);
 void report_attribute_error(Document& doc, const Node& node, const Attribute* attribute, MessageCode code);
 void report_missing_attribute(Document& doc, const Node& node, std::string_view name);

@@ -82,6 +82,7 @@ constexpr MessageSpec message_spec_rows[] = {
   { msg_probably_end_tag_warning,              level_warning,   position_element_or_node, family_element,   {argument_node_name, argument_node_name},               "<%s> is probably intended as </%s>" },
   { msg_missing_attribute,                     level_warning,   position_node,            family_attribute, {argument_node, argument_name},                         "%s lacks \"%s\" attribute" },
   { msg_nested_too_deeply,                     level_warning,   position_element,         family_element,   {argument_element},                                     "%s nested too deeply, its content is placed after it" },
+  { msg_reading_declared_encoding,             level_info,      position_none,            family_encoding,  {argument_detected_encoding, argument_name},            "reading input as %s, the encoding named by the document's %s" },
   { checkpoint_img_missing_alt,                level_access,    position_node,            family_access,    {},                                                     "[1.1.1.1]: <img> missing 'alt' text." },
   { checkpoint_alt_is_file_name,               level_access,    position_node,            family_access,    {},                                                     "[1.1.1.2]: suspicious 'alt' text (filename)." },
   { checkpoint_alt_is_file_size,               level_access,    position_node,            family_access,    {},                                                     "[1.1.1.3]: suspicious 'alt' text (file size)." },

@@ -48,7 +48,7 @@ enum MessageArgument : std::uint8_t {
   argument_decimal,            // the character code in decimal
   argument_unicode,            // the character code as U+XXXX
   argument_stream_encoding,    // the encoding the input was read with
-  argument_detected_encoding,  // the encoding a byte-order mark shows
+  argument_detected_encoding,  // the encoding a byte-order mark or a declaration shows
 };
 
 inline constexpr std::size_t max_message_arguments = 3;

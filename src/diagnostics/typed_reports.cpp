@@ -1,6 +1,7 @@
 // The typed reporting operations: each finds its code's row in the
 // catalogue, gathers the row's arguments from the nodes it was given,
 // places the message as the row says and hands the line to report_message.
+#include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/message_table.h"
 #include "document/document.h"
@@ -169,6 +170,26 @@ void report_encoding_mismatch(Document& doc, MessageCode code, Encoding configur
   context.stream_encoding = configured;
   context.detected_encoding = detected;
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+static std::string_view declaration_name(DeclarationKind kind) {
+  switch (kind) {
+    case declared_by_xml_declaration: return "XML declaration";
+    case declared_by_meta_charset: return "<meta charset>";
+    case declared_by_content_type: return "Content-Type <meta>";
+  }
+  return {};
+}
+
+// Information only, like the other Info lines it is left out when quiet.
+void report_declared_encoding(Document& doc, Encoding encoding, DeclarationKind kind) {
+  if (option_get_bool(doc, option_quiet)) return;
+  const MessageSpec* spec = find_message_spec(msg_reading_declared_encoding);
+  if (!spec) return;
+  MessageContext context;
+  context.detected_encoding = encoding;
+  context.name = declaration_name(kind);
+  report_spec(doc, *spec, level_info, context);
 }
 
 void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity) {

@@ -14,6 +14,7 @@
 #include "lexer/doctype.h"
 #include "parser/parser.h"
 #include "parser/tree_edit.h"
+#include "parser/tree_passes.h"
 #include "printer/printer.h"
 
 #if defined(_WIN32)
@@ -159,6 +160,25 @@ int document_parse_stdin(Document& doc) {
   return document_parse_stream(doc, stream);
 }
 
+// A document that names its encoding is read in it, unless the user named
+// the input encoding or a byte-order mark decided. Only the block already
+// read in is looked at, before any of it is decoded, so the stream can
+// still switch.
+static void follow_declared_encoding(Document& doc, InputStream& stream) {
+  const auto declared = declared_encoding(stream.buffered_bytes());
+  if (!declared || declared->encoding == stream.encoding()) return;
+  stream.set_encoding(declared->encoding);
+  option_set_int(doc, option_input_encoding, declared->encoding);
+  // Big5 and Shift_JIS characters are kept as their codes, which only an
+  // output in the same encoding writes back as the same characters.
+  const bool codes = declared->encoding == encoding_big5 || declared->encoding == encoding_shiftjis;
+  if (codes && !doc.options.output_encoding_given) {
+    option_set_int(doc, option_output_encoding, declared->encoding);
+    options_apply_rules(doc);
+  }
+  report_declared_encoding(doc, declared->encoding, declared->kind);
+}
+
 int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size) {
   doc.current_input = &stream;
   options_take_snapshot(doc);
@@ -180,6 +200,8 @@ int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expe
     doc.input_had_bom = true;
     stream.set_encoding(static_cast<Encoding>(bom));
     option_set_int(doc, option_input_encoding, bom);
+  } else if (!doc.options.input_encoding_given) {
+    follow_declared_encoding(doc, stream);
   }
   if (option_get_bool(doc, option_input_xml))
     parse_xml_document(doc);
@@ -235,6 +257,10 @@ static void clean_markup(Document& doc) {
 int document_clean_and_repair(Document& doc) {
   if (option_get_bool(doc, option_input_xml)) return document_status(doc);
   clean_markup(doc);
+  // Fonts dropped or made spans can leave white space where texts meet and
+  // empty elements the parser would prune when it reads the output.
+  if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) settle_white_space(doc, false);
+  judge_versions_by_tree(doc);
   const int output_encoding = option_get_int(doc, option_output_encoding);
   if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
   if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
@@ -311,19 +337,25 @@ static bool should_write_bom(const Document& doc) {
 // Changes made to the tree for printing; they stay, so a second save of
 // the same tree prints the changed tree.
 static void prepare_for_printing(Document& doc) {
-  if (option_get_bool(doc, option_escape_cdata)) cdata_to_text(doc, doc.root.content);
-  if (option_get_bool(doc, option_hide_comments)) remove_comments(doc, doc.root.content);
+  bool respace = false;
+  bool rewritten = false;  // characters of some text changed
+  if (option_get_bool(doc, option_escape_cdata)) rewritten = cdata_to_text(doc, doc.root.content);
+  if (option_get_bool(doc, option_hide_comments)) respace = remove_comments(doc, doc.root.content) || respace;
   if (option_get_bool(doc, option_clean)) {
-    remove_font_elements(doc, doc.root.content);
-    wbr_to_space(doc, doc.root.content);
+    respace = remove_font_elements(doc, doc.root.content) || respace;
+    respace = wbr_to_space(doc, doc.root.content) || respace;
   }
   const bool bare = option_get_bool(doc, option_bare);
   if (bare || (option_get_bool(doc, option_clean) && option_get_bool(doc, option_ascii_chars)))
     downgrade_typography(doc, doc.root.content);
   if (bare)
-    nbsp_to_space(doc, doc.root.content);
+    rewritten = nbsp_to_space(doc, doc.root.content) || rewritten;
   else
     nbsp_to_space_in_pre(doc, doc.root.content);
+  // What these passes took out or made spaces of leaves white space that
+  // reading the output back would collapse or strip: it goes now, so the
+  // output reads back as itself.
+  if ((respace || rewritten) && !option_get_bool(doc, option_input_xml)) settle_white_space(doc, rewritten);
 }
 
 int document_print_tree(Document& doc, OutputStream& stream) {

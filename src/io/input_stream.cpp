@@ -300,6 +300,12 @@ int InputStream::detect_bom() {
   return -1;
 }
 
+std::string_view InputStream::buffered_bytes() {
+  if (position_ == limit_) refill();
+  if (!buffer_) return {};
+  return {reinterpret_cast<const char*>(&buffer_[position_]), limit_ - position_};
+}
+
 // Messages are placed at the lexer's position. A message about the input
 // names the place the stream has reached, and the token being read keeps the
 // position where it began, which its node is stamped with.

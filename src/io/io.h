@@ -82,6 +82,38 @@ inline constexpr EncodingSpec encoding_table[] = {
 };
 static_assert(std::size(encoding_table) == encoding_count, "encoding_table: one row per Encoding");
 
+// ---- Encodings documents declare -------------------------------------------
+
+// Where a document names its encoding.
+enum DeclarationKind : std::uint8_t {
+  declared_by_xml_declaration,  // <?xml version="1.0" encoding="utf-8"?>
+  declared_by_meta_charset,     // <meta charset="utf-8">
+  declared_by_content_type,     // <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
+};
+struct FoundDeclaration {
+  std::string_view name;  // as written, a view into the scanned bytes
+  DeclarationKind kind;
+};
+struct DeclaredEncoding {
+  Encoding encoding;
+  DeclarationKind kind;
+};
+
+// The encoding of a charset name as documents write it ("UTF-8",
+// "iso_8859-1", "x-sjis"), ignoring case and surrounding blanks.
+std::optional<Encoding> encoding_by_charset_name(std::string_view name);
+// The first encoding declaration among the bytes, with its name as written
+// (whether or not it is a name this program knows). Comments are passed
+// over. It must start within the first 4 KiB or before the first byte
+// outside ASCII, and lie whole within the bytes.
+std::optional<FoundDeclaration> find_encoding_declaration(std::string_view bytes);
+// The encoding the first declaration among the first bytes of a document
+// names, when it is one the bytes can be read in: an encoding that keeps
+// ASCII for bytes that do, UTF-16 (in the byte order the bytes show) for
+// UTF-16 bytes without a byte-order mark. Absent for no declaration, an
+// unknown name or one the bytes belie.
+std::optional<DeclaredEncoding> declared_encoding(std::string_view bytes);
+
 // ---- UTF-8 and UTF-16 primitives -------------------------------------------
 
 struct Utf8Result {
@@ -301,6 +333,10 @@ class InputStream {
   // encoding it shows (reporting a mismatch with the stream's encoding), or
   // -1 with the bytes left to be read. The caller switches the encoding.
   int detect_bom();
+  // The bytes of the block read in that are not decoded yet (loading the
+  // first block if none is), for a look at the start of the input before
+  // its encoding is settled; valid until the next read.
+  std::string_view buffered_bytes();
   // True when nothing is left: no character given back or pending and no
   // byte left in the source.
   bool at_end() { return position_ == limit_ && at_end_of_source(); }

@@ -78,7 +78,7 @@ static void store_reference(Document& doc, Lexer& lexer, std::uint32_t amp, cons
   // so the buffer keeps a whole "&amp;".
   if (code == '&' && !option_get_bool(doc, option_quote_ampersand))
     for (char c : std::string_view("amp;")) add_byte(lexer, static_cast<unsigned char>(c));
-  constrain_versions(doc, resolved.versions);
+  constrain_versions_by_value(doc, resolved.versions);
 }
 
 static void reject_reference(Document& doc, Lexer& lexer, std::uint32_t amp, const std::string& stored,

@@ -175,6 +175,10 @@ void fix_doctype_for_html(Document& doc) {
   }
   std::uint32_t v = 0;
   if (mode == doctype_auto) v = guess_version(doc);
+  // Content that only XHTML allows (ruby, say) gets no XHTML document type
+  // in HTML output: read back, that would make the input XHTML, and the
+  // output with it.
+  if (mode == doctype_auto && !(v & ~version_xhtml)) v = 0;
   if (mode == doctype_strict) v = version_html401_strict;
   if (mode == doctype_loose) v = version_html401_transitional;
   lexer.chosen_version = v;

@@ -301,6 +301,10 @@ struct Lexer {
   std::uint32_t token_start = 0;
   std::uint32_t token_end = 0;
   std::uint32_t versions_seen = 0xFFFF;
+  // Narrowed only by what the finished tree does not show as markup:
+  // character references, which become characters, and attribute values.
+  // After cleaning, versions_seen is judged again from the tree and this.
+  std::uint32_t versions_by_values = 0xFFFF;
   std::uint32_t doctype_version = 0;
   std::uint32_t chosen_version = 0;
   bool xhtml_input = false;

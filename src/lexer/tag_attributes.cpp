@@ -345,16 +345,12 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
   const bool plain_runs = scan.quote && !fold_case;
   c = 0;
   for (;;) {
-    int last = c;
     c = input.next_char();
     if (plain_runs) {
       const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(lexer, c);
-        last = c;
-        const std::size_t stored = lexer.text.size();
         input.append_ascii_run(stops, lexer.text);
-        if (lexer.text.size() > stored) last = static_cast<unsigned char>(lexer.text.back());
         c = input.next_char();
       }
     }
@@ -391,7 +387,9 @@ std::optional<std::string> parse_attribute_value(Document& doc, std::string_view
           continue;
         }
         c = ' ';
-        if (last == ' ') continue;
+        // A space already stored (also one a reference gave) takes the
+        // place of this one.
+        if (lexer.text.size() > start && lexer.text.back() == ' ') continue;
       }
     } else if (fold_case) {
       c = to_lower(c);

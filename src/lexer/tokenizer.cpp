@@ -376,10 +376,13 @@ static bool is_tag(const Node& node, TagId id) { return node.tag && node.tag->id
 
 // A line break right after a start tag belongs to the markup, not to the
 // content.
-static void skip_newline_after_tag(Reader& r, const Node& tag) {
+static void skip_newline_after_tag(Reader& r, Node& tag) {
   if ((r.mode != mode_preformatted && is_nonempty_start_tag(tag)) || is_tag(tag, tag_br) || is_tag(tag, tag_hr)) {
     const int c = r.input.next_char();
     if (c != '\n' && c != '\f') r.input.push_back(c);
+    // In preformatted text that line break is content: the br remembers
+    // it, so the printer writes it back.
+    if (c == '\n' && r.mode == mode_preformatted && is_tag(tag, tag_br)) tag.linebreak = true;
     r.lexer.last_was_white = true;
     return;
   }

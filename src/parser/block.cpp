@@ -34,11 +34,6 @@ struct BlockParse {
   }
 };
 
-bool is_bare_text_container(const Node& element) {
-  return tag_is(&element, tag_body) || tag_is(&element, tag_map) || tag_is(&element, tag_blockquote) ||
-         tag_is(&element, tag_form) || tag_is(&element, tag_noscript);
-}
-
 bool is_cell(const Node* node) { return tag_is(node, tag_td) || tag_is(node, tag_th); }
 
 bool parent_parses_list_items(const Node& element) {
@@ -178,6 +173,10 @@ Step link_token(BlockParse& parse, Node* token) {
     parse.check_stack = true;
     parse.mode = mode_ignore_whitespace;
   }
+  if (is_anchor_reopened_in_anchor(element, token)) {
+    free_node(doc, token);
+    return step_next;
+  }
   if (tag_is(token, tag_br)) trim_edge_spaces(doc, element);
   append_child(element, token);
   if (token->implicit) report_tag_warning(doc, &element, token, msg_inserting_implicit);
@@ -193,7 +192,7 @@ void link_text(BlockParse& parse, Node* token) {
   }
   append_child(parse.element, token);
   parse.mode = mode_mixed_content;
-  if (is_bare_text_container(parse.element)) constrain_versions(doc, ~versions_strict);
+  if (is_bare_text_container(&parse.element)) constrain_versions(doc, ~versions_strict);
 }
 
 // End tags before the general rules: step_link to go on with the token.

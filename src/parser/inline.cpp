@@ -268,6 +268,10 @@ Step general_rules(InlineParse& parse, Node* token) {
       discard_token(doc, element, token);
       return step_next;
     }
+    if (is_anchor_reopened_in_anchor(element, token)) {
+      free_node(doc, token);
+      return step_next;
+    }
     if (token->implicit) report_tag_warning(doc, &element, token, msg_inserting_implicit);
     if (tag_is(token, tag_br)) trim_edge_spaces(doc, element);
     append_and_parse(doc, element, token, parse.mode);

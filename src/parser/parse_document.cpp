@@ -93,6 +93,7 @@ void parse_document(Document& doc) {
   check_all_attributes(doc);
   replace_obsolete_elements(doc);
   prune_empty_nodes(doc, doc.root.content);
+  trim_inline_element_edges(doc, true);
   strip_edge_white_space(doc);
   if (option_get_bool(doc, option_enclose_text)) enclose_body_text(doc);
   if (option_get_bool(doc, option_enclose_block_text)) enclose_block_text(doc);

@@ -44,6 +44,19 @@ inline bool ends_element(const Node* token, const Node& element) {
 // Same row as the element (any token type).
 inline bool same_tag(const Node* token, const Node& element) { return token && token->tag && token->tag == element.tag; }
 
+// Bare text directly inside these rules out the Strict versions.
+inline bool is_bare_text_container(const Node* node) {
+  return tag_is(node, tag_body) || tag_is(node, tag_map) || tag_is(node, tag_blockquote) || tag_is(node, tag_form) ||
+         tag_is(node, tag_noscript);
+}
+
+// Anchors do not nest: an a re-opened inside an element that an a holds
+// would be read back as the end of the outer one, so it is not linked.
+inline bool is_anchor_reopened_in_anchor(const Node& element, const Node* token) {
+  return token->implicit && is_start(token) && tag_is(token, tag_a) &&
+         (tag_is(&element, tag_a) || has_ancestor(&element, tag_a));
+}
+
 inline bool has_children(const Node& node) { return node.content != nullptr; }
 
 // Reports the token as unexpected and frees it.
@@ -103,7 +116,7 @@ void pop_to_frame(Document& doc);
 
 // ---- Parsers shared between families ----------------------------------------
 
-void place_before_table(Node& element, Node* node);
+void place_before_table(Document& doc, Node& element, Node* node);
 void ensure_row_cell(Document& doc, Node& row);
 
 }  // namespace ordane

@@ -8,17 +8,35 @@
 
 namespace ordane {
 
-void place_before_table(Node& element, Node* node) {
+// In the body an input never stands on its own: the body puts it in an
+// inferred form, and read back it would put one moved there out of a table
+// in one too. Such an input gets that form here, or joins the form made for
+// the input moved before it.
+static void insert_moved_before(Document& doc, Node& anchor, Node* node) {
+  if (!tag_is(node, tag_input) || !tag_is(anchor.parent, tag_body)) {
+    insert_before(anchor, node);
+    return;
+  }
+  Node* form = anchor.prev;
+  if (!tag_is(form, tag_form) || !form->implicit) {
+    form = new_inferred_node(doc, tag_form);
+    insert_before(anchor, form);
+    report_tag_warning(doc, anchor.parent, form, msg_inserting_implicit);
+  }
+  append_child(*form, node);
+}
+
+void place_before_table(Document& doc, Node& element, Node* node) {
   for (Node* up = element.parent; up; up = up->parent) {
     if (tag_is(up, tag_table) && up->parent) {
-      insert_before(*up, node);
+      insert_moved_before(doc, *up, node);
       return;
     }
   }
   if (element.parent && element.parent->parent)
-    insert_before(*element.parent, node);
+    insert_moved_before(doc, *element.parent, node);
   else
-    insert_before(element, node);
+    insert_moved_before(doc, element, node);
 }
 
 void ensure_row_cell(Document& doc, Node& row) {
@@ -64,7 +82,7 @@ Step table_opening_tag(Document& doc, Node& table, Node*& token) {
     return step_structure;
   }
   if (is_flow_content(token)) {
-    insert_before(table, token);
+    insert_moved_before(doc, table, token);
     report_tag_warning(doc, &table, token, msg_not_allowed_in);
     parse_exiled(doc, token);
     return step_next;
@@ -132,7 +150,7 @@ Step group_opening_tag(Document& doc, Node& group, Node*& token) {
     return step_structure;
   }
   if (is_flow_content(token)) {
-    place_before_table(group, token);
+    place_before_table(doc, group, token);
     report_tag_warning(doc, &group, token, msg_not_allowed_in);
     parse_exiled(doc, token);
     return step_next;
@@ -217,7 +235,7 @@ Step row_end_tag(Document& doc, Node& row, Node* token) {
 // Content that is no cell goes in front of the table; a block met there
 // must not be ended by a list's exclusion of blocks from outside.
 void row_content_before_table(Document& doc, Node& row, Node* token) {
-  place_before_table(row, token);
+  place_before_table(doc, row, token);
   report_tag_warning(doc, &row, token, msg_not_allowed_in);
   Lexer& lexer = lexer_of(doc);
   const bool excluded = lexer.exclude_blocks;

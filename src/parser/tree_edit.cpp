@@ -156,6 +156,9 @@ bool can_prune(Document& doc, const Node* node) {
   // Id 0 is every tag declared through the new-*-tags options: their
   // meaning is the user's, so they stay.
   if (tag->id == tag_unknown || tag->id == tag_body || tag->id == tag_colgroup) return false;
+  // The frameset of the document stands where the body would: without it
+  // the document would have neither, and read back it would get a body.
+  if (tag->id == tag_frameset && node->parent && node->parent->tag && node->parent->tag->id == tag_html) return false;
   return true;
 }
 
@@ -261,6 +264,32 @@ void trim_trailing_space(Document& doc, Node& element, Node* last) {
   --last->end;
   // The space is owed to whatever text follows the element.
   if (is_inline_outside_field(element)) doc.lexer->pending_space = true;
+}
+
+// Once parsing is over no text is read any more to take the space an
+// inline element owes; it moves out behind the element instead, reusing
+// the byte just dropped from the element's text.
+static void move_space_after(Document& doc, Node& element, Node& text) {
+  Node* next = element.next;
+  if (is_text(next) && next->end > next->start && first_byte(*doc.lexer, *next) == ' ') return;
+  Node* space = new_node(doc);
+  space->start = text.end;
+  space->end = text.end + 1;
+  insert_after(element, space);
+}
+
+void trim_parsed_edge_spaces(Document& doc, Node& element) {
+  if (!doc.lexer) return;
+  if (is_text(element.content)) {
+    Node* first = element.content;
+    trim_leading_space(doc, element, first);
+    if (first->start >= first->end) discard_node(doc, first);
+  }
+  Node* last = element.last;
+  if (!is_text(last) || last->end <= last->start || last_byte(*doc.lexer, *last) != ' ') return;
+  --last->end;
+  if (is_inline_outside_field(element) && element.parent) move_space_after(doc, element, *last);
+  if (last->start >= last->end) discard_node(doc, last);
 }
 
 // While content parsers run, an element can lie inside preformatted content

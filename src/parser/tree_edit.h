@@ -69,6 +69,10 @@ void prune_empty_nodes(Document& doc, Node* first);
 void trim_leading_space(Document& doc, Node& element, Node* text);
 void trim_trailing_space(Document& doc, Node& element, Node* last);
 void trim_edge_spaces(Document& doc, Node& element);
+// trim_edge_spaces for a tree that is parsed already (the caller checks
+// that the element is not preformatted): a trailing space moves out of an
+// inline element behind it, and text left empty is discarded.
+void trim_parsed_edge_spaces(Document& doc, Node& element);
 
 // Places comments, processing instructions, sections, server-side blocks,
 // XML declarations and declared empty tags wherever they occur; false when

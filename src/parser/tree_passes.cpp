@@ -1,6 +1,9 @@
 // The passes over the finished tree.
 #include "parser/tree_passes.h"
 
+#include <string>
+#include <vector>
+
 #include "parser/parse_support.h"
 
 namespace ordane {
@@ -73,9 +76,12 @@ bool strips_trailing(Document& doc, const Node& text) {
   return is_element(next) || starts_with_white(doc, next);
 }
 
+// Script, style and server code hold their text as read.
+bool is_raw_text_element(const Node& element) { return element.tag && element.tag->parser == parse_script_content; }
+
 bool keeps_white_space(const Node& text, unsigned preformatted_depth) {
   if (preformatted_depth > 0) return true;
-  return text.parent && text.parent->tag && text.parent->tag->parser == parse_script_content;
+  return text.parent && is_raw_text_element(*text.parent);
 }
 
 // Strips the text node's edges; true when it is left empty.
@@ -93,11 +99,13 @@ bool strip_text(Document& doc, Node& text, unsigned preformatted_depth) {
 
 bool parses_preformatted(const Node* node) { return node && node->tag && node->tag->parser == parse_preformatted_content; }
 
-}  // namespace
-
-void strip_edge_white_space(Document& doc) {
-  // The walk counts the preformatted elements it is inside, so no text
-  // node needs to look at its ancestors.
+// Visits every node below the root, children before their parent and
+// siblings in order, with the number of preformatted elements around it
+// (not counting the node itself), counted on the way so that no node needs
+// to look at its ancestors. A node for which visit returns true is
+// discarded; what visit inserts after the node is not visited.
+template <typename Visit>
+void walk_children_first(Document& doc, Visit visit) {
   Node& root = doc.root;
   unsigned preformatted_depth = 0;
   Node* node = root.content;
@@ -107,16 +115,183 @@ void strip_edge_white_space(Document& doc) {
       node = node->content;
       continue;
     }
-    Node* current = node;
-    const bool empty = is_text(current) && strip_text(doc, *current, preformatted_depth);
-    while (node != &root && !node->next) {
-      node = node->parent;
-      if (node != &root && parses_preformatted(node)) --preformatted_depth;
+    for (;;) {
+      Node* next = node->next;
+      Node* parent = node->parent;
+      if (visit(*node, preformatted_depth)) discard_node(doc, node);
+      if (next) {
+        node = next;
+        break;
+      }
+      if (parent == &root) return;
+      node = parent;
+      if (parses_preformatted(node)) --preformatted_depth;
     }
-    Node* following = node == &root ? nullptr : node->next;
-    if (empty) discard_node(doc, current);
-    node = following;
   }
+}
+
+}  // namespace
+
+void strip_edge_white_space(Document& doc) {
+  walk_children_first(doc, [&](Node& leaf, unsigned preformatted_depth) {
+    return is_text(&leaf) && strip_text(doc, leaf, preformatted_depth);
+  });
+}
+
+// ---- White space left by later passes --------------------------------------------------
+
+namespace {
+
+bool is_white_byte(char c) { return is_white(static_cast<unsigned char>(c)); }
+
+// Two white bytes in a row, or white other than a space: what the tokenizer
+// would have made one space of.
+bool has_loose_white(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!is_white_byte(text[i])) continue;
+    if (text[i] != ' ' || (i + 1 < text.size() && is_white_byte(text[i + 1]))) return true;
+  }
+  return false;
+}
+
+void collapse_white(Document& doc, Node& text) {
+  Lexer& lexer = lexer_of(doc);
+  const std::string_view old_text = text_of(lexer, text);
+  if (!has_loose_white(old_text)) return;
+  std::string collapsed;
+  collapsed.reserve(old_text.size());
+  for (const char c : old_text) {
+    if (!is_white_byte(c)) {
+      collapsed += c;
+    } else if (collapsed.empty() || collapsed.back() != ' ') {
+      collapsed += ' ';
+    }
+  }
+  text.start = text_length(lexer);
+  add_string(lexer, collapsed);
+  text.end = text_length(lexer);
+}
+
+// Collapses white space where a text that ends in a space meets one that
+// starts with one, outside preformatted content and scripts, and with
+// inside set within each such text too (the tokenizer collapsed what it
+// read; only a pass that rewrote a text's characters can leave more).
+void collapse_text_white_space(Document& doc, bool inside) {
+  walk_children_first(doc, [&](Node& text, unsigned preformatted_depth) {
+    if (!is_text(&text) || keeps_white_space(text, preformatted_depth)) return false;
+    if (inside) collapse_white(doc, text);
+    const Node* prev = text.prev;
+    const std::string& buffer = lexer_of(doc).text;
+    if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && text.start < text.end &&
+        buffer[text.start] == ' ')
+      ++text.start;
+    return text.start >= text.end;
+  });
+}
+
+}  // namespace
+
+void settle_white_space(Document& doc, bool rewritten_text) {
+  if (!doc.lexer) return;
+  collapse_text_white_space(doc, rewritten_text);
+  trim_inline_element_edges(doc, false);
+  strip_edge_white_space(doc);
+}
+
+// ---- Edges of inline elements ----------------------------------------------------------
+
+// The parser trims an inline element's edge spaces when it closes the
+// element, but not one the input ends inside, and not a space that was
+// followed by a child pruned afterwards ("x <span></span>"). Read back, such
+// an element is closed and has a text edge, so it would be trimmed then:
+// doing it now, children before their parents so that a space moved out of
+// an inner element is trimmed from the outer one too, gives the tree that
+// reading the output back gives. An element left empty is pruned as the
+// pruning pass would.
+void trim_inline_element_edges(Document& doc, bool after_pruning) {
+  // Elements that lost a child to this pass, innermost last: right after
+  // pruning only those can have become empty, and each is met after all of
+  // its children.
+  std::vector<const Node*> emptied;
+  walk_children_first(doc, [&](Node& node, unsigned preformatted_depth) {
+    if (!is_element(&node)) return false;
+    bool lost_child = false;
+    while (!emptied.empty() && emptied.back() == &node) {
+      emptied.pop_back();
+      lost_child = true;
+    }
+    const bool had_content = node.content != nullptr;
+    if (preformatted_depth == 0 && is_inline(&node) && !tag_is(&node, tag_pre) && !is_raw_text_element(node))
+      trim_parsed_edge_spaces(doc, node);
+    lost_child = lost_child || (had_content && !node.content);
+    if ((!lost_child && after_pruning) || node.content || !can_prune(doc, &node)) return false;
+    report_tag_warning(doc, &node, nullptr, msg_trimming_empty);
+    emptied.push_back(node.parent);
+    return true;
+  });
+}
+
+// ---- Versions from the finished tree -------------------------------------------------
+
+namespace {
+
+// What the content parsers conclude from where a node stands: text or an
+// inline element directly in the body is not Strict (nor HTML 2.0, except
+// for an image), nor is text directly in a map, blockquote, form or
+// noscript, or a paragraph in an address; a body rules out the frameset
+// versions.
+std::uint32_t placement_versions(const Node& node) {
+  const Node* parent = node.parent;
+  if (is_text(&node)) {
+    if (node.start >= node.end) return version_initial;
+    if (tag_is(parent, tag_body)) return ~versions_strict_and_html20;
+    return is_bare_text_container(parent) ? ~versions_strict : version_initial;
+  }
+  if (tag_is(parent, tag_body) && has_model(&node, model_inline) && !has_model(&node, model_mixed) &&
+      !tag_is(&node, tag_input))
+    return tag_is(&node, tag_img) ? ~versions_strict : ~versions_strict_and_html20;
+  if (tag_is(&node, tag_p) && tag_is(parent, tag_address)) return ~versions_strict;
+  if (tag_is(&node, tag_body) && tag_is(parent, tag_html)) return ~versions_frameset;
+  return version_initial;
+}
+
+// Markup the output will not hold: the font, wbr and nobr elements that
+// clean takes out before or while printing, and for output other than
+// XHTML the namespace of html and xml:lang.
+struct LeftOut {
+  bool clean;
+  bool html_output;
+};
+
+bool is_left_out(const LeftOut& left_out, const Node& node) {
+  return left_out.clean && (tag_is(&node, tag_font) || tag_is(&node, tag_wbr) || tag_is(&node, tag_nobr));
+}
+
+bool is_left_out(const LeftOut& left_out, const Node& node, const Attribute& attribute) {
+  if (!left_out.html_output || !attribute.spec) return false;
+  if (attribute.spec->id == attribute_xml_lang) return true;
+  return attribute.spec->id == attribute_xmlns && tag_is(&node, tag_html);
+}
+
+}  // namespace
+
+void judge_versions_by_tree(Document& doc) {
+  if (!doc.lexer) return;
+  const bool xhtml_output = option_get_bool(doc, option_output_xhtml) && !option_get_bool(doc, option_output_html);
+  const LeftOut left_out{option_get_bool(doc, option_clean), !xhtml_output};
+  std::uint32_t versions = doc.lexer->versions_by_values;
+  for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
+    if (!is_text(node) && !(is_element(node) && node->tag)) continue;
+    versions &= placement_versions(*node) | version_proprietary;
+    if (is_text(node) || is_left_out(left_out, *node)) continue;
+    versions &= node->tag->versions | version_proprietary;
+    // Server code written where an attribute stands is not an attribute,
+    // and an attribute the table does not know narrows nothing.
+    for (const Attribute* attribute = node->attributes; attribute; attribute = attribute->next)
+      if (!attribute->asp && !attribute->php && attribute->spec && !is_left_out(left_out, *node, *attribute))
+        versions &= attribute_versions(*attribute, node) | version_proprietary;
+  }
+  doc.lexer->versions_seen = versions;
 }
 
 // ---- Paragraphs around loose text ----------------------------------------------------

@@ -46,6 +46,16 @@ void finish_element(Document& doc, const OpenElement& open) {
   if (open.mode != mode_preformatted) trim_xml_edges(doc, *open.element);
 }
 
+// Text that follows text (an end tag that closed nothing stood between)
+// and starts with a space where the other ended with one: read as one text,
+// the two spaces would be one.
+bool continues_white(Document& doc, const Node& element, const Node& token, LexMode mode) {
+  const Node* last = element.last;
+  if (mode == mode_preformatted || !is_text(&token) || !is_text(last)) return false;
+  const std::string& text = lexer_of(doc).text;
+  return last->end > last->start && text[last->end - 1] == ' ' && token.start < token.end && text[token.start] == ' ';
+}
+
 LexMode mode_for(Document& doc, const Node& element, LexMode inherited) {
   return xml_preserves_space(doc, element) ? mode_preformatted : inherited;
 }
@@ -70,8 +80,23 @@ void parse_xml_element(Document& doc, Node& element, LexMode mode) {
       free_node(doc, token);
       continue;
     }
+    // Text left empty (the end of the input took its last space) would
+    // hide the text before it from the trimming of the element's edges.
+    if (is_text(token) && (token->start >= token->end ||
+                           (continues_white(doc, *current.element, *token, current.mode) && ++token->start >= token->end))) {
+      free_node(doc, token);
+      continue;
+    }
     append_child(*current.element, token);
-    if (is_start(token)) open.push_back({token, mode_for(doc, *token, current.mode)});
+    // Once an element holds text its content is mixed: white space at the
+    // start of a later text separates it from the element before it, so it
+    // is kept. A child starts afresh, its white space dropped until it holds
+    // text of its own, unless white space is preserved.
+    if (is_text(token) && current.mode == mode_ignore_whitespace) current.mode = mode_mixed_content;
+    if (is_start(token)) {
+      const LexMode inherited = current.mode == mode_preformatted ? mode_preformatted : mode_ignore_whitespace;
+      open.push_back({token, mode_for(doc, *token, inherited)});
+    }
   }
   while (!open.empty()) {
     finish_element(doc, open.back());

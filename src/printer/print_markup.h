@@ -62,7 +62,7 @@ bool content_indented(const Document& doc, const Node& node);
 int attribute_indent(const Document& doc, const Node& node);
 bool preceded_by_space(const Document& doc, const Node* node, bool empty);
 // xml:space="preserve", or an element whose content keeps its white space.
-bool preserves_white_space(const Node& node);
+bool preserves_white_space(Document& doc, const Node& node);
 // The tag prints as preformatted content: pre and its kin, and textarea.
 bool is_preformatted_tag(const Node& node);
 
@@ -89,5 +89,9 @@ void print_section(Document& doc, int indent, const Node& node);
 void print_cdata(Document& doc, int indent, const Node& node, bool own_line = true);
 // The node kinds above, by the node's type; false for elements and text.
 bool print_markup_node(Document& doc, int indent, const Node& node);
+// The same inside preformatted or mixed content, which keeps its lines as
+// written: a comment, processing instruction or CDATA section there neither
+// offers a place to break the line nor starts or ends one.
+bool print_markup_node_in_line(Document& doc, int indent, const Node& node);
 
 }  // namespace ordane

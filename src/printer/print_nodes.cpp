@@ -165,4 +165,19 @@ bool print_markup_node(Document& doc, int indent, const Node& node) {
   return false;
 }
 
+bool print_markup_node_in_line(Document& doc, int indent, const Node& node) {
+  PrintState& state = doc.printer;
+  const std::uint32_t wrap_point = state.wrap_point;
+  bool printed = true;
+  if (node.type == node_proc_ins) {
+    print_proc_ins(doc, indent, node, false);
+  } else if (node.type == node_cdata) {
+    print_cdata(doc, indent, node, false);
+  } else {
+    printed = print_markup_node(doc, indent, node);
+  }
+  state.wrap_point = wrap_point;
+  return printed;
+}
+
 }  // namespace ordane

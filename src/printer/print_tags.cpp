@@ -3,6 +3,7 @@
 #include <array>
 
 #include "document/document.h"
+#include "parser/parser.h"
 #include "printer/print_markup.h"
 
 namespace ordane {
@@ -17,14 +18,9 @@ bool is_preformatted_tag(const Node& node) {
   return node.tag && (node.tag->parser == parse_preformatted_content || node.tag->id == tag_textarea);
 }
 
-bool preserves_white_space(const Node& node) {
-  if (const Attribute* space = find_attribute_by_name(node, "xml:space"))
-    return space->value && equals_nocase(*space->value, "preserve");
-  if (node.element.empty()) return false;
-  if (has_tag_id(&node, tag_pre) || has_tag_id(&node, tag_script) || has_tag_id(&node, tag_style)) return true;
-  if (node.tag && node.tag->parser == parse_preformatted_content) return true;
-  return equals_nocase(node.element, "xsl:text");
-}
+// The parser's test, so that what it reads keeping the white space is
+// printed keeping it, also in XML input whose elements have no tag.
+bool preserves_white_space(Document& doc, const Node& node) { return xml_preserves_space(doc, node); }
 
 bool content_indented(const Document& doc, const Node& node) {
   const int indent = doc.printer.options.indent;
@@ -141,7 +137,10 @@ void print_start_tag(Document& doc, std::uint32_t mode, int indent, Node& node) 
     line_put_string(doc.printer, " /");
   line_put(doc.printer, '>');
   if (mode & mode_pre) return;
-  if (node.type == node_start_end_tag && !o.output_xhtml) return;
+  // In HTML output a self-closed empty element is written, and read back,
+  // as a plain one, so the line decisions after it are a plain one's too.
+  const bool plain_in_html = !o.output_xml && (model & model_empty);
+  if (node.type == node_start_end_tag && !o.output_xhtml && !plain_in_html) return;
 
   if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   const bool is_br = has_tag_id(&node, tag_br);
@@ -166,7 +165,7 @@ void print_end_tag(Document& doc, const Node& node) {
 
 void print_attributes(Document& doc, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
-  if (o.output_xml && o.add_xml_space && !find_attribute_by_name(node, "xml:space") && preserves_white_space(node))
+  if (o.output_xml && o.add_xml_space && !find_attribute_by_name(node, "xml:space") && preserves_white_space(doc, node))
     add_attribute(doc, node, "xml:space", "preserve");
   for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
     if (!attribute->name.empty()) {
@@ -310,6 +309,10 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
       }
     } else if (c == '\n') {
       flush_line(doc, literal >= 0 ? 0 : indent);
+    } else if (c == '\t' || c == '\r') {
+      // Read back as it stands, a tab or carriage return in a value is white
+      // space that becomes a space; as a reference it stays what it is.
+      line_put_string(doc.printer, c == '\t' ? "&#9;" : "&#13;");
     } else {
       print_char(doc, c, mode);
     }

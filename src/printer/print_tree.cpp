@@ -62,14 +62,21 @@ static void print_empty_element(Document& doc, std::uint32_t mode, int indent, N
     flush_pending_line(doc, indent);
   } else if ((is_br && !(mode & mode_pre)) || has_tag_id(&node, tag_hr)) {
     flush_line(doc, indent);
+  } else if (is_br && node.linebreak) {
+    flush_line(doc, 0);  // the line break that followed it in preformatted text
   }
 }
 
 // ---- Preformatted content ------------------------------------------------------
 
+// A textarea stands inline: a line break before or after it would be read
+// back as a space the document did not have, so only the content of the
+// block ones (pre and its kin) is set off by line breaks around the element.
 static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, Node& node) {
-  flush_pending_line(doc, indent);
-  if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
+  if (!is_inline_node(&node)) {
+    flush_pending_line(doc, indent);
+    if (doc.printer.options.vertical_space && !is_first_child(node)) flush_line(doc, indent);
+  }
   print_start_tag(doc, mode, indent, node);
   // A start tag that reached the margin has ended its line already; a
   // second line end would add an empty first line to the content.
@@ -80,7 +87,8 @@ static void enter_preformatted(Document& doc, std::uint32_t mode, int indent, No
 static void leave_preformatted(Document& doc, const PrintFrame& frame) {
   flush_pending_line(doc, 0);
   print_end_tag(doc, *frame.node);
-  if (doc.printer.options.indent == value_no && frame.node->next) flush_line(doc, frame.indent);
+  if (doc.printer.options.indent == value_no && frame.node->next && !is_inline_node(frame.node))
+    flush_line(doc, frame.indent);
 }
 
 // ---- Script and style ----------------------------------------------------------
@@ -115,8 +123,19 @@ static bool ends_with_line_end(const Document& doc, const Node* node) {
   return !text.empty() && text.back() == '\n';
 }
 
+static bool ended_comment_line(const Node* node) { return node && node->type == node_comment && node->linebreak; }
+
 static void enter_script_style(Document& doc, std::uint32_t mode, int indent, Node& node) {
-  if (has_head_ancestor(node)) flush_line(doc, 0);
+  // In the head it starts a line of its own. A comment before it that was
+  // followed by a line break has ended the line already: read back, every
+  // comment written before such an element is, so ending the line again
+  // would add an empty one on each pass.
+  if (has_head_ancestor(node)) {
+    if (ended_comment_line(node.prev))
+      flush_pending_line(doc, 0);
+    else
+      flush_line(doc, 0);
+  }
   print_start_tag(doc, mode, 0, node);
   flush_line(doc, 0);
   const bool cdata_found = holds_cdata_section(doc, node);
@@ -235,11 +254,14 @@ static void leave_block(Document& doc, const PrintFrame& frame) {
 static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   const std::uint32_t model = model_of(&node);
-  if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml)) {
+  if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml && !node.tag)) {
     print_empty_element(doc, mode, indent, node);
     return;
   }
-  // XHTML has no self-closed form for an element that may hold content.
+  // Neither HTML nor XHTML has a self-closed form for an element that may
+  // hold content: written as a lone start tag (<a name="x"> for
+  // <a name="x"/>) it would be read back as an element holding what
+  // follows it.
   if (node.type == node_start_end_tag) node.type = node_start_tag;
   if (is_preformatted_tag(node)) {
     enter_preformatted(doc, mode, indent, node);
@@ -252,24 +274,6 @@ static void enter_element(Document& doc, std::uint32_t mode, int indent, Node& n
   }
 }
 
-// Preformatted content keeps its lines as written: a comment, processing
-// instruction or CDATA section there neither offers a place to break the
-// line nor starts or ends one.
-static bool print_markup_node_in_pre(Document& doc, int indent, const Node& node) {
-  PrintState& state = doc.printer;
-  const std::uint32_t wrap_point = state.wrap_point;
-  bool printed = true;
-  if (node.type == node_proc_ins) {
-    print_proc_ins(doc, indent, node, false);
-  } else if (node.type == node_cdata) {
-    print_cdata(doc, indent, node, false);
-  } else {
-    printed = print_markup_node(doc, indent, node);
-  }
-  state.wrap_point = wrap_point;
-  return printed;
-}
-
 static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
   if (node.type == node_root) {
     push_frame(doc, node, markup_root, mode, indent, mode, indent, false);
@@ -280,7 +284,7 @@ static void enter_node(Document& doc, std::uint32_t mode, int indent, Node& node
     return;
   }
   const bool printed =
-      (mode & mode_pre) ? print_markup_node_in_pre(doc, indent, node) : print_markup_node(doc, indent, node);
+      (mode & mode_pre) ? print_markup_node_in_line(doc, indent, node) : print_markup_node(doc, indent, node);
   if (printed) return;
   enter_element(doc, mode, indent, node);
 }

@@ -21,14 +21,22 @@ static bool has_text_child(const Node& node) {
   return false;
 }
 
+static bool begins_with_line_break(const Document& doc, const Node* node) {
+  if (!doc.lexer || !node || node->type != node_text || node->start >= node->end) return false;
+  return doc.lexer->text[node->start] == '\n';
+}
+
 static void push_xml_frame(Document& doc, Node& node, XmlFrameKind kind, std::uint32_t mode, int indent,
                            int child_indent) {
   push_print_frame(doc, node, kind, mode, indent, mode, child_indent, false);
 }
 
-static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Node& node) {
+// In mixed content every character is content: a line break before a
+// child element or comment would be read back as white space in the text,
+// so they follow on the line (wrapping still breaks it at blanks).
+static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Node& node, bool in_mixed) {
   if ((model_of(&node) & model_empty) || node.type == node_start_end_tag) {
-    flush_pending_line(doc, indent);
+    if (!in_mixed) flush_pending_line(doc, indent);
     print_start_tag(doc, mode, indent, node);
     return;
   }
@@ -36,35 +44,37 @@ static void enter_xml_element(Document& doc, std::uint32_t mode, int indent, Nod
   int child_indent = mixed ? indent : nested_indent(doc.printer.options, indent);
   // The line before the start tag still ends at the parent's indentation,
   // so the start tag stands where a sibling would.
-  flush_pending_line(doc, indent);
-  // Indentation would add white space to content that keeps its own, so
-  // the children and the end tag start at the margin.
-  const bool preserves = preserves_white_space(node);
-  if (preserves) {
-    indent = 0;
+  if (!in_mixed) flush_pending_line(doc, indent);
+  // Content that keeps its white space, and all that lies inside it, prints
+  // as it stands: any line break or indentation added would become part of
+  // it, and grow with every pass.
+  std::uint32_t child_mode = mode;
+  const bool starts_preserving = !(mode & mode_pre) && preserves_white_space(doc, node);
+  if (starts_preserving || (mode & mode_pre)) {
     child_indent = 0;
-    mixed = false;
+    mixed = true;
+    child_mode |= mode_pre;
   }
-  print_start_tag(doc, mode, indent, node);
-  // A start tag that reached the margin has ended its line already; in
-  // content that keeps its white space a second line end would add to it.
-  if (!mixed && node.content) {
-    if (preserves) {
-      flush_pending_line(doc, child_indent);
-    } else {
-      flush_line(doc, child_indent);
-    }
-  }
-  push_xml_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_indent);
+  // A line break after the start tag would fall into that content too.
+  print_start_tag(doc, child_mode, indent, node);
+  if (!mixed && node.content) flush_line(doc, child_indent);
+  // Read outside such content, a start tag takes the line break right after
+  // it; content that begins with one gets it written twice, so it keeps it.
+  if (starts_preserving && begins_with_line_break(doc, node.content)) flush_line(doc, 0);
+  push_print_frame(doc, node, mixed ? xml_mixed : xml_elements, mode, indent, child_mode, child_indent, false);
 }
 
-static void enter_xml_node(Document& doc, std::uint32_t mode, int indent, Node& node) {
+static void enter_xml_node(Document& doc, std::uint32_t mode, int indent, Node& node, bool in_mixed) {
   switch (node.type) {
     case node_root:
       push_xml_frame(doc, node, xml_root, mode, indent, indent);
       return;
     case node_comment:
-      flush_pending_line(doc, indent);  // a comment always starts a line
+      if (in_mixed) {
+        print_markup_node_in_line(doc, indent, node);
+        return;
+      }
+      flush_pending_line(doc, indent);  // a comment starts a line outside mixed content
       print_comment(doc, indent, node);
       return;
     case node_text:
@@ -78,12 +88,16 @@ static void enter_xml_node(Document& doc, std::uint32_t mode, int indent, Node& 
     case node_jste:
     case node_php:
     case node_xml_decl:
-      print_markup_node(doc, indent, node);
+      if (in_mixed) {
+        print_markup_node_in_line(doc, indent, node);
+      } else {
+        print_markup_node(doc, indent, node);
+      }
       return;
     case node_start_tag:
     case node_end_tag:
     case node_start_end_tag:
-      enter_xml_element(doc, mode, indent, node);
+      enter_xml_element(doc, mode, indent, node, in_mixed);
       return;
   }
 }
@@ -98,14 +112,15 @@ void print_xml_tree(Document& doc, std::uint32_t mode, int indent, Node& node) {
   load_print_options(doc);
   auto& frames = doc.printer.frames;
   const std::size_t base = frames.size();
-  enter_xml_node(doc, mode, indent, node);
+  enter_xml_node(doc, mode, indent, node, false);
   while (frames.size() > base) {
     PrintFrame& frame = frames.back();
     if (Node* child = frame.child) {
       frame.child = child->next;
       const std::uint32_t child_mode = frame.child_mode;
       const int child_indent = frame.child_indent;
-      enter_xml_node(doc, child_mode, child_indent, *child);
+      const bool in_mixed = frame.kind == xml_mixed;
+      enter_xml_node(doc, child_mode, child_indent, *child, in_mixed);
       continue;
     }
     const PrintFrame done = frame;

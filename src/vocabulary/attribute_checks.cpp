@@ -260,7 +260,7 @@ void check_valign(Document& doc, Node& node, Attribute& attribute) {
     return;
   }
   if (is_one_of(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
-    constrain_versions(doc, version_proprietary);
+    constrain_versions_by_value(doc, version_proprietary);
     report(doc, node, attribute, msg_proprietary_attribute_value);
     return;
   }

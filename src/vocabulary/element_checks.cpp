@@ -225,11 +225,11 @@ void check_caption_attributes(Document& doc, Node& element) {
   if (!align || !align->value) return;
   const std::string_view value = *align->value;
   if (equals_nocase(value, "left") || equals_nocase(value, "right")) {
-    constrain_versions(doc, version_html40_transitional | version_html401_transitional | version_xhtml10_transitional);
+    constrain_versions_by_value(doc, version_html40_transitional | version_html401_transitional | version_xhtml10_transitional);
     return;
   }
   if (equals_nocase(value, "top") || equals_nocase(value, "bottom")) {
-    constrain_versions(doc, ~static_cast<std::uint32_t>(version_html20 | version_html32));
+    constrain_versions_by_value(doc, ~static_cast<std::uint32_t>(version_html20 | version_html32));
     return;
   }
   report_attribute_error(doc, element, align, msg_invalid_attribute_value);

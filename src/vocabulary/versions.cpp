@@ -11,4 +11,10 @@ void constrain_versions(Document& doc, std::uint32_t versions) {
   doc.lexer->versions_seen &= versions | version_proprietary;
 }
 
+void constrain_versions_by_value(Document& doc, std::uint32_t versions) {
+  if (!doc.lexer) return;
+  doc.lexer->versions_seen &= versions | version_proprietary;
+  doc.lexer->versions_by_values &= versions | version_proprietary;
+}
+
 }  // namespace ordane

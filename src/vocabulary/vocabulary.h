@@ -57,6 +57,9 @@ enum HtmlVersion : std::uint32_t {
 
 // versions_seen &= versions, except that the proprietary bits always stay.
 void constrain_versions(Document& doc, std::uint32_t versions);
+// The same for a reference or an attribute value, which the versions are
+// judged by again once the document is cleaned (versions_by_values).
+void constrain_versions_by_value(Document& doc, std::uint32_t versions);
 
 // ---- Tags ------------------------------------------------------------------------
 

@@ -95,18 +95,6 @@ std::vector<fs::path> round_trip_cases() {
 // reason, so the list stays visible in every run.
 const std::map<std::string, std::string>& known_unstable() {
   static const std::map<std::string, std::string> cases = {
-      {"clean-html-output-lang",
-       "xml:lang narrows the versions to XHTML, so HTML output gets an XHTML 1.0 document type; the "
-       "second pass reads that document type as XHTML input, drops it for HTML output and writes an "
-       "HTML one"},
-      {"print-clean-wbr",
-       "wbr belongs to no standard version, so the first pass writes no document type; the space it "
-       "leaves does not narrow the versions, and the second pass writes one"},
-      {"parse-xml-input",
-       "the XML printer starts every element with content on a new line, also after text in mixed "
-       "content; read again, that line break is a space at the end of the text \"a\", which the XML "
-       "parser keeps (it trims only an element's first and last child) and the printer writes at the "
-       "end of the line"},
       {"print-indent-cdata-no",
        "a CDATA section starts a new line; read again, the line break before it is a space at the end "
        "of the text \"text\", which no trimming removes (a CDATA section is neither an element nor "
@@ -117,18 +105,6 @@ const std::map<std::string, std::string>& known_unstable() {
        "a wrap point, the bracket then moves it past the blank, so the line breaks after the blank and "
        "keeps it (only blanks after a wrap point are dropped)"},
       {"print-punctuation-wrap-big5", "as print-punctuation-wrap, with the Big5 bracket A1 5D"},
-      {"print-html-self-closed",
-       "HTML output writes a self-closed element as an empty one, without the slash, so <p/> prints as "
-       "<p>; the second pass reads an open paragraph that the next one closes and prints <p></p>"},
-      {"word-lists-and-code",
-       "o:p, declared for the Word cleanup, belongs to no standard version, so the parse narrows the "
-       "versions to proprietary ones and the first pass writes no document type; the cleanup takes "
-       "every o:p away, and the second pass, finding none, writes one"},
-      {"word-keep-empty-paragraphs", "as word-lists-and-code"},
-      {"word-drop-proprietary-attributes", "as word-lists-and-code"},
-      {"word-attributes",
-       "a height on a row belongs to no standard version; the Word cleanup removes it after it "
-       "narrowed the versions, so only the second pass writes a document type"},
   };
   return cases;
 }

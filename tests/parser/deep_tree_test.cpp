@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "config/config.h"
+#include "parser/tree_passes.h"
 #include "tree_fixture.h"
 
 namespace ordane::tree_testing {
@@ -61,6 +62,24 @@ TEST_F(DeepTreeTest, PruningKeepsAMillionLevelsAboveText) {
   prune_empty_nodes(doc, &doc.root);
   EXPECT_EQ(message_count, 0);
   EXPECT_NE(doc.root.content, nullptr);
+  EXPECT_TRUE(check_tree_links(doc.root));
+}
+
+// The spaces at the edges of the innermost text move out level by level,
+// children before parents, and the other white-space walks and the
+// judging of versions follow the same million levels.
+TEST_F(DeepTreeTest, EdgeSpacesMoveOutThroughAMillionLevels) {
+  Node* innermost_text = text(" x ");
+  append_child(*nest_spans(million), innermost_text);
+  trim_inline_element_edges(doc, true);
+  ASSERT_TRUE(is_text(doc.root.content) && is_text(doc.root.last));
+  EXPECT_EQ(text_of(*doc.lexer, *doc.root.content), " ");
+  EXPECT_EQ(text_of(*doc.lexer, *doc.root.last), " ");
+  EXPECT_EQ(text_of(*doc.lexer, *innermost_text), "x");
+  EXPECT_TRUE(check_tree_links(doc.root));
+  settle_white_space(doc, true);
+  judge_versions_by_tree(doc);
+  EXPECT_EQ(text_of(*doc.lexer, *innermost_text), "x");
   EXPECT_TRUE(check_tree_links(doc.root));
 }
 

@@ -20,24 +20,24 @@ const XmlCase xml_cases[] = {
   {"element-only content goes one level deeper per line", {},
    "<doc><item><name>a</name></item><item/></doc>",
    "<doc>\n  <item>\n    <name>a</name>\n  </item>\n  <item />\n</doc>\n"},
-  {"mixed content stays on the line, a child element starts one", {}, "<doc><para>one <em>two</em> three</para></doc>",
-   "<doc>\n  <para>one \n  <em>two</em> three</para>\n</doc>\n"},
+  {"mixed content stays on the line, its child elements too", {}, "<doc><para>one <em>two</em> three</para></doc>",
+   "<doc>\n  <para>one <em>two</em> three</para>\n</doc>\n"},
   {"an element without content keeps its end tag", {}, "<doc><a></a></doc>", "<doc>\n  <a></a>\n</doc>\n"},
   {"indent-spaces sets the step", {{option_indent_spaces, 4}}, "<doc><a><b/></a></doc>",
    "<doc>\n    <a>\n        <b />\n    </a>\n</doc>\n"},
-  {"xml:space preserve breaks lines but does not indent its content", {},
+  {"xml:space preserve adds no line break or indentation to its content", {},
    "<doc><keep xml:space=\"preserve\"><a>x</a></keep></doc>",
-   "<doc>\n  <keep xml:space=\"preserve\">\n<a>x</a>\n</keep>\n</doc>\n"},
-  {"a start tag that fills its line adds no empty line to kept white space", {{option_wrap, 20}},
+   "<doc>\n  <keep xml:space=\"preserve\"><a>x</a></keep>\n</doc>\n"},
+  {"a start tag that fills its line adds no line end to kept white space", {{option_wrap, 20}},
    "<doc><keep xml:space=\"preserve\" title=\"aaaaaaaaaaaaaaaaaaaa\"><a>x</a></keep></doc>",
-   "<doc>\n  <keep xml:space=\"preserve\"\ntitle=\"aaaaaaaaaaaaaaaaaaaa\">\n<a>x</a>\n</keep>\n</doc>\n"},
+   "<doc>\n  <keep xml:space=\"preserve\"\n  title=\"aaaaaaaaaaaaaaaaaaaa\"><a>x</a></keep>\n</doc>\n"},
   {"xml:space with another value changes nothing", {},
    "<doc><keep xml:space=\"default\"><a>x</a></keep></doc>",
    "<doc>\n  <keep xml:space=\"default\">\n    <a>x</a>\n  </keep>\n</doc>\n"},
   {"xsl:text keeps its white space", {}, "<doc><xsl:text><a/></xsl:text></doc>",
-   "<doc>\n  <xsl:text>\n<a />\n</xsl:text>\n</doc>\n"},
-  {"a comment always starts a line", {}, "<doc><p>a<!-- c -->b</p></doc>",
-   "<doc>\n  <p>a\n  <!-- c -->b</p>\n</doc>\n"},
+   "<doc>\n  <xsl:text><a /></xsl:text>\n</doc>\n"},
+  {"a comment starts a line, but not in mixed content", {}, "<doc><!-- a --><p>a<!-- c -->b</p></doc>",
+   "<doc>\n  <!-- a -->\n  <p>a<!-- c -->b</p>\n</doc>\n"},
   {"text is escaped and wraps", {{option_wrap, 20}}, "<doc><p>a &lt; b and c and d and e</p></doc>",
    "<doc>\n  <p>a &lt; b and c\n  and d and e</p>\n</doc>\n"},
   {"attributes in XML form", {}, "<doc a='1' b=\"2\" c><x/></doc>",
@@ -72,10 +72,10 @@ TEST_F(XmlPrinterTest, PrintsTrees) {
   }
 }
 
-TEST_F(XmlPrinterTest, EmptyElementStartsALineAndClosesItself) {
+TEST_F(XmlPrinterTest, EmptyElementClosesItselfInTheLine) {
   set(option_output_xml, value_yes);
   build("<p>a<br>b</p>");
-  EXPECT_EQ(print_xml(), "<p>a\n<br />b</p>\n");
+  EXPECT_EQ(print_xml(), "<p>a<br />b</p>\n");
 }
 
 }  // namespace
