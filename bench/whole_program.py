@@ -367,7 +367,7 @@ def section_hostile(programs, options, folder):
           f"and {options.runs} at 16n, 16n in at most {LIMIT}x the time of n (by cpu) ==")
     print(HOSTILE_ROW.format("shape", "n", "MB 16n", "program", "cpu n", "cpu 16n", "cpu x",
                              "wall x", "peak MB", "MB/MB", "instr x", "verdict"))
-    superlinear = []
+    superlinear, more_instructions = [], []
     for name in names:
         default_n, kind, what, make = SHAPES[name]
         n = max(1, int(default_n * options.scale))
@@ -410,6 +410,9 @@ def section_hostile(programs, options, folder):
                                      verdict + ("" if not program.peer else "*")))
             if verdict != "ok" and not program.peer:
                 superlinear.append(f"{name} ({program.label})")
+            if (a.instructions and b.instructions and b.instructions > LIMIT * a.instructions
+                    and not program.peer):
+                more_instructions.append(f"{name} ({program.label})")
         if not options.keep:
             for entry in os.listdir(folder):
                 if entry.startswith(name + "-"):
@@ -419,6 +422,9 @@ def section_hostile(programs, options, folder):
     print("an instruction ratio near 16 beside a cpu ratio above 17 points at cache misses, "
           "page faults or load rather than at an algorithm that grows faster than the input")
     print("superlinear or too slow: " + (", ".join(superlinear) if superlinear else "none"))
+    if options.instructions:
+        print("superlinear by instructions: "
+              + (", ".join(more_instructions) if more_instructions else "none"))
 
 
 def build_release():
