@@ -144,4 +144,14 @@ void nbsp_to_space_in_pre(Document& doc, Node* first);
 // No-break spaces become spaces in the text below element.
 void nbsp_to_space_within(Document& doc, Node& element);
 
+// For XML and XHTML output: whatever XML does not accept as it stands is
+// written in a form it does (comments without "--", instructions without a
+// target and marked sections as comments, server-side code as processing
+// instructions, undeclared namespace prefixes declared on the root
+// element), and an XML declaration names the output encoding.
+void make_well_formed_xml(Document& doc);
+// An XML document is its one root element; a tree that holds other nodes
+// but no element has nothing XML could be written from.
+bool lacks_document_element(const Document& doc);
+
 }  // namespace ordane

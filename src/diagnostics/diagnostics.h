@@ -106,6 +106,14 @@ enum MessageCode : std::uint16_t {
   msg_probably_end_tag_warning = 85,
   msg_missing_attribute = 86,
   msg_nested_too_deeply = 87,
+  msg_unclosed_at_end_of_file = 95,
+  msg_internal_subset_dropped = 96,
+  msg_proc_ins_as_comment = 97,
+  msg_undeclared_prefix = 98,
+  msg_section_as_comment = 99,
+  msg_server_code_as_proc_ins = 100,
+  msg_server_code_in_tag_dropped = 101,
+  msg_no_document_element = 102,
   msg_reading_declared_encoding = 103,
 };
 
@@ -304,6 +312,8 @@ void report_declared_encoding(Document& doc, Encoding encoding, DeclarationKind 
 void report_entity_error(Document& doc, MessageCode code, std::optional<std::string_view> entity);
 void report_attribute_error(Document& doc, const Node& node, const Attribute* attribute, MessageCode code);
 void report_missing_attribute(Document& doc, const Node& node, std::string_view name);
+// A code whose text names the node and a name the caller gives.
+void report_node_and_name(Document& doc, MessageCode code, const Node& node, std::string_view name);
 // An AccessCode; leaves access_flags at exactly 1.
 void report_access(Document& doc, const Node* node, int code);
 void report_tag_warning(Document& doc, const Node* element, const Node* node, MessageCode code);

@@ -210,13 +210,17 @@ void report_attribute_error(Document& doc, const Node& node, const Attribute* at
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
 }
 
-void report_missing_attribute(Document& doc, const Node& node, std::string_view name) {
-  const MessageSpec* spec = find_message_spec(msg_missing_attribute);
+void report_node_and_name(Document& doc, MessageCode code, const Node& node, std::string_view name) {
+  const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   MessageContext context;
   context.node = &node;
   context.name = name;
   report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+}
+
+void report_missing_attribute(Document& doc, const Node& node, std::string_view name) {
+  report_node_and_name(doc, msg_missing_attribute, node, name);
 }
 
 // Any accessibility finding switches the advice from the classic paragraphs

@@ -254,18 +254,26 @@ static void clean_markup(Document& doc) {
   if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) clean_presentation(doc);
 }
 
+static bool output_is_xml(const Document& doc) {
+  return option_get_bool(doc, option_output_xml) || option_get_bool(doc, option_output_xhtml);
+}
+
 int document_clean_and_repair(Document& doc) {
-  if (option_get_bool(doc, option_input_xml)) return document_status(doc);
-  clean_markup(doc);
-  // Fonts dropped or made spans can leave white space where texts meet and
-  // empty elements the parser would prune when it reads the output.
-  if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) settle_white_space(doc, false);
-  judge_versions_by_tree(doc);
-  const int output_encoding = option_get_int(doc, option_output_encoding);
-  if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
-  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
-  remember_given_doctype(doc);
-  fix_output_form(doc);
+  if (!option_get_bool(doc, option_input_xml)) {
+    clean_markup(doc);
+    // Fonts dropped or made spans can leave white space where texts meet and
+    // empty elements the parser would prune when it reads the output.
+    if (option_get_bool(doc, option_clean) || option_get_bool(doc, option_drop_font_tags)) settle_white_space(doc, false);
+    judge_versions_by_tree(doc);
+    const int output_encoding = option_get_int(doc, option_output_encoding);
+    if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
+    if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+    remember_given_doctype(doc);
+    fix_output_form(doc);
+  }
+  // Whatever the input, XML output is well-formed; what that changes is
+  // reported here, before the summary counts the messages.
+  if (output_is_xml(doc)) make_well_formed_xml(doc);
   return document_status(doc);
 }
 
@@ -360,7 +368,9 @@ static void prepare_for_printing(Document& doc) {
 
 int document_print_tree(Document& doc, OutputStream& stream) {
   prepare_for_printing(doc);
-  if (option_get_bool(doc, option_markup) && (!doc.error_count || option_get_bool(doc, option_force_output))) {
+  const bool printable = !output_is_xml(doc) || !lacks_document_element(doc);
+  if (option_get_bool(doc, option_markup) && printable &&
+      (!doc.error_count || option_get_bool(doc, option_force_output))) {
     if (should_write_bom(doc)) stream.put_bom();
     doc.current_output = &stream;
     if (option_get_bool(doc, option_output_xml) && !option_get_bool(doc, option_output_xhtml))

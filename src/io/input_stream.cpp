@@ -59,8 +59,47 @@ bool InputStream::at_end_of_source() {
   return !refill();
 }
 
+void InputStream::start_keeping() {
+  keeping_ = true;
+  kept_.clear();
+  kept_line_ = line_;
+  kept_column_ = column_;
+  set_fast(false);
+}
+
+void InputStream::stop_keeping() {
+  keeping_ = false;
+  kept_.clear();
+  update_fast_path();
+}
+
+void InputStream::give_back_kept(std::size_t from, std::string_view prefix) {
+  std::int64_t line = kept_line_;
+  std::int64_t column = kept_column_ - static_cast<std::int64_t>(prefix.size());
+  for (std::size_t i = 0; i < from && i < kept_.size(); ++i) {
+    if (kept_[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  // The characters given back are read before anything still pending,
+  // since they came first.
+  for (std::size_t i = kept_.size(); i > from; --i) pushback_.push_back(kept_[i - 1]);
+  for (std::size_t i = prefix.size(); i > 0; --i) pushback_.push_back(static_cast<unsigned char>(prefix[i - 1]));
+  line_ = line;
+  column_ = previous_column_ = column;
+  keeping_ = false;
+  kept_.clear();
+  set_fast(false);
+}
+
 void InputStream::push_back(int c) {
   if (c < 0) return;
+  // A character the reader makes up (a tag end it supplies) is not taken
+  // for the one read last.
+  if (keeping_ && !kept_.empty() && kept_.back() == c) kept_.pop_back();
   pushback_.push_back(c);
   if (c == '\n') --line_;
   column_ = previous_column_;
@@ -80,11 +119,12 @@ int InputStream::next_utf16_ascii() {
 }
 
 int InputStream::next_char_slow() {
-  if (is_utf16_) {
-    if (const int c = next_utf16_ascii(); c >= 0) return c;
+  int c = is_utf16_ ? next_utf16_ascii() : -1;
+  if (c < 0) {
+    c = read_char();
+    update_fast_path();
   }
-  const int c = read_char();
-  update_fast_path();
+  if (keeping_ && c >= 0) kept_.push_back(c);
   return c;
 }
 
@@ -134,6 +174,12 @@ int InputStream::read_char() {
       return '\n';
     }
     if (c == 27) return c;  // ISO-2022 escapes take no column
+    // A form feed is white space in HTML; dropped with the other control
+    // characters, it would join the words on either side of it.
+    if (c == '\f') {
+      ++column_;
+      return c;
+    }
     if (c < 32) continue;
     switch (encoding_) {
       case encoding_raw:

@@ -329,6 +329,24 @@ class InputStream {
   // restores the position exactly; several in a row restore the column of
   // the last read only.
   void push_back(int c);
+  // Keeping: while it is on, every character read is kept, and one given
+  // back is taken off again, so kept() holds what has been read for good
+  // since start_keeping. Markup that the input ends inside uses it to give
+  // back the text it swallowed. Reading takes the slow path while it is on.
+  void start_keeping();
+  void stop_keeping();
+  const std::vector<int>& kept() const { return kept_; }
+  // Stops keeping and gives back kept()[from, end) to be read again first,
+  // with the line and column each of those characters had; the prefix
+  // (ASCII on one line, which came just before what was kept) is read
+  // before them.
+  void give_back_kept(std::size_t from, std::string_view prefix = {});
+  // Once the source is used up and only characters given back are left,
+  // how many those are; nullopt while the source still has bytes.
+  std::optional<std::size_t> characters_left() const {
+    if (!source_done_ || position_ < limit_ || pending_char_ >= 0 || pending_spaces_ > 0) return std::nullopt;
+    return pushback_.size();
+  }
   // Reads a byte-order mark if the input starts with one and returns the
   // encoding it shows (reporting a mismatch with the stream's encoding), or
   // -1 with the bytes left to be read. The caller switches the encoding.
@@ -380,8 +398,8 @@ class InputStream {
   void report_mismatch(Encoding detected);
   void update_fast_path();
   void set_fast(bool fast) {
-    fast_ = fast;
-    fast_limit_ = fast ? limit_ : 0;
+    fast_ = fast && !keeping_;
+    fast_limit_ = fast_ ? limit_ : 0;
   }
 
   Document& doc_;
@@ -394,6 +412,10 @@ class InputStream {
   std::size_t limit_ = kept_bytes;
   bool source_done_ = false;
   std::vector<int> pushback_;  // characters given back by the reader
+  bool keeping_ = false;
+  std::vector<int> kept_;      // what was read while keeping
+  std::int64_t kept_line_ = 1; // the position of kept_[0]
+  std::int64_t kept_column_ = 1;
   int pending_char_ = -1;      // a decoded character looked at but not yet delivered
   Encoding encoding_;
   bool keeps_ascii_;           // the encoding's bytes 0x20..0x7F and LF are those characters

@@ -26,6 +26,40 @@ static bool numeric_references_allowed(Document& doc) {
   return encoding != encoding_big5 && encoding != encoding_shiftjis;
 }
 
+// A numeric reference is the number sign, an optional hex marker and the
+// digits of its base; the first other character ends it, so that what
+// follows the number ("&#65a;", "&#ZOO") is read again as text instead of
+// vanishing into the reference.
+static bool is_digit_of(int c, bool hex) {
+  if (is_digit(c)) return true;
+  return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+static bool is_hex_marker(Document& doc, int c) {
+  return c == 'x' || (c == 'X' && !option_get_bool(doc, option_input_xml));
+}
+
+// Stores the digits after "&#"; the character that ends them (other than a
+// semicolon) goes back to the input.
+static ScannedReference scan_number(Document& doc, Lexer& lexer, InputStream& input) {
+  ScannedReference scanned;
+  bool hex = false;
+  for (bool first = true;; first = false) {
+    const int c = input.next_char();
+    if (c == ';') {
+      scanned.semicolon = true;
+      return scanned;
+    }
+    if (first && is_hex_marker(doc, c)) {
+      hex = true;
+    } else if (!is_digit_of(c, hex)) {
+      input.push_back(c);
+      return scanned;
+    }
+    add_char(lexer, static_cast<std::uint32_t>(c));
+  }
+}
+
 // Stores the name or number after the ampersand; the character that ends it
 // (other than a semicolon) goes back to the input.
 static ScannedReference scan_reference(Document& doc, Lexer& lexer, InputStream& input) {
@@ -43,7 +77,7 @@ static ScannedReference scan_reference(Document& doc, Lexer& lexer, InputStream&
         return scanned;
       }
       add_char(lexer, '#');
-      continue;
+      return scan_number(doc, lexer, input);
     }
     if (!is_name_char(c)) {
       input.push_back(c);
@@ -51,6 +85,14 @@ static ScannedReference scan_reference(Document& doc, Lexer& lexer, InputStream&
     }
     add_char(lexer, static_cast<std::uint32_t>(c));
   }
+}
+
+// "&#", or "&#x" with no digit after it, is no reference at all.
+static bool lacks_digits(std::string_view stored) {
+  if (!stored.starts_with("&#")) return false;
+  stored.remove_prefix(2);
+  if (!stored.empty() && (stored[0] == 'x' || stored[0] == 'X')) stored.remove_prefix(1);
+  return stored.empty() || !is_digit_of(static_cast<unsigned char>(stored[0]), true);
 }
 
 // Characters 128 to 159 are control codes in Unicode; a numeric reference to
@@ -79,6 +121,28 @@ static void store_reference(Document& doc, Lexer& lexer, std::uint32_t amp, cons
   if (code == '&' && !option_get_bool(doc, option_quote_ampersand))
     for (char c : std::string_view("amp;")) add_byte(lexer, static_cast<unsigned char>(c));
   constrain_versions_by_value(doc, resolved.versions);
+}
+
+// The characters a document may hold: XML allows neither NUL nor the
+// other C0 controls but tab, line feed and carriage return, nor surrogates
+// (which only ever come in pairs, in UTF-16), nor U+FFFE and U+FFFF, nor
+// anything beyond Unicode; HTML's character set leaves them out as well.
+static bool is_document_character(std::uint32_t code) {
+  if (code < 0x20) return code == '\t' || code == '\n' || code == '\r';
+  if (code >= 0xD800 && code <= 0xDFFF) return false;
+  return code < 0xFFFE || (code > 0xFFFF && code <= 0x10FFFF);
+}
+
+// A reference to a character no document may hold. A control character
+// means nothing and goes, as the same character read raw does; NUL, a
+// surrogate or a number beyond Unicode becomes U+FFFD, the replacement
+// character, which shows where the broken reference stood.
+static void replace_non_character(Document& doc, Lexer& lexer, std::uint32_t amp, const ResolvedEntity& resolved) {
+  const bool discard = resolved.code > 0 && resolved.code < 0x20;
+  report_encoding_error(doc, msg_invalid_numeric_reference, resolved.code, discard);
+  lexer.text.resize(amp);
+  if (!discard) add_char(lexer, 0xFFFD);
+  constrain_versions(doc, resolved.versions);
 }
 
 static void reject_reference(Document& doc, Lexer& lexer, std::uint32_t amp, const std::string& stored,
@@ -111,11 +175,17 @@ void parse_char_ref(Document& doc, LexMode mode) {
       !option_get_bool(doc, option_output_xhtml))
     report_entity_error(doc, msg_apos_outside_xml, stored);
 
-  const ResolvedEntity resolved = resolve_entity(stored, option_get_bool(doc, option_input_xml));
+  ResolvedEntity resolved = resolve_entity(stored, option_get_bool(doc, option_input_xml));
+  if (lacks_digits(stored)) resolved.found = false;
   if (accepts_reference(resolved, scanned.semicolon)) {
     if (!scanned.semicolon) {
       place_token_at(lexer, input, amp_column);
       report_entity_error(doc, msg_entity_missing_semicolon, stored);
+    }
+    if (!is_document_character(resolved.code)) {
+      place_token_at(lexer, input, amp_column);
+      replace_non_character(doc, lexer, amp, resolved);
+      return;
     }
     store_reference(doc, lexer, amp, resolved, mode);
     return;

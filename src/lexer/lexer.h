@@ -265,6 +265,21 @@ struct InlineStack {
   Node* deferred_token = nullptr;
 };
 
+// What raw content that ran to the end of the input showed about the text
+// after it, which is read again: where the start tags (which open a level)
+// and the end tags (which close one) of the container's name lie, so that
+// raw content of that name starting in that text can tell at once whether
+// its nesting count would run it to the end of the input too. Tags are
+// placed by their distance from the end of the input, which reading again
+// does not change (see read_cdata_content).
+struct RawForecast {
+  Name container;
+  std::vector<std::size_t> distances;    // of each tag's less-than sign; decreasing
+  std::vector<int> depth_before;         // the nesting count before each tag
+  std::vector<int> lowest_end_depth;     // from each tag on, the lowest count an end tag meets
+  int depth_after = 0;                   // the count after the last tag
+};
+
 // States of the tokenizer between characters; lex_content between tokens.
 enum LexState : std::uint8_t {
   lex_content = 0,
@@ -315,6 +330,12 @@ struct Lexer {
   bool exiled = false;           // content in front of a table is being parsed
   bool seen_body_end = false;
   bool seen_html_end = false;
+  // The input ended inside markup and what it swallowed was given back to
+  // be read again (see give_back_swallowed in the tokenizer).
+  bool gave_back_swallowed = false;
+  // The rest of the input is read as text: a less-than sign starts nothing.
+  bool rest_is_text = false;
+  std::vector<RawForecast> raw_forecasts;  // one per container name at most
   LexState state = lex_content;
   Node* token = nullptr;         // the last token returned
   Node* cdata_parent = nullptr;  // the element whose raw content mode_cdata reads
@@ -505,8 +526,9 @@ Node* read_cdata_content(Document& doc, Node& container);
 // buffer (at token_start); returns the character that ended it, consumed.
 int parse_tag_name(Document& doc);
 // Reads a document type declaration after its keyword; null (reported) for
-// a malformed one.
-Node* parse_doctype(Document& doc);
+// a malformed one. When the input ends inside the declaration the result is
+// null, unreported, and cut_off (when given) is set: the caller decides.
+Node* parse_doctype(Document& doc, bool* cut_off = nullptr);
 // Frees what the lexer still owns through the Document (so anchors are
 // kept right) and then the lexer itself; doc.lexer becomes null.
 void free_lexer(Document& doc);

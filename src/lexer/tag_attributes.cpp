@@ -13,6 +13,10 @@
 #include "lexer/lexer.h"
 #include "vocabulary/vocabulary.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace ordane {
 
 static void store(Lexer& lexer, int c) {
@@ -480,27 +484,82 @@ void join_style_values(std::string_view text, Attribute& attribute) {
   }
 }
 
+// Attributes repeat when their names are the same as the output writes
+// them: exactly, or without ASCII case when uppercase-attributes writes
+// every name in capitals. Names the attribute table knows and names it does
+// not are alike here, since a second attribute of one name is never
+// well-formed. Server-side code written among the attributes has no name.
 static bool counts_as_repeat(const Attribute& attribute) {
-  return attribute.spec && !attribute.asp && !attribute.php;
+  return !attribute.name.empty() && !attribute.asp && !attribute.php;
 }
 
 static bool is_attribute(const Attribute& attribute, AttributeId id) {
   return attribute.spec && attribute.spec->id == id;
 }
 
-// Compares first with every later attribute of the same identity; returns
-// the attribute to go on with, which is first's successor even when first
-// itself was removed.
-static Attribute* merge_repeats_of(Document& doc, Node& node, Attribute* first, bool keep_last) {
+static bool same_name(const Attribute& a, const Attribute& b, bool fold_case) {
+  return fold_case ? equals_nocase(a.name, b.name) : a.name == b.name;
+}
+
+// A few attributes are compared pair by pair; most tags have no repeat.
+static bool may_have_repeats(const Node& node, bool fold_case) {
+  constexpr int pairwise_limit = 8;
+  int count = 0;
+  for (const Attribute* a = node.attributes; a; a = a->next) {
+    if (++count > pairwise_limit) return true;
+    if (!counts_as_repeat(*a)) continue;
+    for (const Attribute* b = a->next; b; b = b->next)
+      if (counts_as_repeat(*b) && same_name(*a, *b, fold_case)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The attributes of one tag, each with the place of its name's group (the
+// attributes of that name, in source order) and whether it is to go.
+struct RepeatScan {
+  std::vector<Attribute*> attributes;
+  std::vector<std::size_t> group_of;     // npos for server-side code
+  std::vector<std::size_t> place_in_group;
+  std::vector<std::vector<std::size_t>> groups;
+  std::vector<bool> removed;
+};
+
+}  // namespace
+
+static RepeatScan group_repeats(Node& node, bool fold_case) {
+  RepeatScan scan;
+  std::unordered_map<std::string, std::size_t> group_by_name;
+  for (Attribute* a = node.attributes; a; a = a->next) {
+    const std::size_t index = scan.attributes.size();
+    scan.attributes.push_back(a);
+    scan.group_of.push_back(std::string::npos);
+    scan.place_in_group.push_back(0);
+    if (!counts_as_repeat(*a)) continue;
+    std::string key(a->name);
+    if (fold_case) lower_in_place(key);
+    const auto [found, added] = group_by_name.try_emplace(std::move(key), scan.groups.size());
+    if (added) scan.groups.emplace_back();
+    scan.group_of[index] = found->second;
+    scan.place_in_group[index] = scan.groups[found->second].size();
+    scan.groups[found->second].push_back(index);
+  }
+  scan.removed.assign(scan.attributes.size(), false);
+  return scan;
+}
+
+// Compares first with every later attribute of its name, as they come;
+// with keep-last, first goes at the first repeat and the next of the name
+// takes its place when the walk reaches it.
+static void merge_repeats_of(Document& doc, Node& node, RepeatScan& scan, std::size_t first_index, bool keep_last) {
   const bool join_classes = option_get_bool(doc, option_join_classes);
   const bool join_styles = option_get_bool(doc, option_join_styles);
-  Attribute* later = first->next;
-  while (later) {
-    Attribute* following = later->next;
-    if (!counts_as_repeat(*later) || later->spec->id != first->spec->id) {
-      later = following;
-      continue;
-    }
+  Attribute* first = scan.attributes[first_index];
+  const std::vector<std::size_t>& group = scan.groups[scan.group_of[first_index]];
+  for (std::size_t place = scan.place_in_group[first_index] + 1; place < group.size(); ++place) {
+    const std::size_t later_index = group[place];
+    Attribute* later = scan.attributes[later_index];
     const bool both_valued = first->value && later->value;
     if (is_attribute(*first, attribute_class) && join_classes && both_valued) {
       join_class_values(*first, *later->value);
@@ -510,22 +569,39 @@ static Attribute* merge_repeats_of(Document& doc, Node& node, Attribute* first, 
       report_attribute_error(doc, node, later, msg_joining_repeated_attribute);
     } else if (keep_last) {
       report_attribute_error(doc, node, first, msg_dropping_repeated_attribute);
-      Attribute* successor = first->next;
-      remove_attribute(doc, node, first);
-      return successor;
+      scan.removed[first_index] = true;
+      return;
     } else {
       report_attribute_error(doc, node, later, msg_dropping_repeated_attribute);
     }
-    remove_attribute(doc, node, later);
-    later = following;
+    scan.removed[later_index] = true;
   }
-  return first->next;
+}
+
+// Links the attributes that stay in their order and frees the others.
+static void drop_removed(Document& doc, Node& node, const RepeatScan& scan) {
+  Attribute** link = &node.attributes;
+  for (std::size_t i = 0; i < scan.attributes.size(); ++i) {
+    Attribute* attribute = scan.attributes[i];
+    if (scan.removed[i]) {
+      attribute->next = nullptr;
+      free_attribute(doc, attribute);
+      continue;
+    }
+    *link = attribute;
+    link = &attribute->next;
+  }
+  *link = nullptr;
 }
 
 void dedupe_attributes(Document& doc, Node& node) {
+  const bool fold_case = option_get_bool(doc, option_uppercase_attributes);
+  if (!may_have_repeats(node, fold_case)) return;
   const bool keep_last = option_get_int(doc, option_repeated_attributes) == 1;
-  Attribute* first = node.attributes;
-  while (first) first = counts_as_repeat(*first) ? merge_repeats_of(doc, node, first, keep_last) : first->next;
+  RepeatScan scan = group_repeats(node, fold_case);
+  for (std::size_t i = 0; i < scan.attributes.size(); ++i)
+    if (!scan.removed[i] && scan.group_of[i] != std::string::npos) merge_repeats_of(doc, node, scan, i, keep_last);
+  drop_removed(doc, node, scan);
 }
 
 }  // namespace ordane

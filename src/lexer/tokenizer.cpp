@@ -125,11 +125,79 @@ static int next_markup_char(Reader& r) {
   return c == 0xA0 && r.mode == mode_preformatted ? ' ' : c;
 }
 
-// Skips up to and including the next greater-than sign; first is the
-// character already read.
-static void skip_past_tag_end(InputStream& input, int first) {
-  for (int c = first; c >= 0 && c != '>'; c = input.next_char()) {
+// ---- Markup the input ends inside ------------------------------------------
+//
+// An end tag, an unknown declaration, a document type or an XML declaration
+// that the input ends inside would take everything after its start with it.
+// While such markup is read the input keeps what it delivers, and at the end
+// of the input the markup gives that back. When a greater-than sign is
+// among it and the markup may end there (a document type or an XML
+// declaration with a quote left open), the markup is taken to end at the
+// first one and what follows is read again as it stands. Otherwise nothing
+// after the markup's opening can be markup (all markup ends in a
+// greater-than sign): an end tag ends at its name, and a declaration is no
+// declaration at all; what follows, and the declaration itself, is read
+// again as text. Text that is read again once is read as text if the input
+// ends inside markup a second time, so nothing is read more than three
+// times.
+
+// The first greater-than sign of what was kept; npos when there is none.
+static std::size_t first_greater_than(const std::vector<int>& kept) {
+  const auto found = std::find(kept.begin(), kept.end(), '>');
+  return found == kept.end() ? std::string_view::npos : static_cast<std::size_t>(found - kept.begin());
+}
+
+static bool holds_only_white(const std::vector<int>& kept, std::size_t from) {
+  return std::all_of(kept.begin() + static_cast<std::ptrdiff_t>(std::min(from, kept.size())), kept.end(),
+                     [](int c) { return is_white(c); });
+}
+
+// Gives back what the markup swallowed: from after its first greater-than
+// sign when may_end_at_greater_than and there is one, else all of it, as
+// text and after the opening the markup was kept without (which is then
+// text too). false, and nothing given back, when that would be only white
+// space, which the end of the input takes with it as before.
+static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than, std::string_view opening = {}) {
+  InputStream& input = r.input;
+  Lexer& lexer = r.lexer;
+  const std::vector<int>& kept = input.kept();
+  const std::size_t greater_than = may_end_at_greater_than ? first_greater_than(kept) : std::string_view::npos;
+  const bool as_text = greater_than == std::string_view::npos;
+  const std::size_t from = as_text ? 0 : greater_than + 1;
+  if (holds_only_white(kept, from)) {
+    input.stop_keeping();
+    return false;
   }
+  if (as_text || lexer.gave_back_swallowed) lexer.rest_is_text = true;
+  lexer.gave_back_swallowed = true;
+  input.give_back_kept(from, as_text ? opening : std::string_view());
+  return true;
+}
+
+// Reported as the markup it is, named by the opening written.
+static void report_unclosed_declaration(Document& doc, std::string_view opening, int line, int column) {
+  Node described;
+  described.type = node_section;
+  described.element = "'" + std::string(opening) + "'";
+  described.line = line;
+  described.column = column;
+  report_tag_warning(doc, nullptr, &described, msg_unclosed_at_end_of_file);
+}
+
+// Skips an unknown declaration up to and including its greater-than sign;
+// first is the character read after its opening, which starts at line and
+// column.
+static void skip_declaration(Reader& r, int first, std::string_view opening, int line, int column) {
+  InputStream& input = r.input;
+  input.push_back(first);
+  input.start_keeping();
+  int c = input.next_char();
+  while (c >= 0 && c != '>') c = input.next_char();
+  if (c >= 0) {
+    input.stop_keeping();
+    return;
+  }
+  if (give_back_swallowed(r, false, opening)) report_unclosed_declaration(r.doc, opening, line, column);
 }
 
 // ---- Content ---------------------------------------------------------------
@@ -202,6 +270,10 @@ static Step lex_in_content(Reader& r) {
     }
     if (c == '<') {
       lexer.text.push_back('<');
+      if (lexer.rest_is_text) {
+        lexer.last_was_white = false;
+        continue;
+      }
       lexer.state = lex_tag_open;
       return keep_going;
     }
@@ -256,19 +328,25 @@ static Step open_end_tag(Reader& r) {
 static Step open_declaration(Reader& r) {
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
+  const int line = input.line();
+  const int column = input.column() - 2;
   const int d = input.next_char();
   if (d == '-') {
     const int e = input.next_char();
     if (e == '-') return enter_markup(r, lex_comment);
     report_tag_warning(r.doc, nullptr, nullptr, msg_adjacent_hyphens);
-    skip_past_tag_end(input, e);
+    skip_declaration(r, e, "<!-", line, column);
     drop_less_than(lexer);
     lexer.state = lex_content;
     return keep_going;
   }
   if (d == 'd' || d == 'D') {
     // Past the keyword and the white space after it; the first character
-    // of the declaration proper is read again by the doctype state.
+    // of the declaration proper is read again by the doctype state. The
+    // input keeps the declaration from its keyword on.
+    input.push_back(d);
+    input.start_keeping();
+    input.next_char();  // d again
     int c = input.next_char();
     while (c >= 0 && c != '>' && !is_white(c)) c = input.next_char();
     while (is_white(c)) c = input.next_char();
@@ -276,7 +354,7 @@ static Step open_declaration(Reader& r) {
     return enter_markup(r, lex_doctype);
   }
   if (d == '[') return enter_markup(r, lex_section);
-  skip_past_tag_end(input, d);
+  skip_declaration(r, d, "<!", line, column);
   drop_less_than(lexer);
   lexer.state = lex_content;
   return keep_going;
@@ -359,12 +437,23 @@ static Step lex_in_end_tag(Reader& r) {
   Node* tag = new_tag_node(r.doc, node_end_tag, tag_name_read(lexer));
   cut_buffer(lexer, lexer.token_start);
   lexer.token_end = lexer.token_start;
-  // Attributes on an end tag mean nothing; they go without a word.
-  while (c >= 0 && c != '>') c = input.next_char();
-  if (c < 0) {
+  if (c == '>') return finish_markup(r, tag);
+  // Attributes on an end tag mean nothing; they go without a word. An end
+  // tag the input ends inside ends at its name.
+  input.push_back(c);
+  input.start_keeping();
+  do {
+    c = input.next_char();
+  } while (c >= 0 && c != '>');
+  if (c >= 0) {
+    input.stop_keeping();
+    return finish_markup(r, tag);
+  }
+  if (!give_back_swallowed(r, false)) {
     free_node(r.doc, tag);
     return finish(nullptr);
   }
+  report_attribute_error(r.doc, *tag, nullptr, msg_missing_tag_end);
   return finish_markup(r, tag);
 }
 
@@ -436,13 +525,14 @@ static Step lex_in_start_tag(Reader& r) {
   lexer.state = lex_content;
   if (!tag->tag) {
     report_tag_error(doc, nullptr, tag, msg_not_recognized);
+    dedupe_attributes(doc, *tag);
     return finish(tag);
   }
   if (!option_get_bool(doc, option_input_xml)) {
     constrain_versions(doc, tag->tag->versions);
     if (tag->tag->versions & version_proprietary) note_proprietary_tag(doc, *tag);
-    dedupe_attributes(doc, *tag);
   }
+  dedupe_attributes(doc, *tag);
   return finish(tag);
 }
 
@@ -529,7 +619,7 @@ static Node* end_doctype(Document& doc, Node* node) {
   return node;
 }
 
-Node* parse_doctype(Document& doc) {
+Node* parse_doctype(Document& doc, bool* cut_off) {
   if (!doc.lexer || !doc.current_input) return nullptr;
   Lexer& lexer = *doc.lexer;
   InputStream& input = *doc.current_input;
@@ -601,7 +691,11 @@ Node* parse_doctype(Document& doc) {
         break;
     }
   }
-  return discard_doctype(doc, node);
+  // The end of the input inside the declaration: the caller decides what
+  // becomes of it, and says so.
+  free_node(doc, node);
+  if (cut_off) *cut_off = true;
+  return nullptr;
 }
 
 // A malformed declaration is dropped. Before the html element the call
@@ -613,16 +707,37 @@ static bool is_in_prologue(Document& doc) {
   return !option_get_bool(doc, option_input_xml) && !find_html(doc);
 }
 
+// A declaration the input ends inside is malformed. When a greater-than
+// sign stood in it, it is dropped and the text after that sign is read
+// again; without one it is no declaration, and all of it is read again as
+// text.
+static void give_back_from_doctype(Reader& r, bool cut_off) {
+  if (!cut_off) {
+    r.input.stop_keeping();
+    return;
+  }
+  const bool may_end = first_greater_than(r.input.kept()) != std::string_view::npos;
+  if (may_end) report_tag_warning(r.doc, nullptr, nullptr, msg_malformed_doctype);
+  if (!give_back_swallowed(r, true, "<!")) return;
+  Node described;
+  described.type = node_doctype;
+  described.line = r.lexer.token_line;
+  described.column = r.lexer.token_column;
+  report_tag_warning(r.doc, nullptr, &described, msg_unclosed_at_end_of_file);
+}
+
 static Step lex_in_doctype(Reader& r) {
   Lexer& lexer = r.lexer;
-  // At the end of the input parse_doctype reports the keyword it found
-  // alone; giving back the end of the input does nothing.
+  // Giving back the end of the input does nothing.
   r.input.push_back(r.input.next_char());
-  Node* doctype = parse_doctype(r.doc);
+  bool cut_off = false;
+  Node* doctype = parse_doctype(r.doc, &cut_off);
   lexer.token_end = buffer_size(lexer);
   lexer.state = lex_content;
   lexer.last_was_white = false;
+  if (!doctype) give_back_from_doctype(r, cut_off);
   if (!doctype) return is_in_prologue(r.doc) ? finish(nullptr) : start_again;
+  r.input.stop_keeping();
   if (lexer.doctype_version == 0 && !option_get_bool(r.doc, option_input_xml))
     lexer.doctype_version = apply_doctype_public(r.doc, *doctype);
   return finish(doctype);
@@ -680,37 +795,87 @@ static Step lex_in_proc_ins(Reader& r) {
   }
 }
 
+// Frees the attributes of the list from the index-th on.
+static void drop_attributes_from(Document& doc, Node& node, std::size_t index) {
+  Attribute** link = &node.attributes;
+  for (std::size_t i = 0; *link && i < index; ++i) link = &(*link)->next;
+  Attribute* rest = *link;
+  *link = nullptr;
+  while (rest) {
+    Attribute* next = rest->next;
+    rest->next = nullptr;
+    free_attribute(doc, rest);
+    rest = next;
+  }
+}
+
+// A declaration the input ends inside, because a quote was left open, ends
+// at its first greater-than sign: the attributes read before that sign
+// stay and the text after it is read again. attribute_starts holds where
+// in what the input kept each attribute began.
+static bool give_back_from_xml_decl(Reader& r, Node& decl, const std::vector<std::size_t>& attribute_starts) {
+  InputStream& input = r.input;
+  const std::size_t greater_than = first_greater_than(input.kept());
+  if (!input.at_end() || greater_than == std::string_view::npos) return false;
+  std::size_t keep = 0;
+  while (keep + 1 < attribute_starts.size() && attribute_starts[keep + 1] <= greater_than) ++keep;
+  if (attribute_starts.empty() || attribute_starts[0] > greater_than) keep = 0;
+  if (!give_back_swallowed(r, true)) return false;
+  drop_attributes_from(r.doc, decl, keep);
+  report_tag_warning(r.doc, nullptr, &decl, msg_unclosed_at_end_of_file);
+  return true;
+}
+
 static Step lex_in_xml_decl(Reader& r) {
   Document& doc = r.doc;
   Lexer& lexer = r.lexer;
   InputStream& input = r.input;
   Node* decl = markup_node(r, node_xml_decl);
   lexer.token = decl;  // attribute messages name the declaration
+  std::vector<std::size_t> attribute_starts;
+  bool closed = false;
+  bool cut_off = false;
+  input.start_keeping();
   for (;;) {
     int c = next_markup_char(r);
-    // Cut off by the end of the input: what was read stands, reported.
     if (c < 0) {
-      report_tag_warning(doc, decl, nullptr, msg_unexpected_end_of_file);
+      cut_off = true;
       break;
     }
     if (is_white(c)) continue;
     if (c != '?') {
       input.push_back(c);
+      attribute_starts.push_back(input.kept().size());
       Node* asp = nullptr;
       Node* php = nullptr;
       bool is_empty = false;
       std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
       free_node(doc, asp);
       free_node(doc, php);
-      if (!name) break;
+      if (!name) {
+        attribute_starts.pop_back();
+        closed = !input.kept().empty() && input.kept().back() == '>';
+        break;
+      }
       int delimiter = '"';
       const std::optional<std::string> value = parse_attribute_value(doc, *name, true, is_empty, delimiter);
       append_attribute(*decl, make_attribute(doc, *name, value, delimiter));
     }
     c = input.next_char();
-    if (c == '>') break;
+    if (c == '>') {
+      closed = true;
+      break;
+    }
+    if (c < 0) {
+      cut_off = true;
+      break;
+    }
     input.push_back(c);
   }
+  // Cut off by the end of the input: what was read stands, reported.
+  if (!closed && !give_back_from_xml_decl(r, *decl, attribute_starts) && cut_off)
+    report_tag_warning(doc, decl, nullptr, msg_unexpected_end_of_file);
+  input.stop_keeping();
   decl->start = decl->end = buffer_size(lexer);
   return finish_markup(r, decl);
 }

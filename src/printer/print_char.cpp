@@ -168,7 +168,7 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
   const PrintOptions& o = state.options;
   if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
     if (mode & mode_nbsp) {
-      line_put_string(doc.printer, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+      line_put_string(doc.printer, o.numeric_entities || o.xml_entity_names_only ? "&#160;" : "&nbsp;");
       return;
     }
     state.wrap_point = state.line_length;  // a break here replaces the blank
@@ -210,7 +210,7 @@ void print_char(Document& doc, std::uint32_t c, std::uint32_t mode) {
       break;
     case 0xA0:
       if (o.output_encoding != encoding_raw && o.quote_nbsp) {
-        line_put_string(doc.printer, o.numeric_entities || o.input_xml ? "&#160;" : "&nbsp;");
+        line_put_string(doc.printer, o.numeric_entities || o.xml_entity_names_only ? "&#160;" : "&nbsp;");
         return;
       }
       break;
@@ -274,6 +274,8 @@ static const RunClasses& run_classes_for(std::uint32_t mode) {
   return text_runs;
 }
 
+static void print_text(Document& doc, std::string_view text, std::uint32_t mode, int indent, bool verbatim_text);
+
 void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int indent) {
   if (!doc.lexer || node.end <= node.start) return;
   std::string_view text = text_of(*doc.lexer, node);
@@ -282,6 +284,21 @@ void print_node_text(Document& doc, const Node& node, std::uint32_t mode, int in
     trim_last_line(text);
     skip_line_start(text, indent);
   }
+  if (!doc.printer.in_added_cdata) {
+    print_text(doc, text, mode, indent, verbatim_text);
+    return;
+  }
+  // Inside the CDATA section the printer wraps script text in, a "]]>" of
+  // the text would end the section: it is split across two sections.
+  for (std::size_t end = text.find("]]>"); end != std::string_view::npos; end = text.find("]]>")) {
+    print_text(doc, text.substr(0, end + 2), mode, indent, verbatim_text);
+    line_put_string(doc.printer, "]]><![CDATA[");
+    text.remove_prefix(end + 2);
+  }
+  print_text(doc, text, mode, indent, verbatim_text);
+}
+
+static void print_text(Document& doc, std::string_view text, std::uint32_t mode, int indent, bool verbatim_text) {
   PrintState& state = doc.printer;
   const RunClasses& classes = run_classes_for(mode);
   while (!text.empty()) {

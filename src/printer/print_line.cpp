@@ -11,6 +11,7 @@
 
 #include "config/config.h"
 #include "document/document.h"
+#include "lexer/doctype.h"
 #include "printer/printer.h"
 
 namespace ordane {
@@ -22,6 +23,7 @@ void print_state_init(PrintState& state) {
   state.wrap_point = 0;
   state.slot = 0;
   state.indent = {};
+  state.in_added_cdata = false;
 }
 
 void print_state_free(PrintState& state) {
@@ -30,11 +32,24 @@ void print_state_free(PrintState& state) {
   print_state_init(state);
 }
 
+// XML output may name the HTML entities only when its document type is one
+// of the XHTML types, whose DTDs declare them; without one an XML reader
+// knows none but its own five.
+static bool html_entities_declared(Document& doc) {
+  const Node* doctype = find_doctype(doc);
+  const Attribute* public_id = doctype ? find_attribute_by_name(*doctype, "PUBLIC") : nullptr;
+  return public_id && public_id->value && (version_from_fpi(*public_id->value) & version_xhtml);
+}
+
+static bool xml_entity_names_only(Document& doc, const PrintOptions& o) {
+  return o.input_xml || ((o.output_xml || o.output_xhtml) && !html_entities_declared(doc));
+}
+
 // The versions whose entity names may be written: XML knows only its five,
 // otherwise the version the document type was written for, or failing that
 // the versions its content still fits.
-static std::uint32_t entity_versions_of(const Document& doc, bool input_xml) {
-  if (input_xml) return version_xml;
+static std::uint32_t entity_versions_of(const Document& doc, bool xml_names_only) {
+  if (xml_names_only) return version_xml;
   if (!doc.lexer) return version_initial;
   if (doc.lexer->chosen_version) return doc.lexer->chosen_version;
   return doc.lexer->versions_seen ? doc.lexer->versions_seen : version_initial;
@@ -70,7 +85,8 @@ void load_print_options(Document& doc) {
   o.vertical_space = option_get_bool(doc, option_vertical_space);
   o.break_before_br = option_get_bool(doc, option_break_before_br);
   o.clean = option_get_bool(doc, option_clean);
-  o.entity_versions = entity_versions_of(doc, o.input_xml);
+  o.xml_entity_names_only = xml_entity_names_only(doc, o);
+  o.entity_versions = entity_versions_of(doc, o.xml_entity_names_only);
 }
 
 // ---- Appending -----------------------------------------------------------------

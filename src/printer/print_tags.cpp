@@ -256,7 +256,9 @@ void print_attribute_value(Document& doc, int indent, std::string_view value, in
   const PrintOptions& o = state.options;
   std::uint32_t mode = mode_attribute;
   if (!wrap) mode |= mode_pre;
-  if (starts_embedded_code(value)) mode |= mode_embedded;
+  // Server code in a value is written as it stands, except in XML, where a
+  // less-than sign in a value is never well-formed.
+  if (starts_embedded_code(value) && !o.output_xml && !o.output_xhtml) mode |= mode_embedded;
   if (delimiter != '\'') delimiter = '"';
 
   line_put(doc.printer, '=');

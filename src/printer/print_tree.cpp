@@ -109,10 +109,39 @@ static CommentMarkers comment_markers_for(const Node& node) {
   return {};
 }
 
+// Text that XML reads as it stands: outside its CDATA sections and
+// comments no ampersand, less-than sign or "]]>", and every section and
+// comment closed (a comment without "--" inside).
+static bool is_character_data(std::string_view text) {
+  constexpr std::string_view section = "<![CDATA[";
+  constexpr std::string_view comment = "<!--";
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("]]>") || rest.front() == '&') return false;
+    if (rest.front() != '<') continue;
+    if (rest.starts_with(section)) {
+      const std::size_t end = rest.find("]]>", section.size());
+      if (end == std::string_view::npos) return false;
+      at += end + 2;
+    } else if (rest.starts_with(comment)) {
+      const std::size_t end = rest.find("--", comment.size());
+      if (end == std::string_view::npos || rest.substr(end, 3) != "-->") return false;
+      at += end + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Script text that wraps itself in a CDATA section, which XHTML output then
+// keeps as written; text that merely mentions one is wrapped like any other.
 static bool holds_cdata_section(const Document& doc, const Node& node) {
   const Node* first = node.content;
   if (!doc.lexer || !first || first->type != node_text) return false;
-  return text_of(*doc.lexer, *first).find("<![CDATA[") != std::string_view::npos;
+  const std::string_view text = text_of(*doc.lexer, *first);
+  if (text.find("<![CDATA[") == std::string_view::npos) return false;
+  return !doc.printer.options.output_xhtml || is_character_data(text);
 }
 
 // The text ends with a newline and nothing but blanks after it.
@@ -146,6 +175,7 @@ static void enter_script_style(Document& doc, std::uint32_t mode, int indent, No
     line_put_string(doc.printer, "<![CDATA[");
     line_put_string(doc.printer, markers.after);
     flush_pending_line(doc, 0);
+    doc.printer.in_added_cdata = true;
   }
   push_frame(doc, node, markup_script, mode, indent, mode, 0, false);
   doc.printer.frames.back().cdata_found = cdata_found;
@@ -154,6 +184,7 @@ static void enter_script_style(Document& doc, std::uint32_t mode, int indent, No
 static void leave_script_style(Document& doc, const PrintFrame& frame) {
   PrintState& state = doc.printer;
   const Node& node = *frame.node;
+  state.in_added_cdata = false;
   if (!node.content || !ends_with_line_end(doc, node.last)) flush_pending_line(doc, 0);
   if (state.options.output_xhtml && node.content && !frame.cdata_found) {
     const CommentMarkers markers = comment_markers_for(node);

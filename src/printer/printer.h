@@ -48,6 +48,9 @@ struct PrintOptions {
   int indent_spaces = 2;
   Encoding output_encoding = encoding_ascii;
   std::uint32_t entity_versions = 0x1FFF;  // versions whose entity names may be written
+  // Only the five names XML itself defines may be written: the input is
+  // XML, or the output is and no document type declares the HTML names.
+  bool xml_entity_names_only = false;
   bool indent_attributes = false;
   bool quote_marks = false;
   bool quote_ampersand = true;
@@ -122,6 +125,7 @@ struct PrintState {
   // without being copied to a block twice its size each time it fills.
   std::deque<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
+  bool in_added_cdata = false;             // printing script text inside the CDATA section added for XHTML
 };
 
 // Makes room in the buffer for the index: 256 entries at first, then

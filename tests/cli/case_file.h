@@ -10,9 +10,19 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace ordane_cli {
 
 namespace fs = std::filesystem;
+
+// A scratch folder of its own for one case run. Runs of the same case in
+// other checkouts or test processes go on at the same time, so the process
+// number, not the case name alone, keeps their folders apart.
+inline fs::path case_folder(const std::string& runner, const fs::path& case_file) {
+  return fs::temp_directory_path() /
+         ("ordane-" + runner + "-" + case_file.stem().string() + "-" + std::to_string(::getpid()));
+}
 
 struct Section {
   std::string kind;

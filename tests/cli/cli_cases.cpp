@@ -56,8 +56,7 @@ class CliCase : public testing::TestWithParam<fs::path> {};
 TEST_P(CliCase, MatchesExpectedOutput) {
   const fs::path case_file = GetParam();
   const auto sections = parse_case(read_file(case_file));
-  const fs::path folder = fs::temp_directory_path() / ("ordane-cli-" + case_file.stem().string() + "-" +
-                                                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path folder = case_folder("cli", case_file);
   fs::remove_all(folder);
   fs::create_directories(folder);
 

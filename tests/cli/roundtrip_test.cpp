@@ -114,8 +114,7 @@ class RoundTrip : public testing::TestWithParam<fs::path> {};
 TEST_P(RoundTrip, SecondPassPrintsTheSame) {
   const auto known = known_unstable().find(GetParam().stem().string());
   const RoundTripCase c = read_case(GetParam());
-  const fs::path folder = fs::temp_directory_path() / ("ordane-roundtrip-" + GetParam().stem().string() + "-" +
-                                                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path folder = case_folder("roundtrip", GetParam());
   fs::remove_all(folder);
   fs::create_directories(folder);
   int status = 0;

@@ -90,7 +90,7 @@ const DecodeCase decode_cases[] = {
   { "CR CR is two newlines",                    encoding_latin1,   "a\r\rb",                  {'a', '\n', '\n', 'b'} },
   { "CR at the end",                            encoding_latin1,   "a\r",                     {'a', '\n'} },
   { "the character after a CR is still checked", encoding_latin1,  "\r\x93\r\x01x",           {'\n', 0x201C, '\n', 'x'} },
-  { "form feed and NUL are removed",            encoding_latin1,   "a\fb\0c"sv,            {'a', 'b', 'c'} },
+  { "form feed is kept, NUL removed",           encoding_latin1,   "a\fb\0c"sv,            {'a', '\f', 'b', 'c'} },
   { "ESC is kept",                              encoding_latin1,   "\x1B",                    {27} },
 };
 
@@ -155,6 +155,42 @@ TEST(InputStream, TracksLineAndColumn) {
       EXPECT_EQ(stream.column(), step.column) << "after U+" << std::hex << step.c << ", " << feed_name(feed);
     }
     EXPECT_EQ(stream.next_char(), -1);
+  }
+}
+
+// What the stream keeps is what was read for good: a character given back
+// leaves the record. Given back from the middle, the characters are read
+// again with the lines and columns they had, then a prefix, then the rest.
+TEST(InputStream, KeptCharactersComeBackWithTheirPositions) {
+  for (Feed feed : both_feeds) {
+    Document doc;
+    InputStream stream(doc, make_source("<!ab\n\tc\xC3\xA9>", feed), encoding_utf8);
+    stream.next_char();
+    stream.next_char();
+    stream.start_keeping();
+    std::size_t read = 0;
+    bool gave_back = false;
+    for (int c; (c = stream.next_char()) >= 0; ++read) {
+      if (c != 'c' || gave_back) continue;
+      stream.push_back(c);  // read again next, and kept once
+      gave_back = true;
+      --read;
+    }
+    ASSERT_EQ(stream.kept().size(), read) << feed_name(feed);
+    stream.give_back_kept(0, "<!");
+    std::string again;
+    for (int c; (c = stream.next_char()) >= 0;) {
+      again += static_cast<char>(c < 0x80 ? c : '?');
+      if (c == 'a') {
+        EXPECT_EQ(stream.line(), 1) << feed_name(feed);
+        EXPECT_EQ(stream.column(), 4) << feed_name(feed);
+      }
+      if (c == 'c') {
+        EXPECT_EQ(stream.line(), 2) << feed_name(feed);
+        EXPECT_EQ(stream.column(), 10) << feed_name(feed);
+      }
+    }
+    EXPECT_EQ(again, "<!ab\n        c?>") << feed_name(feed);
   }
 }
 

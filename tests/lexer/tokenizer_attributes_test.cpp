@@ -18,6 +18,7 @@ enum AttributeSetting : std::uint8_t {
   setting_keep_first,
   setting_input_xml,
   setting_keep_last_join_classes,
+  setting_input_xml_uppercase_attributes,
 };
 
 void apply(Document& doc, AttributeSetting setting) {
@@ -29,6 +30,10 @@ void apply(Document& doc, AttributeSetting setting) {
     case setting_keep_last: option_set_int(doc, option_repeated_attributes, 1); break;
     case setting_keep_first: option_set_int(doc, option_repeated_attributes, 0); break;
     case setting_input_xml: option_set_int(doc, option_input_xml, 1); break;
+    case setting_input_xml_uppercase_attributes:
+      option_set_int(doc, option_input_xml, 1);
+      option_set_int(doc, option_uppercase_attributes, 1);
+      break;
     case setting_keep_last_join_classes:
       option_set_int(doc, option_repeated_attributes, 1);
       option_set_int(doc, option_join_classes, 1);
@@ -113,7 +118,23 @@ const AttributeCase attribute_cases[] = {
      setting_join_classes},
     {"styles joined", "<p style=\"a:1\" style=\"b:2\">", "1:1 start p [style=\"a:1; b:2\"]\n",
      "1:1 Warning: <p> joining values of repeated attribute \"style\"\n", setting_join_styles},
-    {"unknown attributes are never repeats", "<p foo=1 foo=2>", "1:1 start p [foo=\"1\"] [foo=\"2\"]\n", ""},
+    {"unknown attributes repeat by their names", "<p foo=1 foo=2>", "1:1 start p [foo=\"2\"]\n",
+     "1:1 Warning: <p> dropping value \"1\" for repeated attribute \"foo\"\n"},
+    {"repeats in XML input", "<p a=\"1\" a=\"2\" A=\"3\">", "1:1 start p [a=\"2\"] [A=\"3\"]\n",
+     "1:1 Warning: <p> dropping value \"1\" for repeated attribute \"a\"\n", setting_input_xml},
+    {"names written in capitals repeat without case", "<p a=\"1\" A=\"2\">", "1:1 start p [A=\"2\"]\n",
+     "1:1 Warning: <p> dropping value \"1\" for repeated attribute \"a\"\n", setting_input_xml_uppercase_attributes},
+    {"many attributes keep the order of the reports", "<p a=1 b=1 c d e f g h i j b=2 a=2 b=3>",
+     "1:1 start p [c] [d] [e] [f] [g] [h] [i] [j] [a=\"2\"] [b=\"3\"]\n",
+     "1:1 Warning: <p> dropping value \"1\" for repeated attribute \"a\"\n"
+     "1:1 Warning: <p> dropping value \"1\" for repeated attribute \"b\"\n"
+     "1:1 Warning: <p> dropping value \"2\" for repeated attribute \"b\"\n"},
+    {"many attributes, keep-first", "<p a=1 b=1 c d e f g h i j b=2 a=2 b=3>",
+     "1:1 start p [a=\"1\"] [b=\"1\"] [c] [d] [e] [f] [g] [h] [i] [j]\n",
+     "1:1 Warning: <p> dropping value \"2\" for repeated attribute \"a\"\n"
+     "1:1 Warning: <p> dropping value \"2\" for repeated attribute \"b\"\n"
+     "1:1 Warning: <p> dropping value \"3\" for repeated attribute \"b\"\n",
+     setting_keep_first},
     {"keep-last after a joined class", "<p class=a class=b class>", "1:1 start p [class]\n",
      "1:1 Warning: <p> joining values of repeated attribute \"class\"\n"
      "1:1 Warning: <p> dropping value \"a b\" for repeated attribute \"class\"\n",

@@ -36,6 +36,13 @@ const RawCase raw_cases[] = {
     {"a nested start tag of the same name", "script", "", "a<script>b</script>c</script>",
      "1:1 text \"a<script>b<\\/script>c\"\n1:21 end script\n",
      "1:17 Warning: '<' + '/' + letter not allowed here\n"},
+    {"nesting that would run to the end of the input ends at the end tag it passed over", "script", "",
+     "a<script>b</scr'+'ipt>c</script>d<p>e</b>",
+     "1:1 text \"a<script>b<\\/scr'+'ipt>c\"\n1:24 end script\n1:33 text \"d\"\n1:34 start p\n1:37 text \"e\"\n"
+     "1:38 end b\n",
+     "1:14 Warning: '<' + '/' + letter not allowed here\n"},
+    {"an escaped end tag passed over is no place to end", "script", "", "a<script>b<\\/script>c",
+     "1:1 text \"a<script>b<\\/script>c\"\n", "1:1 Warning: missing </script>\n"},
     {"script with src and only white space", "script", "src=x.js", "  <p>", "end\n1:3 start p\n", ""},
     {"script with src and content", "script", "src=x.js", "a</script>", "1:1 text \"a\"\n1:2 end script\n", ""},
     {"only white space before another end tag", "style", "", "  </b>", "1:1 text \"\"\n1:3 end b\n", ""},

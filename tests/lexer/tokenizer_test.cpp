@@ -71,6 +71,9 @@ const TokenCase token_cases[] = {
     {"text before a tag comes first", "ab<b>", mode_mixed_content, "1:1 text \"ab\"\n1:3 start b\n", ""},
     {"end tag attributes are dropped", "</p class=x>y", mode_mixed_content, "1:1 end p\n1:13 text \"y\"\n", ""},
     {"end tag cut off by the end of input", "x</p", mode_mixed_content, "1:1 text \"x\"\n", ""},
+    {"end tag the input ends inside ends at its name", "x</p a<b &amp;\nc", mode_mixed_content,
+     "1:1 text \"x\"\n1:2 end p\n1:5 text \" a<b & c\"\n", "1:2 Warning: </p> missing '>' for end of tag\n"},
+    {"end tag cut off after white space", "x</p \n", mode_mixed_content, "1:1 text \"x\"\n", ""},
     {"newline after a start tag is dropped", "<p>\nx", mode_mixed_content, "1:1 start p\n2:1 text \"x\"\n", ""},
     {"newline after a start tag kept in pre", "<b>\nx", mode_preformatted, "1:1 start b\n1:4 text \"\\nx\"\n",
      ""},
@@ -113,6 +116,8 @@ const TokenCase token_cases[] = {
      "1:1 Warning: adjacent hyphens within comment\n"},
     {"other declarations are dropped", "<!ELEMENT x>y", mode_mixed_content, "1:1 text \"y\"\n", ""},
     {"an empty declaration is dropped alone", "<!>y", mode_mixed_content, "1:1 text \"y\"\n", ""},
+    {"declaration the input ends inside is text", "y<!x <b", mode_mixed_content, "1:1 text \"y<!x <b\"\n",
+     "1:2 Warning: '<!' not closed before the end of the file, the text it took is read again\n"},
 
     // Document types.
     {"doctype", "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">",
@@ -127,10 +132,13 @@ const TokenCase token_cases[] = {
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
     {"doctype with a bad root name is dropped", "<!DOCTYPE 1x>", mode_ignore_whitespace, "",
      "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
-    {"doctype keyword at the end of input", "x<!DOCTYPE ", mode_ignore_whitespace, "1:1 text \"x\"\n",
-     "1:12 Warning: discarding malformed <!DOCTYPE>\n"},
-    {"doctype cut off by the end of input", "<!DOCTYPE html", mode_ignore_whitespace, "",
-     "1:1 Warning: discarding malformed <!DOCTYPE>\n"},
+    {"doctype keyword at the end of input is text", "x<!DOCTYPE ", mode_ignore_whitespace, "1:1 text \"x\"\n",
+     "1:12 Warning: <!DOCTYPE> not closed before the end of the file, the text it took is read again\n"},
+    {"doctype cut off by the end of input is text", "<!DOCTYPE html", mode_ignore_whitespace, "",
+     "1:1 Warning: <!DOCTYPE> not closed before the end of the file, the text it took is read again\n"},
+    {"doctype with a quote left open ends at its first greater-than", "<!DOCTYPE a \"b>c", mode_ignore_whitespace, "",
+     "1:1 Warning: discarding malformed <!DOCTYPE>\n"
+     "1:1 Warning: <!DOCTYPE> not closed before the end of the file, the text it took is read again\n"},
 
     // Processing instructions and the XML declaration.
     {"processing instruction", "<?foo bar?>", mode_mixed_content, "1:1 pi foo \" bar\" closed\n", ""},
@@ -151,6 +159,10 @@ const TokenCase token_cases[] = {
      "1:1 xmldecl [version=\"1.0\"]\n1:23 text \"x\"\n", ""},
     {"XML declaration cut off by the end of input", "<?xml version='1.0'", mode_mixed_content,
      "1:1 xmldecl [version='\"1.0\"]\n", "1:1 Warning: unexpected end of file XML declaration\n"},
+    {"XML declaration with an open quote ends at its first greater-than", "<?xml version='1.0' a=\"b>x<b>y",
+     mode_mixed_content, "1:1 xmldecl [version='\"1.0\"]\n1:26 text \"x\"\n1:27 start b\n1:30 text \"y\"\n",
+     "1:31 Warning: XML declaration end of file while parsing attributes\n"
+     "1:1 Warning: XML declaration not closed before the end of the file, the text it took is read again\n"},
     {"php block", "<?php echo 1; ?>", mode_mixed_content, "1:1 php \"php echo 1; \"\n", ""},
 
     // Sections and server-side blocks.
