@@ -278,6 +278,13 @@ constexpr OptionDoc option_docs[] = {
   { option_decorate_inferred_ul,          "This option makes Ordane give a style to the &lt;UL&gt; elements it adds around list "
                                           "items that had none, so that they do not indent. ",
                                           {} },
+  { option_html5,                         "This option decides whether Ordane reads a document with the HTML5 vocabulary: its "
+                                          "elements, attributes and named character references are known, the elements and "
+                                          "attributes HTML5 made obsolete are kept and reported, and the output keeps or gets the "
+                                          "&lt;!DOCTYPE html&gt; document type. With auto, the vocabulary is on for a document "
+                                          "whose document type is &lt;!DOCTYPE html&gt; (with or without SYSTEM "
+                                          "\"about:legacy-compat\"); yes turns it on for every document, no for none. ",
+                                          see_doctype },
 };
 // clang-format on
 

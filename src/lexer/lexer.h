@@ -156,7 +156,16 @@ bool is_valid_attribute_name(LexerDocument& doc, std::string_view name);
 // Reads the public identifier of the document's first doctype and returns
 // its versions (0 for none or unknown). A known identifier is respelled as
 // the table has it; an XHTML one marks the input as XHTML and, unless the
-// output is to be HTML, switches the output to XHTML.
+// output is to be HTML, switches the output to XHTML. The HTML5 document
+// type is noted (see note_html5_doctype) and gives version_html5 when the
+// document is read with the HTML5 vocabulary, else 0.
 std::uint32_t apply_doctype_public(LexerDocument& doc, Node& doctype);
+
+// The system identifier that generators unable to write <!DOCTYPE html>
+// give the HTML5 document type.
+inline constexpr std::string_view html5_legacy_system_id = "about:legacy-compat";
+// <!DOCTYPE html>, the root name in any case, with no identifier or only
+// SYSTEM "about:legacy-compat", and no internal subset.
+bool is_html5_doctype(const Node& doctype);
 
 }  // namespace ordane

@@ -48,6 +48,10 @@ enum HtmlVersion : std::uint32_t {
   version_proprietary_second = 0x4000,
   version_proprietary_third = 0x8000,
   version_xml = 0x10000,
+  // The HTML living standard, in either syntax. Only a document read with
+  // the HTML5 vocabulary has it, and nothing narrows it away: HTML5 judges
+  // what it made obsolete by its own rules, not by the version set.
+  version_html5 = 0x20000,
 
   version_all = 0x1FFF,            // every standard version
   version_html40_on = 0x1FFC,      // HTML 4.0 and later
@@ -97,6 +101,9 @@ inline constexpr std::uint32_t versions_html401_xhtml10_loose = versions_html401
 inline constexpr std::uint32_t versions_html20_loose_xhtml11_on =
     versions_html20_html32 | (versions_html4 & versions_loose) | versions_xhtml11_on;
 inline constexpr std::uint32_t versions_all_and_xml = versions_all | version_xml;
+// What narrowing never takes away: the vendor families, and HTML5 once the
+// document fits it.
+inline constexpr std::uint32_t versions_never_narrowed = version_proprietary | version_html5;
 static_assert(versions_html4_to_xhtml10 == 0x7FC && versions_html4_to_xhtml11 == 0xFFC && versions_html4_on == 0x1FFC);
 static_assert(versions_html32_to_xhtml10 == 0x7FE && versions_html32_to_xhtml11 == 0xFFE && versions_html32_on == 0x1FFE);
 static_assert(versions_html20_to_xhtml10 == 0x7FF && versions_html20_to_xhtml11 == 0xFFF && versions_html20_html32 == 0x3);
@@ -104,6 +111,10 @@ static_assert(versions_html401_to_xhtml10 == 0x7E0 && versions_html401_to_xhtml1
 static_assert(versions_xhtml10_to_xhtml11 == 0xF00 && versions_xhtml11_on == 0x1800);
 static_assert(versions_html32_loose == 0x6DA && versions_html20_loose == 0x6DB && versions_xhtml10_loose == 0x600);
 static_assert(versions_html401_xhtml10_loose == 0x6E0 && versions_html20_loose_xhtml11_on == 0x18DB);
+
+// Whether a document is read with the HTML5 vocabulary: the values of the
+// html5 option.
+enum Html5Mode : std::uint8_t { html5_no = 0, html5_yes = 1, html5_auto = 2 };
 
 // What the document's content and document type say about its version;
 // made afresh for each parse.
@@ -117,6 +128,8 @@ struct VersionState {
   std::uint32_t chosen_version = 0;               // the version the output's document type is for
   bool xhtml_input = false;                       // an XHTML doctype or namespace was met
   std::optional<std::string> given_doctype_id;    // the public identifier the input declared
+  Html5Mode html5_mode = html5_auto;              // the html5 option, taken when the parse begins
+  bool html5_doctype = false;                     // the input declared the HTML5 document type
 };
 
 // ---- Tags ------------------------------------------------------------------------
@@ -553,7 +566,23 @@ struct VocabularyDocument {
   VersionState versions;
 };
 
-// versions_seen &= versions, except that the proprietary bits always stay.
+// Whether the document being parsed is read with the HTML5 vocabulary: its
+// elements, attributes and references known, and its rules for what it made
+// obsolete. With html5 auto, once the input has declared the HTML5 document
+// type; with yes always; with no never.
+inline bool html5_vocabulary(const VersionState& state) {
+  return state.html5_mode == html5_yes || (state.html5_mode == html5_auto && state.html5_doctype);
+}
+inline bool html5_vocabulary(const VocabularyDocument& doc) { return html5_vocabulary(doc.versions); }
+// Starts a parse under the html5 option's value: with yes the document fits
+// HTML5 from the start.
+void begin_html5_versions(VocabularyDocument& doc, Html5Mode mode);
+// The input declared the HTML5 document type; with auto, the vocabulary is
+// on from here.
+void note_html5_doctype(VocabularyDocument& doc);
+
+// versions_seen &= versions, except that the proprietary bits (and HTML5)
+// always stay.
 void constrain_versions(VocabularyDocument& doc, std::uint32_t versions);
 // The same for a reference or an attribute value, which the versions are
 // judged by again once the document is cleaned (versions_by_values).
@@ -666,12 +695,13 @@ struct DoctypeSpec {
   int score;
   std::uint32_t versions;        // HtmlVersion bits; exactly one per row
   std::string_view name;         // "HTML 4.01 Strict"
-  std::string_view public_id;
+  std::string_view public_id;    // empty only for HTML5
   std::string_view system_id;    // empty: none published
 };
 
-// The 17 rows in their fixed order; several spellings of HTML 2.0 and 3.2
-// share their version, and the first of them is the one written.
+// The 18 rows in their fixed order; several spellings of HTML 2.0 and 3.2
+// share their version, and the first of them is the one written. The last,
+// HTML5, has neither identifier.
 std::span<const DoctypeSpec> doctype_specs();
 
 // The public identifier, system identifier or name of the first row whose
