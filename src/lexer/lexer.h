@@ -15,6 +15,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "tree/tree.h"
+#include "vocabulary/html5_entities.h"
 
 namespace ordane {
 
@@ -103,7 +104,12 @@ struct LexerDocument : DiagnosticsDocument {
 // caller's LexMode (the attribute scanner passes mode_ignore_whitespace): in
 // mode_preformatted a non-breaking space becomes a space. Needs doc.lexer,
 // doc.buffer and doc.current_input; does nothing without them.
-void parse_char_ref(LexerDocument& doc, LexMode mode);
+//
+// Read with the HTML5 vocabulary, a name is one of HTML5's references,
+// matched by its rules (a legacy name without its semicolon, a name left as
+// text in an attribute value, the place says which), and a numeric
+// reference needs no semicolon.
+void parse_char_ref(LexerDocument& doc, LexMode mode, ReferencePlace place = ReferencePlace::text);
 
 // ---- Tokenizer -----------------------------------------------------------------
 // All of these read doc.current_input and write doc.buffer; without the

@@ -19,6 +19,20 @@ namespace ordane {
 
 static bool has_tag(const Node* node, int tag_id) { return node && node->tag && node->tag->id == tag_id; }
 
+// HTML5 elements that mean something empty: what a script or the browser
+// fills (a canvas, an output, the chosen option's copy), media and
+// embedded content, a template's fragment, custom elements.
+static bool html5_means_something_empty(int tag_id) {
+  switch (tag_id) {
+    case tag_audio: case tag_canvas: case tag_datalist: case tag_math: case tag_meter: case tag_output:
+    case tag_progress: case tag_selectedcontent: case tag_slot: case tag_svg: case tag_template: case tag_video:
+    case tag_custom:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool can_prune(ParserDocument& doc, const Node* node) {
   if (!node) return false;
   if (is_text(node)) return true;
@@ -32,6 +46,7 @@ bool can_prune(ParserDocument& doc, const Node* node) {
   if (tag->id == tag_applet || tag->id == tag_object) return false;
   if (tag->id == tag_script && find_attribute(*node, attribute_src)) return false;
   if (tag->id == tag_title || tag->id == tag_iframe || tag->id == tag_textarea) return false;
+  if (html5_means_something_empty(tag->id)) return false;
   if (find_attribute(*node, attribute_id) || find_attribute(*node, attribute_name) ||
       find_attribute(*node, attribute_datafld))
     return false;
@@ -47,7 +62,7 @@ bool can_prune(ParserDocument& doc, const Node* node) {
 // ---- Renaming --------------------------------------------------------------
 
 void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool unexpected) {
-  const TagSpec* tag = tag_by_id(tag_id);
+  const TagSpec* tag = tag_for_id(doc, tag_id);
   assert(tag && "retag_node: no such built-in tag");
   if (!tag) return;
   // The message names the new element as a node would read; a short-lived

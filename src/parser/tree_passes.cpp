@@ -16,8 +16,10 @@ void check_all_attributes(ParserDocument& doc) {
 }
 
 void replace_obsolete_elements(ParserDocument& doc) {
+  // HTML5 made menu a list of its own again.
+  const bool menu_stays = html5_vocabulary(doc);
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
-    if (tag_is(node, tag_dir) || tag_is(node, tag_menu))
+    if (tag_is(node, tag_dir) || (tag_is(node, tag_menu) && !menu_stays))
       retag_node(doc, *node, tag_ul, true, false);
     else if (tag_is(node, tag_xmp) || tag_is(node, tag_listing) || tag_is(node, tag_plaintext))
       retag_node(doc, *node, tag_pre, true, false);
