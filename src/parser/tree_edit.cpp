@@ -9,6 +9,7 @@
 #include <cassert>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "vocabulary/vocabulary.h"
@@ -33,12 +34,36 @@ static bool html5_means_something_empty(int tag_id) {
   }
 }
 
+// Whether the attribute is one that scripts and style sheets find an element
+// by, or one this vocabulary does not know and so cannot judge: carrying one,
+// an empty element is an icon, a mount point or a hook, not debris. Server
+// code written where an attribute stands is not an attribute.
+static bool is_hook_attribute(const Attribute& attribute) {
+  if (attribute.asp || attribute.php) return false;
+  if (!attribute.spec) return true;
+  const std::string_view name = attribute.name;
+  for (const std::string_view hook : {"id", "class", "style", "role", "title"})
+    if (equals_nocase(name, hook)) return true;
+  for (const std::string_view prefix : {"aria-", "data-"})
+    if (name.size() > prefix.size() && starts_with_nocase(name, prefix)) return true;
+  return false;
+}
+
+static bool has_hook_attribute(const Node& node) {
+  for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
+    if (is_hook_attribute(*attribute)) return true;
+  return false;
+}
+
 bool can_prune(ParserDocument& doc, const Node* node) {
   if (!node) return false;
   if (is_text(node)) return true;
   if (node->content) return false;
   const TagSpec* tag = node->tag;
   if (!tag) return false;
+  // Without drop-empty-elements only paragraphs go, as drop-empty-paras says.
+  if (tag->id != tag_p && !option_get_bool(doc, option_drop_empty_elements)) return false;
+  if (html5_vocabulary(doc) && has_hook_attribute(*node)) return false;
   if ((tag->model & model_block) && node->attributes) return false;
   if (tag->id == tag_a && node->attributes) return false;
   if (tag->id == tag_p && !option_get_bool(doc, option_drop_empty_paras)) return false;

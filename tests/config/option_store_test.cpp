@@ -31,13 +31,13 @@ TEST(OptionTableTest, OnlyTheTwoInternalRowsLackAParser) {
   EXPECT_EQ(internal, "unknown! doctype-mode ");
 }
 
-TEST_F(OptionStoreTest, IterationVisitsIdsOneTo84) {
+TEST_F(OptionStoreTest, IterationVisitsIdsOneTo85) {
   std::vector<std::string_view> names;
   for (int cursor = option_first(doc()); cursor;) names.push_back(option_next(doc(), cursor)->name);
-  ASSERT_EQ(names.size(), 84u);
+  ASSERT_EQ(names.size(), 85u);
   EXPECT_EQ(names.front(), "indent-spaces");
-  EXPECT_EQ(names.back(), "html5");
-  EXPECT_EQ(listed_options().size(), 84u);
+  EXPECT_EQ(names.back(), "drop-empty-elements");
+  EXPECT_EQ(listed_options().size(), 85u);
   EXPECT_EQ(listed_options().front().name, "indent-spaces");
   for (int bad : {0, option_count, -3}) {
     int cursor = bad;
