@@ -177,7 +177,8 @@ std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, 
     break;
   }
 
-  const bool xml = option_get_bool(doc, option_input_xml);
+  // XML input and the attributes inside svg and math keep their case.
+  const bool xml = option_get_bool(doc, option_input_xml) || doc.lexer->foreign != namespace_html;
   const std::size_t start = buffer.text.size();
   int last = 0;
   for (;;) {

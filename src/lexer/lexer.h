@@ -80,6 +80,19 @@ struct Lexer {
   // The rest of the input is read as text: a less-than sign starts nothing.
   bool rest_is_text = false;
   std::vector<RawForecast> raw_forecasts;  // one per container name at most
+  // The namespace of the svg or math content being read, set by its parser:
+  // there tag and attribute names keep their case (SVG's and MathML's own
+  // spelling where they have one), a tag is bound to the foreign row, and
+  // only the breakout tags are read as HTML.
+  ForeignNamespace foreign = namespace_html;
+  // The elements inside svg or math whose content is HTML and is being read,
+  // innermost last: read as HTML, the end tag of the innermost is bound to
+  // its row again.
+  struct HtmlPoint {
+    std::string name;
+    const TagSpec* tag;
+  };
+  std::vector<HtmlPoint> html_points;
 };
 
 // ---- The Document as the tokenizer sees it ------------------------------------

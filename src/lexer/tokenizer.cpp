@@ -403,7 +403,8 @@ int parse_tag_name(LexerDocument& doc) {
   TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
   std::string& text = buffer.text;
-  if (option_get_bool(doc, option_input_xml)) {
+  // XML input and the names inside svg and math keep their case.
+  if (option_get_bool(doc, option_input_xml) || doc.lexer->foreign != namespace_html) {
     int c = input.next_char();
     for (; c >= 0 && is_xml_name_char(static_cast<std::uint32_t>(c)); c = input.next_char()) store(buffer, c);
     buffer.token_end = text_length(buffer);
@@ -428,6 +429,75 @@ static std::string_view tag_name_read(const TextBuffer& buffer) {
   return std::string_view(buffer.text).substr(buffer.token_start, buffer.token_end - buffer.token_start);
 }
 
+// ---- Tags inside svg and math ------------------------------------------------
+
+static std::string lower_copy(std::string_view name) {
+  std::string lower(name);
+  lower_in_place(lower);
+  return lower;
+}
+
+// A tag inside svg or math: named as SVG or MathML spell the name, else as
+// written, and bound to the foreign row.
+static void bind_foreign_tag(Node& tag, ForeignNamespace space) {
+  const std::string_view spelling = foreign_element_spelling(space, tag.element);
+  if (!spelling.empty()) tag.element = spelling;
+  tag.tag = &foreign_element_tag(space, tag.element);
+}
+
+// A tag that ends foreign content, read as HTML after all.
+static void bind_as_html(LexerDocument& doc, Node& tag) {
+  tag.element = lower_copy(tag.element);
+  bind_tag(doc, tag);
+}
+
+// An end tag inside svg or math is foreign, but for </br> and </p>, which
+// are HTML's. An end tag read as HTML that names the innermost element of
+// svg or math whose content is being read as HTML is bound to its row, so
+// it ends that content.
+static void bind_end_tag_in_foreign(LexerDocument& doc, Lexer& lexer, Node& tag) {
+  if (lexer.foreign != namespace_html) {
+    if (equals_nocase(tag.element, "br") || equals_nocase(tag.element, "p"))
+      bind_as_html(doc, tag);
+    else
+      bind_foreign_tag(tag, lexer.foreign);
+    return;
+  }
+  if (lexer.html_points.empty() || !equals_nocase(tag.element, lexer.html_points.back().name)) return;
+  tag.tag = lexer.html_points.back().tag;
+}
+
+// The name and attributes of a start tag inside svg or math take the
+// spelling SVG and MathML give them.
+static void respell_foreign_attributes(Node& tag, ForeignNamespace space) {
+  for (Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
+    if (attribute->name.empty()) continue;
+    const std::string_view spelling = foreign_attribute_spelling(space, attribute->name);
+    if (!spelling.empty()) attribute->name = spelling;
+  }
+}
+
+// A font with a color, face or size attribute ends foreign content.
+static bool is_font_breakout(const Node& tag) {
+  if (!equals_nocase(tag.element, "font")) return false;
+  for (const Attribute* attribute = tag.attributes; attribute; attribute = attribute->next)
+    if (equals_nocase(attribute->name, "color") || equals_nocase(attribute->name, "face") ||
+        equals_nocase(attribute->name, "size"))
+      return true;
+  return false;
+}
+
+// The namespace an svg or math element read as HTML opens.
+static ForeignNamespace root_space_of(const Node& tag) {
+  if (!tag.tag || tag.tag->content != content_foreign) return namespace_html;
+  return tag.tag->id == tag_math ? namespace_mathml : namespace_svg;
+}
+
+static void lower_attribute_names(Node& tag) {
+  for (Attribute* attribute = tag.attributes; attribute; attribute = attribute->next)
+    if (!attribute->name.empty()) attribute->name = lower_copy(attribute->name);
+}
+
 static Step lex_in_end_tag(Reader& r) {
   TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
@@ -438,6 +508,7 @@ static Step lex_in_end_tag(Reader& r) {
   input.set_column(input.column() + 2);
   int c = parse_tag_name(r.doc);
   Node* tag = new_tag_node(r.doc, node_end_tag, tag_name_read(buffer));
+  bind_end_tag_in_foreign(r.doc, r.lexer, *tag);
   cut_buffer(buffer, buffer.token_start);
   buffer.token_end = buffer.token_start;
   if (c == '>') return finish_markup(r, tag);
@@ -580,22 +651,46 @@ static Step lex_in_start_tag(Reader& r) {
   buffer.token_start = buffer_size(buffer);
   store(buffer, letter);
   const int c = parse_tag_name(doc);
+  // Inside svg or math a breakout tag ends the foreign content: from its
+  // name on it is read as HTML.
+  if (lexer.foreign != namespace_html && is_foreign_breakout(tag_name_read(buffer))) {
+    lexer.foreign = namespace_html;
+    for (std::size_t i = buffer.token_start; i < buffer.token_end; ++i)
+      buffer.text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(buffer.text[i])));
+  }
+  const ForeignNamespace space = lexer.foreign;
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(buffer));
+  if (space != namespace_html) bind_foreign_tag(*tag, space);
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
     // The character that ended the name is used up, whatever it is (a
     // stray quote or equals sign goes silently), except a slash, which may
     // be the start of an empty-element ending.
     if (c == '/') input.push_back(c);
+    // The attributes of svg and math are SVG's and MathML's already.
+    const ForeignNamespace attribute_space = space != namespace_html ? space : root_space_of(*tag);
+    lexer.foreign = attribute_space;
     bool is_empty = false;
     tag->attributes = parse_attributes(doc, is_empty);
+    lexer.foreign = space;
     if (is_empty) tag->type = node_start_end_tag;
+    if (space == namespace_html && attribute_space != namespace_html) respell_foreign_attributes(*tag, attribute_space);
   }
   const std::uint32_t keep = std::max(buffer.token_start, server_code_end(*tag));
   cut_buffer(buffer, keep);
   buffer.token_start = buffer.token_end = std::min(buffer.token_start, keep);
   skip_newline_after_tag(r, *tag);
   lexer.state = lex_content;
+  if (space != namespace_html) {
+    if (!is_font_breakout(*tag)) {
+      respell_foreign_attributes(*tag, space);
+      dedupe_attributes(doc, *tag);
+      return finish(tag);
+    }
+    lexer.foreign = namespace_html;
+    lower_attribute_names(*tag);
+    bind_as_html(doc, *tag);
+  }
   if (!tag->tag) {
     report_tag_error(doc, nullptr, tag, msg_not_recognized);
     dedupe_attributes(doc, *tag);

@@ -25,6 +25,17 @@ bool content_indented(const PrinterDocument& doc, const Node& node) {
   const int indent = doc.printer.options.indent;
   if (indent == value_no || has_tag_id(&node, tag_textarea)) return false;
   const std::uint32_t model = model_of(&node);
+  // svg and math are indented as blocks when they hold elements that are no
+  // text; the text elements inside them and MathML's tokens are not.
+  if (model & model_foreign) {
+    if (node.tag->content != content_foreign) {
+      if (model & model_inline) return false;
+    } else {
+      for (const Node* child = node.content; child; child = child->next)
+        if (child->tag && !(model_of(child) & model_inline)) return true;
+      return false;
+    }
+  }
   if (indent == value_auto) {
     if (node.content && (model & model_no_indent)) {
       for (const Node* child = node.content; child; child = child->next)
@@ -132,7 +143,9 @@ void print_start_tag(PrinterDocument& doc, std::uint32_t mode, int indent, Node&
   if (node.type == node_end_tag) line_put(doc.printer, '/');
   line_put_text(doc, node.element, o.uppercase_tags);
   print_attributes(doc, indent, node);
-  if ((o.output_xml || o.output_xhtml) && (node.type == node_start_end_tag || (model & model_empty)))
+  // An empty element of svg or math is self-closed in HTML too.
+  if ((o.output_xml || o.output_xhtml || is_foreign_row(node.tag)) &&
+      (node.type == node_start_end_tag || (model & model_empty)))
     line_put_string(doc.printer, " /");
   line_put(doc.printer, '>');
   if (mode & mode_pre) return;

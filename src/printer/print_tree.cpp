@@ -57,6 +57,12 @@ static void print_empty_element(PrinterDocument& doc, std::uint32_t mode, int in
     flush_line(doc, indent);
   if (has_tag_id(&node, tag_hr) && o.vertical_space && !is_first_child(node)) flush_line(doc, indent);
   print_start_tag(doc, mode, indent, node);
+  // An empty element of svg or math that is no text ends its line as a
+  // block would.
+  if (is_foreign_row(node.tag) && !is_inline_node(&node)) {
+    if (o.indent == value_no) flush_line(doc, indent);
+    return;
+  }
   if (!node.next) return;
   if (has_tag_id(&node, tag_param) || has_tag_id(&node, tag_area)) {
     flush_pending_line(doc, indent);
@@ -285,7 +291,9 @@ static void leave_block(PrinterDocument& doc, const PrintFrame& frame) {
 static void enter_element(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
   const std::uint32_t model = model_of(&node);
-  if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml && !node.tag)) {
+  if (is_foreign_row(node.tag) && !node.content) node.type = node_start_end_tag;
+  if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml && !node.tag) ||
+      (node.type == node_start_end_tag && is_foreign_row(node.tag))) {
     print_empty_element(doc, mode, indent, node);
     return;
   }

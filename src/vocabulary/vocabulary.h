@@ -653,6 +653,7 @@ enum ContentModel : std::uint32_t {
   model_no_indent = 0x40000,  // indented only when holding block content
   model_new = 0x100000,       // declared through a new-*-tags option
   model_omit_start = 0x200000,// start tag may be omitted
+  model_foreign = 0x400000,   // svg, math and the elements inside them
 };
 
 // An attribute an element may carry and the versions that allow it there.
@@ -686,6 +687,7 @@ enum ContentKind : std::uint8_t {
   content_select,
   content_option_group,
   content_template,         // a fragment kept as written (HTML5 template)
+  content_foreign,          // svg and math: the foreign content below them
 };
 
 // The check that runs after an element's attributes are scanned, checking
@@ -811,6 +813,49 @@ void constrain_versions_by_value(VocabularyDocument& doc, std::uint32_t versions
 std::span<const TagSpec> builtin_tags();
 // The row every element of XML input is bound to.
 const TagSpec& xml_element_tag();
+
+// ---- Foreign content --------------------------------------------------------------
+// In a document read with the HTML5 vocabulary an svg or math element holds
+// SVG or MathML, whose names are case-sensitive and whose elements the HTML
+// rules do not repair.
+
+enum ForeignNamespace : std::uint8_t { namespace_html, namespace_svg, namespace_mathml };
+
+// The namespace name XML gives the namespace ("http://www.w3.org/2000/svg").
+std::string_view namespace_uri(ForeignNamespace space);
+inline constexpr std::string_view xlink_namespace_uri = "http://www.w3.org/1999/xlink";
+
+// The row of an element of that name inside svg or math, except those whose
+// content is HTML: no parser of its own (the foreign-content parser reads
+// it); inline for the elements whose text stays on the line.
+const TagSpec& foreign_element_tag(ForeignNamespace space, std::string_view name);
+// The row of an element inside svg or math whose content is HTML
+// (foreignObject, desc and title in SVG; annotation-xml for HTML and the
+// token elements in MathML): its content is parsed as a block's, within a
+// frame of the inline stack of its own.
+const TagSpec& foreign_html_tag(ForeignNamespace space, std::string_view name);
+// A row of the elements inside svg or math (not svg and math themselves).
+inline bool is_foreign_row(const TagSpec* tag) {
+  return tag && (tag->model & model_foreign) && tag->content != content_foreign;
+}
+// The row of an element read into the foreign tree as such, by the parser of svg and math.
+inline bool is_foreign_element_row(const TagSpec* tag) { return is_foreign_row(tag) && tag->content == content_none; }
+
+// The spelling of an element or attribute name of the namespace as the
+// foreign vocabulary has it ("foreignObject" for "FOREIGNOBJECT" in SVG,
+// "xlink:href" for "XLink:Href" anywhere), compared without ASCII case;
+// empty when the tables do not know the name.
+std::string_view foreign_element_spelling(ForeignNamespace space, std::string_view name);
+std::string_view foreign_attribute_spelling(ForeignNamespace space, std::string_view name);
+// A start tag of that name (any case) ends foreign content and is read as
+// HTML (font only with a color, face or size attribute: not here).
+bool is_foreign_breakout(std::string_view name);
+// An element of the namespace whose content is HTML by its name alone
+// (annotation-xml depends on its encoding attribute: not here).
+bool is_foreign_html_point(ForeignNamespace space, std::string_view name);
+// An element whose text stays on the line when printed: svg text, tspan and
+// textPath, and MathML's token elements.
+bool is_foreign_inline_text(ForeignNamespace space, std::string_view name);
 
 // The built-in row of that exact (case-sensitive) name, else the declared
 // tag; null when neither exists or the name is empty. A document read with
