@@ -191,7 +191,63 @@ struct WellFormedWalk {
   Node* root_element;   // where undeclared prefixes get their declarations
   bool keep_controls;   // ISO-2022 output, whose escapes are its encoding
   PrefixScope scope;
+  // The svg or math whose subtree has been looked through for xlink
+  // attributes, and the node after that subtree (null: the end).
+  const Node* scanned_foreign = nullptr;
+  const Node* scanned_foreign_end = nullptr;
 };
+
+// ---- svg and math ----------------------------------------------------------------
+
+// The namespace an element starts in XML output: svg and math (and an svg
+// in MathML's annotation-xml) their own, an HTML element inside an element
+// of svg or math that holds HTML the XHTML one again.
+std::optional<ForeignNamespace> namespace_started_by(const Node& element) {
+  if (!element.tag) return std::nullopt;
+  if (element.tag->content == content_foreign) return element.tag->id == tag_math ? namespace_mathml : namespace_svg;
+  const Node* parent = element.parent;
+  if (!parent || !is_foreign_row(parent->tag)) return std::nullopt;
+  if (is_foreign_row(element.tag))
+    return equals_nocase(element.element, "svg") && equals_nocase(parent->element, "annotation-xml")
+               ? std::optional<ForeignNamespace>(namespace_svg)
+               : std::nullopt;
+  if (!is_foreign_element_row(parent->tag)) return namespace_html;
+  return std::nullopt;
+}
+
+// The element's default namespace is declared, and is the right one.
+void declare_default_namespace(WellFormedWalk& walk, Node& element, ForeignNamespace space) {
+  const std::string_view uri = namespace_uri(space);
+  Attribute* xmlns = find_attribute_by_name(element, "xmlns");
+  if (!xmlns) {
+    add_attribute(walk.doc, element, "xmlns", uri);
+    return;
+  }
+  if (xmlns->value && *xmlns->value == uri) return;
+  report_attribute_error(walk.doc, element, xmlns, msg_invalid_attribute_value);
+  xmlns->value = std::string(uri);
+}
+
+bool uses_xlink(const Node& element) {
+  for (const Attribute* a = element.attributes; a; a = a->next)
+    if (prefix_of(a->name) == "xlink") return true;
+  return false;
+}
+
+// An svg or math whose subtree uses xlink attributes declares the prefix,
+// unless it is declared around it already. The subtree is looked through
+// once, for the outermost of nested ones.
+void declare_xlink_for(WellFormedWalk& walk, Node& top) {
+  if (walk.scanned_foreign) return;
+  walk.scanned_foreign = &top;
+  walk.scanned_foreign_end = next_after_subtree(&top, &walk.doc.root);
+  if (walk.scope.is_declared("xlink") || find_attribute_by_name(top, "xmlns:xlink")) return;
+  for (Node* node = &top; node && node != walk.scanned_foreign_end; node = next_in_document_order(node, walk.doc.root)) {
+    if (!is_element(node) || !uses_xlink(*node)) continue;
+    add_attribute(walk.doc, top, "xmlns:xlink", xlink_namespace_uri);
+    return;
+  }
+}
 
 void declare_prefix(WellFormedWalk& walk, const Node& user, std::string_view prefix) {
   if (prefix.empty() || is_reserved_prefix(prefix) || walk.scope.is_declared(prefix) || !walk.root_element) return;
@@ -247,6 +303,10 @@ void fix_element(WellFormedWalk& walk, Node& element) {
   }
   fix_element_name(walk, element);
   fix_attributes(walk, element);
+  if (const std::optional<ForeignNamespace> space = namespace_started_by(element)) {
+    declare_default_namespace(walk, element, *space);
+    if (*space != namespace_html) declare_xlink_for(walk, element);
+  }
   walk.scope.enter(element);
   declare_prefix(walk, element, prefix_of(element.element));
   for (const Attribute* a = element.attributes; a; a = a->next) declare_prefix(walk, element, prefix_of(a->name));
@@ -391,6 +451,7 @@ void make_well_formed_xml(CleanDocument& doc) {
   move_declaration_to_start(doc);
   bool doctype_seen = false;
   for (Node* node = doc.root.content; node;) {
+    if (node == walk.scanned_foreign_end) walk.scanned_foreign = nullptr;
     if (is_misplaced_prolog_node(doc, *node, walk.root_element, doctype_seen)) {
       Node* next = next_after_subtree(node, &doc.root);
       report_tag_warning(doc, nullptr, node, msg_discarding_unexpected);
