@@ -150,8 +150,8 @@ void make_comment(TextBuffer& buffer, Node& node, std::string_view text) {
 // deep tree costs one small entry per level.
 class PrefixScope {
  public:
-  // Leaves the elements that are not ancestors of node, then enters node.
-  void enter(const Node& node) {
+  // Leaves the elements that are not the parent or an ancestor of node.
+  void leave_to_parent(const Node& node) {
     while (!open_.empty() && open_.back().element != node.parent) {
       for (std::size_t i = 0; i < open_.back().declared; ++i) {
         --declared_[names_.back()];
@@ -159,6 +159,10 @@ class PrefixScope {
       }
       open_.pop_back();
     }
+  }
+  // Leaves the elements that are not ancestors of node, then enters node.
+  void enter(const Node& node) {
+    leave_to_parent(node);
     std::size_t declared = 0;
     for (const Attribute* a = node.attributes; a; a = a->next) {
       if (prefix_of(a->name) != "xmlns") continue;
@@ -241,6 +245,7 @@ void declare_xlink_for(WellFormedWalk& walk, Node& top) {
   if (walk.scanned_foreign) return;
   walk.scanned_foreign = &top;
   walk.scanned_foreign_end = next_after_subtree(&top, &walk.doc.root);
+  walk.scope.leave_to_parent(top);
   if (walk.scope.is_declared("xlink") || find_attribute_by_name(top, "xmlns:xlink")) return;
   for (Node* node = &top; node && node != walk.scanned_foreign_end; node = next_in_document_order(node, walk.doc.root)) {
     if (!is_element(node) || !uses_xlink(*node)) continue;

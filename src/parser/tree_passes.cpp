@@ -10,7 +10,9 @@ namespace ordane {
 
 void check_all_attributes(ParserDocument& doc) {
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
-    if (!is_element(node)) continue;
+    // The attributes of svg, math and the elements inside them are SVG's
+    // and MathML's, which the HTML tables do not describe.
+    if (!is_element(node) || (model_of(node) & model_foreign)) continue;
     check_element(doc, *node);
   }
 }
