@@ -91,6 +91,7 @@ struct Lexer {
   struct HtmlPoint {
     std::string name;
     const TagSpec* tag;
+    ForeignNamespace space;   // the element's own
   };
   std::vector<HtmlPoint> html_points;
 };

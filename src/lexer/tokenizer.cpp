@@ -477,6 +477,17 @@ static void respell_foreign_attributes(Node& tag, ForeignNamespace space) {
   }
 }
 
+// The namespace of a start tag: the one being read, but mglyph and
+// malignmark among the HTML of a MathML token element stay MathML.
+static ForeignNamespace tag_space(const Lexer& lexer, std::string_view name) {
+  if (lexer.foreign != namespace_html || lexer.html_points.empty()) return lexer.foreign;
+  const Lexer::HtmlPoint& point = lexer.html_points.back();
+  if (point.space == namespace_mathml && is_foreign_inline_text(namespace_mathml, point.name) &&
+      is_mathml_among_html(name))
+    return namespace_mathml;
+  return namespace_html;
+}
+
 // A font with a color, face or size attribute ends foreign content.
 static bool is_font_breakout(const Node& tag) {
   if (!equals_nocase(tag.element, "font")) return false;
@@ -658,7 +669,7 @@ static Step lex_in_start_tag(Reader& r) {
     for (std::size_t i = buffer.token_start; i < buffer.token_end; ++i)
       buffer.text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(buffer.text[i])));
   }
-  const ForeignNamespace space = lexer.foreign;
+  const ForeignNamespace space = tag_space(lexer, tag_name_read(buffer));
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(buffer));
   if (space != namespace_html) bind_foreign_tag(*tag, space);
   lexer.token = tag;  // attribute messages name the tag being read
@@ -669,10 +680,11 @@ static Step lex_in_start_tag(Reader& r) {
     if (c == '/') input.push_back(c);
     // The attributes of svg and math are SVG's and MathML's already.
     const ForeignNamespace attribute_space = space != namespace_html ? space : root_space_of(*tag);
+    const ForeignNamespace reading = lexer.foreign;
     lexer.foreign = attribute_space;
     bool is_empty = false;
     tag->attributes = parse_attributes(doc, is_empty);
-    lexer.foreign = space;
+    lexer.foreign = reading;
     if (is_empty) tag->type = node_start_end_tag;
     if (space == namespace_html && attribute_space != namespace_html) respell_foreign_attributes(*tag, attribute_space);
   }

@@ -61,14 +61,21 @@ ForeignNamespace child_space(const OpenForeign& parent, const Node& child) {
 
 // White space between elements means nothing in SVG and MathML outside the
 // elements that hold text, and is not kept there.
-bool keeps_blank_text(const OpenForeign& open) { return is_foreign_inline_text(open.space, open.element->element); }
+bool keeps_blank_text(const OpenForeign& open) {
+  return open.element->tag->content == content_preformatted || is_foreign_inline_text(open.space, open.element->element);
+}
+
+// svg script and style keep their white space.
+LexMode reading_mode(const OpenForeign& open) {
+  return open.element->tag->content == content_preformatted ? mode_preformatted : mode_mixed_content;
+}
 
 // Reads the HTML content of an element of svg or math; its end tag, read as
 // HTML, is bound to the element's row again (see the lexer's html_points).
 void parse_html_point(ParserDocument& doc, ForeignReading& reading, Node& element, ForeignNamespace space) {
   Lexer& lexer = lexer_of(doc);
   element.tag = &foreign_html_tag(space, element.element);
-  lexer.html_points.push_back({std::string(element.element), element.tag});
+  lexer.html_points.push_back({std::string(element.element), element.tag, space});
   reading.read_in(namespace_html);
   hand_to_parser(doc, element, mode_ignore_whitespace);
   if (!lexer.html_points.empty()) lexer.html_points.pop_back();
@@ -131,7 +138,7 @@ void parse_foreign_content(ParserDocument& doc, Node& root, LexMode) {
   while (!open.empty()) {
     const OpenForeign current = open.back();
     reading.read_in(current.space);
-    Node* token = next_token(doc, mode_mixed_content);
+    Node* token = next_token(doc, reading_mode(current));
     if (!token) {
       report_tag_warning(doc, &root, nullptr, msg_missing_end_tag);
       return;

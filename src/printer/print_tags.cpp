@@ -135,13 +135,17 @@ bool preceded_by_space(const PrinterDocument& doc, const Node* node, bool empty)
 
 // ---- Start and end tags ----------------------------------------------------------
 
+// The names of svg, math and the elements inside them are case-sensitive:
+// uppercase-tags and uppercase-attributes leave them as they are.
+static bool keeps_name_case(const Node& node) { return model_of(&node) & model_foreign; }
+
 void print_start_tag(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
   const std::uint32_t model = model_of(&node);
   line_put(doc.printer, '<');
   if (node.type == node_end_tag) line_put(doc.printer, '/');
-  line_put_text(doc, node.element, o.uppercase_tags);
+  line_put_text(doc, node.element, o.uppercase_tags && !keeps_name_case(node));
   print_attributes(doc, indent, node);
   // An empty element of svg or math is self-closed in HTML too.
   if ((o.output_xml || o.output_xhtml || is_foreign_row(node.tag)) &&
@@ -169,7 +173,7 @@ void print_start_tag(PrinterDocument& doc, std::uint32_t mode, int indent, Node&
 
 void print_end_tag(PrinterDocument& doc, const Node& node) {
   line_put_string(doc.printer, "</");
-  line_put_text(doc, node.element, doc.printer.options.uppercase_tags);
+  line_put_text(doc, node.element, doc.printer.options.uppercase_tags && !keeps_name_case(node));
   line_put(doc.printer, '>');
 }
 
@@ -218,7 +222,7 @@ void print_attribute(PrinterDocument& doc, int indent, const Node& node, const A
   } else if (state.line_length > 0) {
     line_put(doc.printer, ' ');
   }
-  line_put_text(doc, attribute.name, o.uppercase_attributes);
+  line_put_text(doc, attribute.name, o.uppercase_attributes && !keeps_name_case(node));
   if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
   if (attribute.value) {
     print_attribute_value(doc, indent, *attribute.value, attribute.delimiter, wrap, is_event_attribute(attribute));

@@ -14,6 +14,10 @@ namespace ordane {
 namespace {
 
 constexpr TagSpec foreign_element_spec{tag_unknown, {}, version_html5, {}, model_foreign, content_none, element_check_none};
+// svg script and style keep their white space, as a script or style sheet
+// needs it.
+constexpr TagSpec foreign_text_spec{tag_unknown, {}, version_html5, {}, model_foreign, content_preformatted,
+                                    element_check_none};
 // The text of svg text, tspan and textPath is written on the line.
 constexpr TagSpec foreign_inline_spec{tag_unknown, {}, version_html5, {}, model_foreign | model_inline, content_none,
                                       element_check_none};
@@ -170,6 +174,10 @@ constexpr std::string_view mathml_html_names[] = {"mi", "mo", "mn", "ms", "mtext
 
 // The elements whose text is written on the line, as in a paragraph.
 constexpr std::string_view svg_inline_text_names[] = {"text", "tspan", "textPath"};
+// MathML's token elements, and the two MathML elements that may stand among
+// the HTML inside them.
+constexpr std::string_view mathml_inline_names[] = {"mi", "mo", "mn", "ms", "mtext", "mglyph", "malignmark"};
+constexpr std::string_view svg_text_names[] = {"script", "style"};
 // clang-format on
 
 bool is_one_of(std::span<const std::string_view> names, std::string_view name) {
@@ -230,6 +238,7 @@ std::string_view namespace_uri(ForeignNamespace space) {
 }
 
 const TagSpec& foreign_element_tag(ForeignNamespace space, std::string_view name) {
+  if (space == namespace_svg && is_one_of(svg_text_names, name)) return foreign_text_spec;
   return is_foreign_inline_text(space, name) ? foreign_inline_spec : foreign_element_spec;
 }
 const TagSpec& foreign_html_tag(ForeignNamespace space, std::string_view name) {
@@ -272,9 +281,11 @@ bool is_foreign_inline_text(ForeignNamespace space, std::string_view name) {
   switch (space) {
     case namespace_html: return false;
     case namespace_svg: return is_one_of(svg_inline_text_names, name);
-    case namespace_mathml: return is_one_of(mathml_html_names, name);
+    case namespace_mathml: return is_one_of(mathml_inline_names, name);
   }
   return false;
 }
+
+bool is_mathml_among_html(std::string_view name) { return equals_nocase(name, "mglyph") || equals_nocase(name, "malignmark"); }
 
 }  // namespace ordane

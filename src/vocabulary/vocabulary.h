@@ -827,7 +827,8 @@ inline constexpr std::string_view xlink_namespace_uri = "http://www.w3.org/1999/
 
 // The row of an element of that name inside svg or math, except those whose
 // content is HTML: no parser of its own (the foreign-content parser reads
-// it); inline for the elements whose text stays on the line.
+// it); inline for the elements whose text stays on the line, preformatted
+// for svg script and style.
 const TagSpec& foreign_element_tag(ForeignNamespace space, std::string_view name);
 // The row of an element inside svg or math whose content is HTML
 // (foreignObject, desc and title in SVG; annotation-xml for HTML and the
@@ -838,8 +839,9 @@ const TagSpec& foreign_html_tag(ForeignNamespace space, std::string_view name);
 inline bool is_foreign_row(const TagSpec* tag) {
   return tag && (tag->model & model_foreign) && tag->content != content_foreign;
 }
-// The row of an element read into the foreign tree as such, by the parser of svg and math.
-inline bool is_foreign_element_row(const TagSpec* tag) { return is_foreign_row(tag) && tag->content == content_none; }
+// A row of an element inside svg or math whose content is SVG or MathML
+// (not HTML).
+inline bool is_foreign_element_row(const TagSpec* tag) { return is_foreign_row(tag) && tag->content != content_block; }
 
 // The spelling of an element or attribute name of the namespace as the
 // foreign vocabulary has it ("foreignObject" for "FOREIGNOBJECT" in SVG,
@@ -854,8 +856,10 @@ bool is_foreign_breakout(std::string_view name);
 // (annotation-xml depends on its encoding attribute: not here).
 bool is_foreign_html_point(ForeignNamespace space, std::string_view name);
 // An element whose text stays on the line when printed: svg text, tspan and
-// textPath, and MathML's token elements.
+// textPath, and MathML's token elements (with mglyph and malignmark).
 bool is_foreign_inline_text(ForeignNamespace space, std::string_view name);
+// mglyph and malignmark, which stay MathML among the HTML of a token element.
+bool is_mathml_among_html(std::string_view name);
 
 // The built-in row of that exact (case-sensitive) name, else the declared
 // tag; null when neither exists or the name is empty. A document read with
