@@ -186,6 +186,13 @@ bool is_one_of(std::span<const std::string_view> names, std::string_view name) {
   return false;
 }
 
+// The name is in the list of its namespace.
+bool in_names_of(ForeignNamespace space, std::span<const std::string_view> svg, std::span<const std::string_view> mathml,
+                 std::string_view name) {
+  if (space == namespace_svg) return is_one_of(svg, name);
+  return space == namespace_mathml && is_one_of(mathml, name);
+}
+
 template <std::size_t N>
 consteval bool keys_are_folded_spellings(const ForeignName (&rows)[N]) {
   for (const ForeignName& row : rows) {
@@ -269,21 +276,11 @@ std::string_view foreign_attribute_spelling(ForeignNamespace space, std::string_
 bool is_foreign_breakout(std::string_view name) { return is_one_of(breakout_names, name); }
 
 bool is_foreign_html_point(ForeignNamespace space, std::string_view name) {
-  switch (space) {
-    case namespace_html: return false;
-    case namespace_svg: return is_one_of(svg_html_names, name);
-    case namespace_mathml: return is_one_of(mathml_html_names, name);
-  }
-  return false;
+  return in_names_of(space, svg_html_names, mathml_html_names, name);
 }
 
 bool is_foreign_inline_text(ForeignNamespace space, std::string_view name) {
-  switch (space) {
-    case namespace_html: return false;
-    case namespace_svg: return is_one_of(svg_inline_text_names, name);
-    case namespace_mathml: return is_one_of(mathml_inline_names, name);
-  }
-  return false;
+  return in_names_of(space, svg_inline_text_names, mathml_inline_names, name);
 }
 
 bool is_mathml_among_html(std::string_view name) { return equals_nocase(name, "mglyph") || equals_nocase(name, "malignmark"); }
