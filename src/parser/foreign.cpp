@@ -65,6 +65,15 @@ bool keeps_blank_text(const OpenForeign& open) {
   return open.element->tag->content == content_preformatted || is_foreign_inline_text(open.space, open.element->element);
 }
 
+// Outside those elements the white space at the edges of a text goes too
+// (it may be all there is), so that the line breaks the printer puts
+// around markup there read back as nothing.
+void trim_white_edges(ParserDocument& doc, Node& text) {
+  const std::string& buffer = doc.buffer->text;
+  while (text.start < text.end && is_white(static_cast<unsigned char>(buffer[text.start]))) ++text.start;
+  while (text.start < text.end && is_white(static_cast<unsigned char>(buffer[text.end - 1]))) --text.end;
+}
+
 // svg script and style keep their white space.
 LexMode reading_mode(const OpenForeign& open) {
   return open.element->tag->content == content_preformatted ? mode_preformatted : mode_mixed_content;
@@ -144,7 +153,8 @@ void parse_foreign_content(ParserDocument& doc, Node& root, LexMode) {
       return;
     }
     if (is_text(token)) {
-      if (token->start < token->end && (keeps_blank_text(current) || !is_blank_text(*doc.buffer, token)))
+      if (!keeps_blank_text(current)) trim_white_edges(doc, *token);
+      if (token->start < token->end)
         append_child(*current.element, token);
       else
         free_node(doc, token);
