@@ -22,8 +22,15 @@ namespace {
 inline constexpr std::string_view xhtml_namespace = "http://www.w3.org/1999/xhtml";
 
 // Whether the version chosen for output allows the attribute on the node.
+// HTML5 judges by its own lists; a name there is a form field's, a frame's
+// or a map's own, never a second anchor, so none is copied from an id.
 bool allowed_in_output(CleanDocument& doc, const Node& node, int attribute_id) {
   const std::uint32_t chosen = doc.lexer ? doc.versions.chosen_version : 0;
+  if (chosen == version_html5) {
+    const AttributeSpec* spec = attribute_by_id(attribute_id);
+    return node.tag && spec && attribute_id != attribute_name &&
+           html5_attribute_use(*node.tag, spec, spec->name) == html5_attribute_allowed;
+  }
   return (tag_attribute_versions(&node, attribute_id) & chosen) != 0;
 }
 

@@ -258,6 +258,17 @@ bool link_holds_block(InlineParse& parse, const Node* token) {
   return block->tag->content != content_inline && block->tag->content != content_preformatted;
 }
 
+// White space in front of a block means nothing. Here it goes at once:
+// trimmed as an inline element's edge, it would move out in front of the
+// link instead.
+void drop_space_before_block(ParserDocument& doc, Node& element) {
+  Node* last = element.last;
+  if (!is_text(last)) return;
+  const std::string& text = doc.buffer->text;
+  while (last->end > last->start && is_white(static_cast<unsigned char>(text[last->end - 1]))) --last->end;
+  if (last->start >= last->end) discard_node(doc, last);
+}
+
 // The block is parsed inside the link; the link (and what is open below it)
 // is not re-opened inside the block, as it would be in a block after it.
 void parse_block_in_link(InlineParse& parse, Node* token) {
@@ -265,7 +276,7 @@ void parse_block_in_link(InlineParse& parse, Node* token) {
   std::size_t& frame_base = inline_frame_base(doc);
   const std::size_t saved = frame_base;
   frame_base = std::max(frame_base, std::min(parse.own_entries, inline_count(doc)));
-  trim_edge_spaces(doc, *parse.element);
+  drop_space_before_block(doc, *parse.element);
   append_and_parse(doc, *parse.element, token, mode_ignore_whitespace);
   frame_base = std::min(saved, inline_count(doc));
 }
