@@ -173,6 +173,7 @@ void check_html5_use(DiagnosticsDocument& doc, Node& node, Attribute& attribute)
 // The check of the attribute's value: HTML5's where it has its own.
 ValueCheck value_check_of(const DiagnosticsDocument& doc, const Node& node, const AttributeSpec& spec) {
   if (!html5_vocabulary(doc)) return spec.check;
+  if (node.tag && !html5_value_known(*node.tag, spec)) return value_check_none;
   const Html5ValueRule* rule = html5_value_rule(spec.id, tag_id_of(node));
   return rule ? rule->check : spec.check;
 }

@@ -246,12 +246,14 @@ Step ends_inline(InlineParse& parse, Node* token) {
 
 // ---- HTML5 ----------------------------------------------------------------------
 
-// In HTML5 a link may wrap flow content (<a href><div>...</div></a>), unless
-// it stands where only phrasing may (in a paragraph, a heading, pre); the
+// In HTML5 a link may wrap flow content (<a href><div>...</div></a>), and so
+// may a custom element, whose content is whatever its parent allows; unless
+// it stands where only phrasing may (in a paragraph, a heading, pre), the
 // block then stays inside it.
 bool link_holds_block(InlineParse& parse, const Node* token) {
   const Node& element = *parse.element;
-  if (!html5_vocabulary(parse.doc) || !tag_is(&element, tag_a) || !is_opening(token)) return false;
+  if (!html5_vocabulary(parse.doc) || !is_opening(token)) return false;
+  if (!tag_is(&element, tag_a) && !tag_is(&element, tag_custom)) return false;
   if (!has_model(token, model_block) || has_model(token, model_inline)) return false;
   const Node* block = containing_block(parse.element);
   if (!block || !block->tag) return true;
@@ -320,6 +322,10 @@ Step general_rules(InlineParse& parse, Node* token) {
     unget_token(doc);
     return step_leave;
   }
+  if (link_holds_block(parse, token)) {
+    parse_block_in_link(parse, token);
+    return step_next;
+  }
   if (has_model(token, model_inline) || (parse.model() & model_mixed)) {
     if (is_end(token)) {
       discard_token(doc, element, token);
@@ -332,10 +338,6 @@ Step general_rules(InlineParse& parse, Node* token) {
     if (token->implicit) report_tag_warning(doc, &element, token, msg_inserting_implicit);
     if (tag_is(token, tag_br)) trim_edge_spaces(doc, element);
     append_and_parse(doc, element, token, parse.mode);
-    return step_next;
-  }
-  if (link_holds_block(parse, token)) {
-    parse_block_in_link(parse, token);
     return step_next;
   }
   return ends_inline(parse, token);
