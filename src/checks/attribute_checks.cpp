@@ -290,12 +290,22 @@ void check_name(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   check_anchor(doc, node, attribute);
 }
 
+bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// HTML5 takes any id that is not empty and holds no space ("next()", "8531").
+bool is_html5_id(std::string_view value) {
+  if (value.empty()) return false;
+  for (const char c : value)
+    if (is_html_space(c)) return false;
+  return true;
+}
+
 void check_id(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!attribute.value) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  if (!is_valid_id(*attribute.value)) {
+  if (!(html5_vocabulary(doc) ? is_html5_id(*attribute.value) : is_valid_id(*attribute.value))) {
     const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value);
     report(doc, node, attribute, xml_name ? msg_xml_id_syntax : msg_invalid_attribute_value);
   }
@@ -489,8 +499,6 @@ void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 // ---- HTML5's value types -----------------------------------------------------------
 
 namespace {
-
-bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 std::size_t skip_digits(std::string_view text, std::size_t at) {
   while (at < text.size() && is_digit(static_cast<unsigned char>(text[at]))) ++at;
