@@ -260,6 +260,8 @@ void report_uri_faults(DiagnosticsDocument& doc, Node& node, Attribute& attribut
 
 void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!attribute.value) {
+    // In HTML5 an empty link (href="") is the document itself.
+    if (html5_vocabulary(doc) && attribute_id_of(attribute) == attribute_href) return;
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
