@@ -484,6 +484,12 @@ Html5AttributeUse html5_attribute_use(const TagSpec& tag, const AttributeSpec* s
   return html5_attribute_not_allowed;
 }
 
+bool html5_value_known(const TagSpec& tag, const AttributeSpec& spec) {
+  const Html5ElementRule& rule = html5_element_rule(tag.id);
+  if (!rule.any_attribute) return true;
+  return is_global(spec.id) || lists(rule.added, spec.id) || allowed_attribute_versions(tag, spec.id) != 0;
+}
+
 const Html5ValueRule* html5_value_rule(int attribute_id, int tag_id) {
   for (const Html5ValueRule& rule : value_rules)
     if (rule.attribute == attribute_id && (rule.tag == tag_unknown || rule.tag == tag_id)) return &rule;
