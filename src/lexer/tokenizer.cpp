@@ -467,8 +467,8 @@ static void bind_end_tag_in_foreign(LexerDocument& doc, Lexer& lexer, Node& tag)
   tag.tag = lexer.html_points.back().tag;
 }
 
-// The name and attributes of a start tag inside svg or math take the
-// spelling SVG and MathML give them.
+// The attributes of a start tag inside svg or math (or of svg and math)
+// take the spelling SVG and MathML give them.
 static void respell_foreign_attributes(Node& tag, ForeignNamespace space) {
   for (Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
     if (attribute->name.empty()) continue;

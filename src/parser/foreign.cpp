@@ -7,6 +7,7 @@
 // are kept on a list rather than on the call stack, so any depth of them is
 // safe.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/parse_support.h"
@@ -18,6 +19,40 @@ namespace {
 struct OpenForeign {
   Node* element;
   ForeignNamespace space;
+};
+
+// The open foreign elements, innermost last, with a count of them by name
+// (in lower case): an end tag that names none of them is known at once, so
+// stray end tags under deep nesting cost no search.
+class OpenElements {
+ public:
+  explicit OpenElements(OpenForeign root) { push(root); }
+  bool empty() const { return list_.empty(); }
+  std::size_t size() const { return list_.size(); }
+  const OpenForeign& back() const { return list_.back(); }
+  const OpenForeign& front() const { return list_.front(); }
+  const OpenForeign& operator[](std::size_t at) const { return list_[at]; }
+  void push(OpenForeign open) {
+    list_.push_back(open);
+    ++counts_[folded(open.element->element)];
+  }
+  void pop() {
+    --counts_[folded(list_.back().element->element)];
+    list_.pop_back();
+  }
+  bool holds(std::string_view name) const {
+    const auto found = counts_.find(folded(name));
+    return found != counts_.end() && found->second > 0;
+  }
+
+ private:
+  static std::string folded(std::string_view name) {
+    std::string key(name);
+    lower_in_place(key);
+    return key;
+  }
+  std::vector<OpenForeign> list_;
+  std::unordered_map<std::string, std::size_t> counts_;
 };
 
 // Sets the namespace the lexer reads in while the parser runs; the one
@@ -102,23 +137,24 @@ const TagSpec* enclosing_html_tag(ParserDocument& doc, const Node& root, const N
 
 // Closes the open elements down to index at; reports those it closes
 // without their end tag.
-void close_down_to(ParserDocument& doc, std::vector<OpenForeign>& open, std::size_t at, const Node* token) {
+void close_down_to(ParserDocument& doc, OpenElements& open, std::size_t at, const Node* token) {
   while (open.size() > at + 1) {
     report_tag_warning(doc, open.back().element, token, msg_missing_end_tag_before);
-    open.pop_back();
+    open.pop();
   }
   open.back().element->closed = true;
-  open.pop_back();
+  open.pop();
 }
 
 enum class Outcome { go_on, ended };
 
 // An end tag: closes what it names, or ends the foreign content when it
 // belongs to the HTML around it.
-Outcome foreign_end_tag(ParserDocument& doc, std::vector<OpenForeign>& open, Node* token) {
+Outcome foreign_end_tag(ParserDocument& doc, OpenElements& open, Node* token) {
   Node& root = *open.front().element;
-  for (std::size_t at = open.size(); at-- > 0;) {
-    if (!equals_nocase(open[at].element->element, token->element)) continue;
+  if (open.holds(token->element)) {
+    std::size_t at = open.size() - 1;
+    while (!equals_nocase(open[at].element->element, token->element)) --at;
     close_down_to(doc, open, at, token);
     free_node(doc, token);
     return open.empty() ? Outcome::ended : Outcome::go_on;
@@ -143,7 +179,7 @@ void parse_foreign_content(ParserDocument& doc, Node& root, LexMode) {
   if (!doc.lexer || root.type == node_start_end_tag) return;
   clear_reopen_cursor(doc);
   ForeignReading reading(lexer_of(doc));
-  std::vector<OpenForeign> open{{&root, tag_is(&root, tag_math) ? namespace_mathml : namespace_svg}};
+  OpenElements open({&root, tag_is(&root, tag_math) ? namespace_mathml : namespace_svg});
   while (!open.empty()) {
     const OpenForeign current = open.back();
     reading.read_in(current.space);
@@ -181,7 +217,7 @@ void parse_foreign_content(ParserDocument& doc, Node& root, LexMode) {
       parse_html_point(doc, reading, *token, current.space);
       continue;
     }
-    open.push_back({token, child_space(current, *token)});
+    open.push({token, child_space(current, *token)});
   }
 }
 

@@ -59,6 +59,15 @@ TEST_F(ForeignDeepTest, AMillionNestedSvgElementsParse) {
   }
 }
 
+// Each stray end tag is dropped without a search of the million open
+// elements; the ones that match close them.
+TEST_F(ForeignDeepTest, EndTagsUnderAMillionOpenElements) {
+  run("<p><svg>" + repeated("<g>", million) + repeated("</x>", million) + repeated("</G>", million) + "</svg>last");
+  EXPECT_TRUE(check_tree_links(doc.root));
+  EXPECT_TRUE(depth_and_text("last").second);
+  EXPECT_EQ(depth_and_text("last").first, million + 3) << "the g elements stay nested below body, p and svg";
+}
+
 TEST_F(ForeignDeepTest, HtmlInsideSvgStopsNestingAtTheLimit) {
   run("<p><svg>" + repeated("<foreignObject><div><svg>", 12000) + "last");
   EXPECT_TRUE(check_tree_links(doc.root));
