@@ -24,7 +24,7 @@ bool preserves_white_space(PrinterDocument& doc, const Node& node) { return xml_
 bool content_indented(const PrinterDocument& doc, const Node& node) {
   const int indent = doc.printer.options.indent;
   if (indent == value_no || has_tag_id(&node, tag_textarea)) return false;
-  const std::uint32_t model = model_of(&node);
+  const std::uint32_t model = layout_model_of(&node);
   // svg and math are indented as blocks when they hold elements that are no
   // text; the text elements inside them and MathML's tokens are not.
   if (model & model_foreign) {
@@ -32,14 +32,14 @@ bool content_indented(const PrinterDocument& doc, const Node& node) {
       if (model & model_inline) return false;
     } else {
       for (const Node* child = node.content; child; child = child->next)
-        if (child->tag && !(model_of(child) & model_inline)) return true;
+        if (child->tag && !(layout_model_of(child) & model_inline)) return true;
       return false;
     }
   }
   if (indent == value_auto) {
     if (node.content && (model & model_no_indent)) {
       for (const Node* child = node.content; child; child = child->next)
-        if (model_of(child) & model_block) return true;
+        if (layout_model_of(child) & model_block) return true;
       return false;
     }
     if ((model & model_heading) || has_tag_id(&node, tag_html) || has_tag_id(&node, tag_p) ||
@@ -137,12 +137,12 @@ bool preceded_by_space(const PrinterDocument& doc, const Node* node, bool empty)
 
 // The names of svg, math and the elements inside them are case-sensitive:
 // uppercase-tags and uppercase-attributes leave them as they are.
-static bool keeps_name_case(const Node& node) { return model_of(&node) & model_foreign; }
+static bool keeps_name_case(const Node& node) { return layout_model_of(&node) & model_foreign; }
 
 void print_start_tag(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
-  const std::uint32_t model = model_of(&node);
+  const std::uint32_t model = layout_model_of(&node);
   line_put(doc.printer, '<');
   if (node.type == node_end_tag) line_put(doc.printer, '/');
   line_put_text(doc, node.element, o.uppercase_tags && !keeps_name_case(node));

@@ -41,7 +41,7 @@ static bool has_head_ancestor(const Node& node) {
 // html, head, body, frameset, noframes and the head elements but title
 // take their own lines around their start and end tags.
 static bool is_structure_tag(const Node& node) {
-  const std::uint32_t model = model_of(&node);
+  const std::uint32_t model = layout_model_of(&node);
   if (model & model_html) return true;
   if (has_tag_id(&node, tag_noframes)) return true;
   return (model & model_head) && !has_tag_id(&node, tag_title);
@@ -239,7 +239,7 @@ static void enter_block(PrinterDocument& doc, std::uint32_t mode, int indent, No
   flush_pending_line(doc, indent);
   if (o.indent == value_auto && node.prev) flush_line(doc, indent);  // an empty line between sibling blocks
 
-  const bool omit_start = o.hide_endtags && (model_of(&node) & model_omit_start) && !node.attributes;
+  const bool omit_start = o.hide_endtags && (layout_model_of(&node) & model_omit_start) && !node.attributes;
   if (!omit_start) {
     print_start_tag(doc, mode, indent, node);
     if (indented) {
@@ -255,7 +255,7 @@ static void enter_block(PrinterDocument& doc, std::uint32_t mode, int indent, No
 // Without indentation a block that follows text still starts its own line.
 static void before_block_child(PrinterDocument& doc, const PrintFrame& frame, const Node& child) {
   if (doc.printer.options.indent != value_no) return;
-  if (child.tag && !(model_of(&child) & model_inline) && child.prev && child.prev->type == node_text)
+  if (child.tag && !(layout_model_of(&child) & model_inline) && child.prev && child.prev->type == node_text)
     flush_line(doc, frame.child_indent);
 }
 
@@ -263,7 +263,7 @@ static void leave_block(PrinterDocument& doc, const PrintFrame& frame) {
   const PrintOptions& o = doc.printer.options;
   const Node& node = *frame.node;
   const int indent = frame.indent;
-  const std::uint32_t model = model_of(&node);
+  const std::uint32_t model = layout_model_of(&node);
   const bool omit_end = o.hide_endtags && (model & model_opt_end);
   if (frame.indented) {
     flush_pending_line(doc, indent);
@@ -290,7 +290,7 @@ static void leave_block(PrinterDocument& doc, const PrintFrame& frame) {
 
 static void enter_element(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node) {
   const PrintOptions& o = doc.printer.options;
-  const std::uint32_t model = model_of(&node);
+  const std::uint32_t model = layout_model_of(&node);
   if (is_foreign_row(node.tag) && !node.content) node.type = node_start_end_tag;
   if ((model & model_empty) || (node.type == node_start_end_tag && !o.output_xhtml && !node.tag) ||
       (node.type == node_start_end_tag && is_foreign_row(node.tag))) {

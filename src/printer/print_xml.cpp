@@ -35,7 +35,7 @@ static void push_xml_frame(PrinterDocument& doc, Node& node, XmlFrameKind kind, 
 // child element or comment would be read back as white space in the text,
 // so they follow on the line (wrapping still breaks it at blanks).
 static void enter_xml_element(PrinterDocument& doc, std::uint32_t mode, int indent, Node& node, bool in_mixed) {
-  if ((model_of(&node) & model_empty) || node.type == node_start_end_tag) {
+  if ((layout_model_of(&node) & model_empty) || node.type == node_start_end_tag) {
     if (!in_mixed) flush_pending_line(doc, indent);
     print_start_tag(doc, mode, indent, node);
     return;
