@@ -61,6 +61,9 @@ bool can_prune(ParserDocument& doc, const Node* node) {
   if (node->content) return false;
   const TagSpec* tag = node->tag;
   if (!tag) return false;
+  // An empty element of SVG or MathML draws or means something (a path, a
+  // stop, a divide); none of them goes.
+  if (tag->model & model_foreign) return false;
   // Without drop-empty-elements only paragraphs go, as drop-empty-paras says.
   if (tag->id != tag_p && !option_get_bool(doc, option_drop_empty_elements)) return false;
   if (html5_vocabulary(doc) && has_hook_attribute(*node)) return false;
