@@ -336,10 +336,13 @@ int document_save_file(Document& doc, std::string_view name) {
   return status;
 }
 
+// On Windows standard output is put in binary mode for the save, since the
+// stream writes its own line ends; standard error stays in text mode, where
+// the message stream relies on the C library for its line ends.
 int document_save_stdout(Document& doc) {
 #if defined(_WIN32)
+  std::fflush(stdout);
   const int out_mode = _setmode(_fileno(stdout), _O_BINARY);
-  const int err_mode = _setmode(_fileno(stderr), _O_BINARY);
 #endif
   int status;
   {
@@ -350,7 +353,6 @@ int document_save_stdout(Document& doc) {
   std::fflush(stderr);
 #if defined(_WIN32)
   if (out_mode != -1) _setmode(_fileno(stdout), out_mode);
-  if (err_mode != -1) _setmode(_fileno(stderr), err_mode);
 #endif
   if (written) return status;
   // The next document may find room again; this one is reported.
