@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   ordane::api::Document doc;
   doc.set_option("char-encoding", "utf8");  // the string is UTF-8
   doc.set_option("indent", "auto");
+  doc.set_option("newline", "LF");          // std::cout makes them CR LF on Windows
   doc.set_option("quiet", "yes");           // the messages, not the summary lines
   doc.set_message_callback([](const ordane::api::Message& message) {
     if (message.line > 0) std::cerr << message.line << ':' << message.column << ": ";
