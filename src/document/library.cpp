@@ -80,8 +80,8 @@ struct Document::State {
   void begin_input(std::optional<std::string_view> file);
   Status finish_parse(int status);
   bool writes_output() const;
-  template <class Save>
-  Status save_keeping_options(Save&& save);
+  template <class Write>
+  Status save(Write&& write);
 
   std::unique_ptr<ordane::Document> doc;
   MessageCallback message_callback;
@@ -169,24 +169,28 @@ bool Document::State::writes_output() const {
   return option_get_bool(*doc, option_markup) && (!doc->error_count || option_get_bool(*doc, option_force_output));
 }
 
-// A save restores the options of the input's snapshot; they are put back
-// as they were, so the input stays open until the next parse ends it.
-template <class Save>
-Status Document::State::save_keeping_options(Save&& save) {
+// A save writes only what the program would write. It restores the options
+// of the input's snapshot; they are put back as they were, so the input
+// stays open until the next parse ends it.
+template <class Write>
+Status Document::State::save(Write&& write) {
   if (!has_input) return Status::invalid;
-  OptionStore& store = doc->options;
-  const bool pending = store.snapshot_pending;
-  const auto current = store.current;
-  const auto snapshot = store.snapshot;
-  const int status = save();
-  if (pending) {
-    // The declared tags need no second look: an open input never changes
-    // the tag lists, and a change the host made is in the snapshot too.
-    store.current = current;
-    store.snapshot = snapshot;
-    store.snapshot_pending = true;
-  }
-  return status_of(status);
+  return run([&] {
+    if (!writes_output()) return status_of(document_status(*doc));
+    OptionStore& store = doc->options;
+    const bool pending = store.snapshot_pending;
+    const auto current = store.current;
+    const auto snapshot = store.snapshot;
+    const int status = write();
+    if (pending) {
+      // The declared tags need no second look: an open input never changes
+      // the tag lists, and a change the host made is in the snapshot too.
+      store.current = current;
+      store.snapshot = snapshot;
+      store.snapshot_pending = true;
+    }
+    return status_of(status);
+  });
 }
 
 Document::Document() : state_(std::make_unique<State>()) {}
@@ -300,34 +304,19 @@ Status Document::run_diagnostics() {
 
 Status Document::save_file(std::string_view path) {
   if (!state_) return Status::invalid;
-  return state_->run([&] {
-    return state_->save_keeping_options([&] {
-      if (!state_->writes_output()) return document_status(*state_->doc);
-      return document_save_file(*state_->doc, path);
-    });
-  });
+  return state_->save([&] { return document_save_file(*state_->doc, path); });
 }
 
 Status Document::save(std::string& output) {
   if (!state_) return Status::invalid;
-  return state_->run([&] {
-    output.clear();
-    return state_->save_keeping_options([&] {
-      if (!state_->writes_output()) return document_status(*state_->doc);
-      return document_save_sink(*state_->doc, std::make_unique<StringAppender>(output));
-    });
-  });
+  output.clear();
+  return state_->save([&] { return document_save_sink(*state_->doc, std::make_unique<StringAppender>(output)); });
 }
 
 Status Document::save(std::vector<std::byte>& output) {
   if (!state_) return Status::invalid;
-  return state_->run([&] {
-    output.clear();
-    return state_->save_keeping_options([&] {
-      if (!state_->writes_output()) return document_status(*state_->doc);
-      return document_save_sink(*state_->doc, std::make_unique<ByteAppender>(output));
-    });
-  });
+  output.clear();
+  return state_->save([&] { return document_save_sink(*state_->doc, std::make_unique<ByteAppender>(output)); });
 }
 
 Status Document::save(void* buffer, std::size_t& size) {
@@ -344,12 +333,7 @@ Status Document::save(void* buffer, std::size_t& size) {
 
 Status Document::save_stdout() {
   if (!state_) return Status::invalid;
-  return state_->run([&] {
-    return state_->save_keeping_options([&] {
-      if (!state_->writes_output()) return document_status(*state_->doc);
-      return document_save_stdout(*state_->doc);
-    });
-  });
+  return state_->save([&] { return document_save_stdout(*state_->doc); });
 }
 
 // ---- The current input ---------------------------------------------------------

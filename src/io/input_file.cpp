@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/win32.h"
+
 #if defined(_WIN32)
-#define WIN32_LEAN_AND_MEAN
-#if !defined(NOMINMAX)
-#define NOMINMAX
-#endif
-#include <windows.h>
 #include <io.h>
 #else
 #include <sys/stat.h>
