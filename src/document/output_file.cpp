@@ -106,12 +106,22 @@ bool take_owner_and_mode(int, const FileStatus&) { return true; }
 int reserve_space(int, std::uint64_t) { return 0; }
 bool exceeds_size_limit(std::uint64_t) { return false; }
 
-// Signals cannot interrupt a write in place here the way they can on POSIX
-// systems, so there is nothing to hold back.
+// Windows handles Ctrl-C and Ctrl-Break in a thread of their own, which
+// would end the process while this one writes a file in place. While a
+// hold lasts, the handler only notes the signal; the hold's end acts on it.
+std::atomic<bool> holding_signals{false};
+std::atomic<int> held_signal{0};
+extern "C" void remove_pending_and_end(int signal_number);
+
 class SignalHold {
  public:
-  SignalHold() {}
-  ~SignalHold() {}
+  SignalHold() { holding_signals = true; }
+  ~SignalHold() {
+    holding_signals = false;
+    if (const int signal_number = held_signal.exchange(0)) remove_pending_and_end(signal_number);
+  }
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
 };
 
 int error_number_of(DWORD failure) {
@@ -338,6 +348,12 @@ void remember_pending(const std::string& name) {
 void forget_pending() { pending_named = 0; }
 
 extern "C" void remove_pending_and_end(int signal_number) {
+#if defined(_WIN32)
+  if (holding_signals) {
+    held_signal = signal_number;
+    return;
+  }
+#endif
   if (pending_named) {
 #if defined(_WIN32)
     _unlink(pending_name);
@@ -426,8 +442,7 @@ void set_output_file_faults(const OutputFileFaults& faults) {
 
 void install_output_cleanup() {
 #if defined(_WIN32)
-  std::signal(SIGINT, remove_pending_and_end);
-  std::signal(SIGTERM, remove_pending_and_end);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGBREAK}) std::signal(signal_number, remove_pending_and_end);
 #else
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction previous{};
