@@ -125,7 +125,11 @@ class Document {
   // "utf8"). A name or value the program would refuse is refused the same way:
   // false, and a message of level config ("unknown option: x", "missing or
   // malformed argument for option: wrap"), after the unknown-option handler,
-  // when one is set, has been asked about an unknown name.
+  // when one is set, has been asked about an unknown name. error-file takes
+  // effect at once, as on the command line; output-file and write-back,
+  // which choose where the program saves, change nothing here: each save
+  // writes where it is told. With gnu-emacs, the messages of parse_file
+  // start with the file's name, those of other inputs with gnu-emacs-file.
   bool set_option(std::string_view name, std::string_view value);
   // Sets the option back to its default; false for an unknown name.
   bool reset_option(std::string_view name);
