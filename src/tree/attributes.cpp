@@ -22,22 +22,20 @@ static bool names_an_anchor(const Attribute& attribute) {
 Attribute* new_attribute() { return new Attribute; }
 
 Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
-  (void)doc;
   Attribute* attribute = new Attribute;
   attribute->name = name;
   if (value) attribute->value = std::string(*value);
   attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec_of(attribute->name);
+  attribute->spec = find_attribute_spec_of(doc, attribute->name);
   return attribute;
 }
 
 Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter) {
-  (void)doc;
   Attribute* attribute = new Attribute;
   attribute->name = std::move(name);
   attribute->value = std::move(value);
   attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec_of(attribute->name);
+  attribute->spec = find_attribute_spec_of(doc, attribute->name);
   return attribute;
 }
 
@@ -138,7 +136,7 @@ Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
   for (const Attribute* source = list; source; source = source->next) {
     Attribute* copy = new Attribute(*source);
     copy->next = nullptr;
-    copy->spec = find_attribute_spec_of(copy->name);
+    copy->spec = find_attribute_spec_of(doc, copy->name);
     copy->asp = clone_code_node(doc, source->asp);
     copy->php = clone_code_node(doc, source->php);
     *link = copy;
@@ -158,7 +156,7 @@ static const AttributeSpec* spec_of(const Attribute& attribute) {
 
 bool is_boolean_attribute(const Attribute& attribute) {
   const AttributeSpec* spec = spec_of(attribute);
-  return spec && spec->check == value_check_bool;
+  return spec && (spec->check == value_check_bool || spec->check == value_check_boolean);
 }
 
 bool is_event_attribute(const Attribute& attribute) {
