@@ -441,7 +441,7 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
     std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
     if (!name) {
       if (!asp && !php) break;
-      Attribute* code = new_attribute();
+      Attribute* code = new_attribute(doc);
       code->asp = asp;
       code->php = php;
       append_to(link, code);

@@ -1,29 +1,18 @@
 // Attribute lists: creating, linking, finding, copying and freeing.
 #include "tree/tree.h"
-#include "base/block_pool.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
-
-// Constant-initialised, so it exists before any attribute and goes after all.
-static constinit BlockPool attribute_pool{sizeof(Attribute), alignof(Attribute)};
-
-void* Attribute::operator new(std::size_t size) {
-  (void)size;  // always sizeof(Attribute): the class is final
-  return attribute_pool.allocate();
-}
-void Attribute::operator delete(void* block) noexcept { attribute_pool.release(block); }
 
 // Whether the attribute's value may be in the document's anchor list.
 static bool names_an_anchor(const Attribute& attribute) {
   return attribute.spec && (attribute.spec->id == attribute_id || attribute.spec->id == attribute_name);
 }
 
-Attribute* new_attribute() { return new Attribute; }
+Attribute* new_attribute(TreeDocument& doc) { return doc.store.attributes.make(); }
 
 Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
-  (void)doc;
-  Attribute* attribute = new Attribute;
+  Attribute* attribute = new_attribute(doc);
   attribute->name = name;
   if (value) attribute->value = std::string(*value);
   attribute->delimiter = delimiter;
@@ -32,8 +21,7 @@ Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optiona
 }
 
 Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter) {
-  (void)doc;
-  Attribute* attribute = new Attribute;
+  Attribute* attribute = new_attribute(doc);
   attribute->name = std::move(name);
   attribute->value = std::move(value);
   attribute->delimiter = delimiter;
@@ -103,7 +91,7 @@ void free_attribute(TreeDocument& doc, Attribute* attribute) {
   if (!attribute) return;
   free_node(doc, attribute->asp);
   free_node(doc, attribute->php);
-  delete attribute;
+  doc.store.attributes.release(attribute);
 }
 
 // An id gives any element an anchor, so the anchor list is cleaned for every
@@ -136,8 +124,10 @@ Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
   Attribute* first = nullptr;
   Attribute** link = &first;
   for (const Attribute* source = list; source; source = source->next) {
-    Attribute* copy = new Attribute(*source);
-    copy->next = nullptr;
+    Attribute* copy = new_attribute(doc);
+    copy->delimiter = source->delimiter;
+    copy->name = source->name;
+    copy->value = source->value;
     copy->spec = find_attribute_spec_of(copy->name);
     copy->asp = clone_code_node(doc, source->asp);
     copy->php = clone_code_node(doc, source->php);
@@ -188,9 +178,9 @@ std::uint32_t attribute_versions(const Attribute& attribute, const Node* node) {
 void AttributeListDelete::operator()(Attribute* list) const {
   while (list) {
     Attribute* next = list->next;
-    delete list->asp;
-    delete list->php;
-    delete list;
+    if (list->asp) store_of(*list->asp).nodes.release(list->asp);
+    if (list->php) store_of(*list->php).nodes.release(list->php);
+    store_of(*list).attributes.release(list);
     list = next;
   }
 }

@@ -1,6 +1,5 @@
 // Creating, copying and freeing nodes.
 #include "tree/tree.h"
-#include "base/block_pool.h"
 #include "vocabulary/vocabulary.h"
 
 #include <algorithm>
@@ -8,18 +7,11 @@
 
 namespace ordane {
 
-// Constant-initialised, so it exists before any node and goes after all.
-static constinit BlockPool node_pool{sizeof(Node), alignof(Node)};
-
-void* Node::operator new(std::size_t size) {
-  (void)size;  // always sizeof(Node): the class is final
-  return node_pool.allocate();
-}
-void Node::operator delete(void* block) noexcept { node_pool.release(block); }
+TreeDocument::TreeDocument() : root(*store.nodes.make()) { root.type = node_root; }
 
 // A zeroed text node at the buffer's token position.
 static Node* make_node(TreeDocument& doc) {
-  Node* node = new Node;
+  Node* node = doc.store.nodes.make();
   if (doc.buffer) {
     node->line = doc.buffer->token_line;
     node->column = doc.buffer->token_column;
@@ -145,7 +137,7 @@ static void free_subtree(TreeDocument& doc, Node* node, bool anchors_cleared) {
     if (node->type == node_root)
       node->last = nullptr;
     else
-      delete node;
+      doc.store.nodes.release(node);
     return;
   }
   std::vector<Node*> pending{node};
@@ -162,7 +154,7 @@ static void free_subtree(TreeDocument& doc, Node* node, bool anchors_cleared) {
       current->content = current->last = nullptr;
       continue;
     }
-    delete current;
+    doc.store.nodes.release(current);
   }
 }
 
@@ -192,7 +184,7 @@ void delete_detached(Node* node) {
     pending.pop_back();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
     AttributeListDelete{}(current->attributes);
-    delete current;
+    store_of(*current).nodes.release(current);
   }
 }
 

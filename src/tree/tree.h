@@ -4,11 +4,13 @@
 // and the style attribute's declarations with the class rules they may
 // join.
 //
-// Ownership: the Document owns the tree (its root is embedded in it); a node
-// owns its children (through content/next), its attributes and its element
-// name; an attribute owns its name, value and server-side code nodes. All
-// other pointers (parent, prev, last, tag, was, spec) are links, never freed
-// through the node. Node text lives in the TextBuffer of the current parse
+// Ownership: the Document owns the tree through its TreeStore, whose pools
+// hold every node and attribute; the root is the store's first node. A node
+// owns its children (through content/next) and its attributes; an attribute
+// owns its name, value and server-side code nodes. All other pointers
+// (parent, prev, last, tag, was, spec) are links, never freed through the
+// node. Freeing a node gives its records back to the pools for reuse;
+// freeing the whole tree empties the pools at once. Node text lives in the TextBuffer of the current parse
 // and is addressed by byte offsets [start, end), so the buffer may move when
 // it grows.
 
@@ -23,6 +25,7 @@
 
 #include "base/ascii.h"
 #include "base/name.h"
+#include "base/record_pool.h"
 #include "config/config.h"
 
 namespace ordane {
@@ -50,12 +53,11 @@ enum NodeType : std::uint8_t {
 
 struct Node;
 
-// Nodes and attributes come from pools of their own (see BlockPool), so
-// plain new and delete on them are cheap and a tree's records lie together.
+// Nodes and attributes come from the pools of their document's TreeStore
+// (see RecordPool): a tree's records lie together for the passes that walk
+// it, and the whole tree goes at once when the document starts its next
+// parse or ends.
 struct Attribute final {
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block) noexcept;
-
   Attribute* next = nullptr;             // owned: the rest of the list
   const AttributeSpec* spec = nullptr;   // null for an unknown name
   Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
@@ -66,9 +68,6 @@ struct Attribute final {
 };
 
 struct Node final {
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block) noexcept;
-
   Node* parent = nullptr;
   Node* prev = nullptr;
   Node* next = nullptr;                  // owned by the parent's child chain
@@ -87,6 +86,23 @@ struct Node final {
   bool implicit = false;
   bool linebreak = false;
 };
+
+// Where one document keeps its tree: the pools its nodes and attributes
+// come from. Every page of the pools names the store, so it never moves.
+struct TreeStore {
+  TreeStore() noexcept : nodes(this), attributes(this) {}
+  TreeStore(const TreeStore&) = delete;
+  TreeStore& operator=(const TreeStore&) = delete;
+
+  RecordPool<Node> nodes;
+  RecordPool<Attribute> attributes;
+};
+
+// The store a node or attribute came from.
+inline TreeStore& store_of(const Node& node) { return *static_cast<TreeStore*>(RecordPool<Node>::owner_of(&node)); }
+inline TreeStore& store_of(const Attribute& attribute) {
+  return *static_cast<TreeStore*>(RecordPool<Attribute>::owner_of(&attribute));
+}
 
 // An attribute list that belongs to no node, tree or anchor (the copies the
 // inline stack keeps), so it goes without the Document.
@@ -158,7 +174,12 @@ struct StyleRule {
 // ---- The Document as the tree sees it ------------------------------------------
 
 struct TreeDocument : ConfigDocument {
-  Node root;                                // owns the tree below it
+  TreeDocument();
+  TreeDocument(const TreeDocument&) = delete;
+  TreeDocument& operator=(const TreeDocument&) = delete;
+
+  TreeStore store;                          // every node and attribute of the document
+  Node& root;                               // owns the tree below it; the store's first node, kept across parses
   std::unique_ptr<TextBuffer> buffer;       // of the current parse; kept until the next
   AnchorList anchors;
   std::vector<StyleRule> style_rules;       // classes generated for this parse, newest first
@@ -211,7 +232,7 @@ inline bool is_detached(const Node* node) { return node && !node->parent && !nod
 // An attribute list is singly linked through Attribute::next and owned by its
 // node. Operations that take no Document never allocate or free.
 
-Attribute* new_attribute();
+Attribute* new_attribute(TreeDocument& doc);
 // A new unlinked attribute with copies of name and value, bound by name to
 // its attribute-table row (null for an unknown name).
 Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
