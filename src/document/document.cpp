@@ -44,6 +44,19 @@ Document::~Document() {
 
 std::unique_ptr<Document> document_create() { return std::make_unique<Document>(); }
 
+// The tree's links are checked after parsing and after the repairs, which
+// catches a fault in this program's own tree editing before a walk can
+// loop or run off the tree. Each check reads the whole tree once more, so
+// it runs in debug builds and in the build the tests use, not in a
+// release.
+static void check_tree_integrity(const Document& doc) {
+#if defined(ORDANE_CHECK_TREE_LINKS) || !defined(NDEBUG)
+  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+#else
+  (void)doc;
+#endif
+}
+
 void document_begin_parse(Document& doc, std::size_t reserve) {
   end_parse(doc);
   free_children(doc, doc.root);
@@ -216,7 +229,7 @@ int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expe
     parse_xml_document(doc);
   else
     parse_document(doc);
-  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+  check_tree_integrity(doc);
   doc.current_input = nullptr;
   return document_status(doc);
 }
@@ -276,7 +289,7 @@ int document_clean_and_repair(Document& doc) {
     judge_versions_by_tree(doc);
     const int output_encoding = option_get_int(doc, option_output_encoding);
     if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
-    if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+    check_tree_integrity(doc);
     remember_given_doctype(doc);
     fix_output_form(doc);
   }
