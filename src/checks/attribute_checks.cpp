@@ -9,6 +9,7 @@
 #include "checks/checks.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace ordane {
@@ -67,36 +68,42 @@ void report(DiagnosticsDocument& doc, const Node& node, const Attribute& attribu
 
 // Code written where an attribute would stand (<% %> or <? ?> inside a tag)
 // is the author's, not an attribute: it has no name to check or report.
-bool is_server_code(const Attribute& attribute) { return attribute.asp || attribute.php; }
+bool is_server_code(const Attribute& attribute) { return attribute.asp() || attribute.php(); }
+
+void lower_value(DiagnosticsDocument& doc, Attribute& attribute) {
+  std::string lowered(attribute.value().value_or(std::string_view()));
+  lower_in_place(lowered);
+  set_attribute_value(doc, attribute, lowered);
+}
 
 // XHTML wants enumerated values in lower case; HTML only with lower-literals.
 void check_lower_case(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value || !has_upper(*attribute.value)) return;
+  if (!attribute.value() || !has_upper(*attribute.value())) return;
   if (is_xhtml_input(doc)) {
     report(doc, node, attribute, msg_value_not_lower_case);
-    lower_in_place(*attribute.value);
+    lower_value(doc, attribute);
     return;
   }
-  if (option_get_bool(doc, option_lower_literals)) lower_in_place(*attribute.value);
+  if (option_get_bool(doc, option_lower_literals)) lower_value(doc, attribute);
 }
 
 void check_enum(DiagnosticsDocument& doc, Node& node, Attribute& attribute, std::initializer_list<std::string_view> list) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
-  if (!is_one_of(*attribute.value, list)) report(doc, node, attribute, msg_invalid_attribute_value);
+  if (!is_one_of(*attribute.value(), list)) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 // A name used by another element is reported; the first element keeps it.
 void check_anchor(DiagnosticsDocument& doc, Node& node, const Attribute& attribute) {
-  const Node* owner = find_anchor(doc, *attribute.value);
+  const Node* owner = find_anchor(doc, *attribute.value());
   if (owner && owner != &node) {
     report(doc, node, attribute, msg_anchor_already_defined);
     return;
   }
-  if (!owner) add_anchor(doc, *attribute.value, node);
+  if (!owner) add_anchor(doc, *attribute.value(), node);
 }
 
 std::string escape_uri(std::string_view value) {
@@ -129,8 +136,8 @@ void drop_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute) 
   if (!anchored) return;
   remove_anchor(doc, node);
   for (const Attribute* other = node.attributes; other; other = other->next)
-    if (is_anchor_attribute(*other) && other->value && !find_anchor(doc, *other->value))
-      add_anchor(doc, *other->value, node);
+    if (is_anchor_attribute(*other) && other->value() && !find_anchor(doc, *other->value()))
+      add_anchor(doc, *other->value(), node);
 }
 
 // The Office namespace on html is how the Word 2000 cleanup knows a page
@@ -187,25 +194,29 @@ bool is_valid_id(std::string_view value) {
 // ---- Value checkers ------------------------------------------------------------
 
 void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  std::string& value = *attribute.value;
+  const std::string_view value = *attribute.value();
   const bool fix_backslash = option_get_bool(doc, option_fix_backslash);
   const bool fix_uri = option_get_bool(doc, option_fix_uri);
   std::size_t backslashes = 0;
   std::size_t bad_bytes = 0;
-  for (char& c : value) {
+  for (const char c : value) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\\') {
+    if (byte == '\\')
       ++backslashes;
-      if (fix_backslash) c = '/';
-    } else if (is_bad_uri_byte(byte)) {
+    else if (is_bad_uri_byte(byte))
       ++bad_bytes;
-    }
   }
-  if (fix_uri && bad_bytes) value = escape_uri(value);
+  // Most values need no change, so the copy is made only for those that do.
+  if ((fix_backslash && backslashes) || (fix_uri && bad_bytes)) {
+    std::string fixed(value);
+    if (fix_backslash) std::replace(fixed.begin(), fixed.end(), '\\', '/');
+    if (fix_uri && bad_bytes) fixed = escape_uri(fixed);
+    set_attribute_value(doc, attribute, fixed);
+  }
   if (backslashes) report(doc, node, attribute, fix_backslash ? msg_converting_backslash : msg_backslash_in_uri);
   if (bad_bytes) {
     report(doc, node, attribute, fix_uri ? msg_escaping_uri : msg_improperly_escaped_uri);
@@ -214,46 +225,46 @@ void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 }
 
 void check_action_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) check_uri(doc, node, attribute);
+  if (attribute.value()) check_uri(doc, node, attribute);
 }
 
 // Scripts are the author's business.
 void check_script(DiagnosticsDocument&, Node&, Attribute&) {}
 
 void check_bool(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) check_lower_case(doc, node, attribute);
+  if (attribute.value()) check_lower_case(doc, node, attribute);
 }
 
 void check_name(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   if (!can_have_anchor(node)) return;
-  if (option_get_bool(doc, option_output_xml) && !is_xml_nmtoken(*attribute.value))
+  if (option_get_bool(doc, option_output_xml) && !is_xml_nmtoken(*attribute.value()))
     report(doc, node, attribute, msg_invalid_attribute_value);
   check_anchor(doc, node, attribute);
 }
 
 void check_id(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  if (!is_valid_id(*attribute.value)) {
-    const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value);
+  if (!is_valid_id(*attribute.value())) {
+    const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value());
     report(doc, node, attribute, xml_name ? msg_xml_id_syntax : msg_invalid_attribute_value);
   }
   check_anchor(doc, node, attribute);
 }
 
 void check_valign(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (is_one_of(value, {"top", "middle", "bottom", "baseline"})) return;
   if (is_one_of(value, {"left", "right"})) {
     if (!node_has_model(node, model_img)) report(doc, node, attribute, msg_invalid_attribute_value);
@@ -273,27 +284,27 @@ void check_align(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
     check_valign(doc, node, attribute);
     return;
   }
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
   if (tag_id_of(node) == tag_caption) return;  // the caption's own check judges it
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (is_one_of(value, {"left", "right", "center", "justify"})) return;
   if (equals_nocase(value, "char") && node_has_model(node, model_table | model_row)) return;
   report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 void check_length(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   // Column widths may be relative ("2*"), so they are not judged.
   const TagId tag = tag_id_of(node);
   if (attribute_id_of(attribute) == attribute_width && (tag == tag_col || tag == tag_colgroup)) return;
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   bool valid = !value.empty() && is_digit(static_cast<unsigned char>(value[0]));
   for (std::size_t i = 1; valid && i < value.size(); ++i)
     valid = is_digit(static_cast<unsigned char>(value[i])) || value[i] == '%';
@@ -301,7 +312,7 @@ void check_length(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 }
 
 void check_number(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
@@ -309,18 +320,18 @@ void check_number(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   const AttributeId id = attribute_id_of(attribute);
   // A frameset's rows and cols are lists of lengths.
   if (tag == tag_frameset && (id == attribute_cols || id == attribute_rows)) return;
-  std::string_view digits = *attribute.value;
+  std::string_view digits = *attribute.value();
   // A font size may be relative to the base size.
   if (tag == tag_font && !digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
   if (!is_digits(digits)) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 void check_color(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  std::string& value = *attribute.value;
+  std::string value(*attribute.value());
   if (is_six_hex_digits(value)) {
     report(doc, node, attribute, msg_invalid_value_replaced);
     value = "#" + value;  // (insert(0, ...) trips a false -Wrestrict in GCC 12 at -O3)
@@ -331,23 +342,20 @@ void check_color(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   }
   if (value[0] != '#') {
     lower_in_place(value);
-    return;
+  } else if (const auto name = option_get_bool(doc, option_replace_color) ? color_name_for_hex(value) : std::nullopt) {
+    value = std::string(*name);
+  } else {
+    upper_in_place(value);
   }
-  if (option_get_bool(doc, option_replace_color)) {
-    if (const auto name = color_name_for_hex(value)) {
-      value = std::string(*name);
-      return;
-    }
-  }
-  upper_in_place(value);
+  if (value != *attribute.value()) set_attribute_value(doc, attribute, value);
 }
 
 void check_target(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (!value.empty() && is_letter(static_cast<unsigned char>(value[0]))) return;  // a frame name
   if (!is_one_of(value, {"_blank", "_self", "_parent", "_top"})) report(doc, node, attribute, msg_invalid_attribute_value);
 }
@@ -357,9 +365,9 @@ void check_method(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 }
 
 void check_clear(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
-    attribute.value = "none";
+    set_attribute_value(doc, attribute, "none");
     return;
   }
   check_enum(doc, node, attribute, {"none", "left", "right", "all"});
@@ -388,7 +396,7 @@ void check_dir(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 // Any language code is accepted. An empty lang is left to the accessibility
 // checks when they run, and xml:lang is never required to have a value.
 void check_lang(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) return;
+  if (attribute.value()) return;
   if (attribute_id_of(attribute) == attribute_xml_lang) return;
   if (option_get_int(doc, option_accessibility_check) > 0) return;
   report(doc, node, attribute, msg_attribute_lacks_value);
@@ -408,22 +416,22 @@ void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
     return;
   case tag_ol:
     // Numbering styles differ by case ("a" and "A"), so they keep it.
-    if (!attribute.value) {
+    if (!attribute.value()) {
       report(doc, node, attribute, msg_attribute_lacks_value);
       return;
     }
-    if (!is_one_of(*attribute.value, {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
+    if (!is_one_of(*attribute.value(), {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
     return;
   case tag_li:
-    if (!attribute.value) {
+    if (!attribute.value()) {
       report(doc, node, attribute, msg_attribute_lacks_value);
       return;
     }
-    if (is_one_of(*attribute.value, {"disc", "square", "circle"})) {
+    if (is_one_of(*attribute.value(), {"disc", "square", "circle"})) {
       check_lower_case(doc, node, attribute);
       return;
     }
-    if (!is_one_of(*attribute.value, {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
+    if (!is_one_of(*attribute.value(), {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
     return;
   default:
     return;

@@ -168,8 +168,8 @@ static Attribute* our_generator_content(Node& node) {
   if (!node.tag || node.tag->id != tag_meta) return nullptr;
   const Attribute* name = find_attribute(node, attribute_name);
   Attribute* content = find_attribute(node, attribute_content);
-  if (!name || !name->value || !equals_nocase(*name->value, "generator")) return nullptr;
-  if (!content || !content->value || !starts_with_nocase(*content->value, generator_product)) return nullptr;
+  if (!name || !name->value() || !equals_nocase(*name->value(), "generator")) return nullptr;
+  if (!content || !content->value() || !starts_with_nocase(*content->value(), generator_product)) return nullptr;
   return content;
 }
 
@@ -179,7 +179,7 @@ void add_generator_meta(CleanDocument& doc) {
   const std::string text = generator_text();
   for (Node* child = head->content; child; child = child->next) {
     if (Attribute* content = our_generator_content(*child)) {
-      content->value = text;
+      set_attribute_value(doc, *content, text);
       return;
     }
   }

@@ -241,7 +241,7 @@ static void remember_given_doctype(Document& doc) {
   const Node* doctype = find_doctype(doc);
   if (!doctype) return;
   const Attribute* public_id = find_attribute_by_name(*doctype, "PUBLIC");
-  if (public_id && public_id->value) doc.versions.given_doctype_id = *public_id->value;
+  if (public_id && public_id->value()) doc.versions.given_doctype_id = *public_id->value();
 }
 
 // The document type, generator and XML declaration the output form asks for.

@@ -7,8 +7,8 @@ namespace ordane {
 
 std::uint32_t apply_doctype_public(LexerDocument& doc, Node& doctype) {
   Attribute* public_id = find_attribute_by_name(doctype, "PUBLIC");
-  if (!public_id || !public_id->value) return 0;
-  const std::uint32_t v = version_from_fpi(*public_id->value);
+  if (!public_id || !public_id->value()) return 0;
+  const std::uint32_t v = version_from_fpi(*public_id->value());
   if (v & version_xhtml) {
     doc.versions.xhtml_input = true;
     // Asked for HTML output, an XHTML document stays HTML: only the input is
@@ -18,7 +18,7 @@ std::uint32_t apply_doctype_public(LexerDocument& doc, Node& doctype) {
       option_set_int(doc, option_output_xhtml, value_yes);
     }
   }
-  if (v) public_id->value = std::string(fpi_for_version(v));
+  if (v) set_attribute_value(doc, *public_id, std::string(fpi_for_version(v)));
   return v;
 }
 

@@ -489,13 +489,14 @@ static void note_proprietary_tag(LexerDocument& doc, const Node& tag) {
   if (is_tag(tag, tag_nobr)) doc.layout_flags |= layout_nobr;
 }
 
-// Server-side code written among the attributes keeps its text in the
-// buffer; the tag is cut back no further than the end of the last of it.
-static std::uint32_t server_code_end(const Node& tag) {
+// The values of the attributes and the server-side code written among them
+// keep their text in the buffer; the tag is cut back no further than the
+// end of the last of it.
+static std::uint32_t attribute_text_end(const Node& tag) {
   std::uint32_t end = 0;
   for (const Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
-    if (attribute->asp && attribute->asp->end > end) end = attribute->asp->end;
-    if (attribute->php && attribute->php->end > end) end = attribute->php->end;
+    if (attribute->code) end = std::max(end, attribute->code->end);
+    if (attribute->has_value) end = std::max(end, attribute->value_start + attribute->value_length);
   }
   return end;
 }
@@ -512,6 +513,9 @@ static Step lex_in_start_tag(Reader& r) {
   store(buffer, letter);
   const int c = parse_tag_name(doc);
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(buffer));
+  // The node holds its name now; the text of the attributes goes where the
+  // name was read.
+  cut_buffer(buffer, buffer.token_start);
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
     // The character that ended the name is used up, whatever it is (a
@@ -522,7 +526,7 @@ static Step lex_in_start_tag(Reader& r) {
     tag->attributes = parse_attributes(doc, is_empty);
     if (is_empty) tag->type = node_start_end_tag;
   }
-  const std::uint32_t keep = std::max(buffer.token_start, server_code_end(*tag));
+  const std::uint32_t keep = std::max(buffer.token_start, attribute_text_end(*tag));
   cut_buffer(buffer, keep);
   buffer.token_start = buffer.token_end = std::min(buffer.token_start, keep);
   skip_newline_after_tag(r, *tag);
@@ -684,7 +688,10 @@ Node* parse_doctype(LexerDocument& doc, bool* cut_off) {
         break;
       case doctype_literal:
         if (c != delimiter) break;
-        add_attribute(doc, *node, public_next ? "PUBLIC" : "SYSTEM", item)->delimiter = delimiter;
+        // The literal's text stays where it was read, inside the
+        // declaration's own; the attribute's value is that text.
+        append_attribute(*node, make_attribute_over(doc, public_next ? "PUBLIC" : "SYSTEM", static_cast<std::uint32_t>(start),
+                                                    static_cast<std::uint32_t>(start + item.size()), delimiter));
         public_next = false;
         part = doctype_between;
         break;

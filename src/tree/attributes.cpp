@@ -11,21 +11,36 @@ static bool names_an_anchor(const Attribute& attribute) {
 
 Attribute* new_attribute(TreeDocument& doc) { return doc.store.attributes.make(); }
 
-Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
+void set_attribute_value(TreeDocument& doc, Attribute& attribute, std::optional<std::string_view> value) {
+  attribute.has_value = value.has_value();
+  attribute.value_start = attribute.value_length = 0;
+  if (!value) return;
+  if (!doc.buffer) doc.buffer = std::make_unique<TextBuffer>();
+  attribute.value_start = add_text(*doc.buffer, *value);
+  attribute.value_length = static_cast<std::uint32_t>(value->size());
+}
+
+// A new attribute of that name, bound to its row, without a value.
+static Attribute* named_attribute(TreeDocument& doc, std::string_view name, int delimiter) {
   Attribute* attribute = new_attribute(doc);
   attribute->name = name;
-  if (value) attribute->value = std::string(*value);
-  attribute->delimiter = delimiter;
+  attribute->delimiter = static_cast<std::uint8_t>(delimiter);
   attribute->spec = find_attribute_spec_of(attribute->name);
   return attribute;
 }
 
-Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter) {
-  Attribute* attribute = new_attribute(doc);
-  attribute->name = std::move(name);
-  attribute->value = std::move(value);
-  attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec_of(attribute->name);
+Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
+  Attribute* attribute = named_attribute(doc, name, delimiter);
+  set_attribute_value(doc, *attribute, value);
+  return attribute;
+}
+
+Attribute* make_attribute_over(TreeDocument& doc, std::string_view name, std::uint32_t start, std::uint32_t end,
+                               int delimiter) {
+  Attribute* attribute = named_attribute(doc, name, delimiter);
+  attribute->has_value = true;
+  attribute->value_start = start;
+  attribute->value_length = end > start ? end - start : 0;
   return attribute;
 }
 
@@ -52,10 +67,7 @@ Attribute* add_attribute(TreeDocument& doc, Node& node, std::string_view name, s
 Attribute* set_attribute(TreeDocument& doc, Node& node, std::string_view name, std::optional<std::string_view> value) {
   Attribute* attribute = find_attribute_by_name(node, name);
   if (!attribute) return add_attribute(doc, node, name, value);
-  if (value)
-    attribute->value = std::string(*value);
-  else
-    attribute->value.reset();
+  set_attribute_value(doc, *attribute, value);
   return attribute;
 }
 
@@ -89,8 +101,7 @@ void remove_attribute(TreeDocument& doc, Node& node, Attribute* attribute) {
 
 void free_attribute(TreeDocument& doc, Attribute* attribute) {
   if (!attribute) return;
-  free_node(doc, attribute->asp);
-  free_node(doc, attribute->php);
+  free_node(doc, attribute->code);
   doc.store.attributes.release(attribute);
 }
 
@@ -124,13 +135,15 @@ Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
   Attribute* first = nullptr;
   Attribute** link = &first;
   for (const Attribute* source = list; source; source = source->next) {
+    // The copy shares the value's text, which never changes in place.
     Attribute* copy = new_attribute(doc);
     copy->delimiter = source->delimiter;
     copy->name = source->name;
-    copy->value = source->value;
+    copy->has_value = source->has_value;
+    copy->value_start = source->value_start;
+    copy->value_length = source->value_length;
     copy->spec = find_attribute_spec_of(copy->name);
-    copy->asp = clone_code_node(doc, source->asp);
-    copy->php = clone_code_node(doc, source->php);
+    copy->code = clone_code_node(doc, source->code);
     *link = copy;
     link = &copy->next;
   }
@@ -173,13 +186,12 @@ std::uint32_t attribute_versions(const Attribute& attribute, const Node* node) {
   return spec->versions;
 }
 
-// Server-side code nodes hang off copied attributes; they are leaves, so a
-// plain delete is their whole release.
+// Server-side code nodes hang off copied attributes; they are leaves, so
+// giving their records back is their whole release.
 void AttributeListDelete::operator()(Attribute* list) const {
   while (list) {
     Attribute* next = list->next;
-    if (list->asp) store_of(*list->asp).nodes.release(list->asp);
-    if (list->php) store_of(*list->php).nodes.release(list->php);
+    if (list->code) store_of(*list->code).nodes.release(list->code);
     store_of(*list).attributes.release(list);
     list = next;
   }

@@ -7,7 +7,7 @@
 
 namespace ordane {
 
-TreeDocument::TreeDocument() : root(*store.nodes.make()) { root.type = node_root; }
+TreeDocument::TreeDocument() : store(buffer), root(*store.nodes.make()) { root.type = node_root; }
 
 // A zeroed text node at the buffer's token position.
 static Node* make_node(TreeDocument& doc) {

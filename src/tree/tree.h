@@ -31,6 +31,7 @@
 namespace ordane {
 
 class InputStream;
+struct TextBuffer;
 struct TagSpec;
 struct AttributeSpec;
 
@@ -59,12 +60,24 @@ struct Node;
 // parse or ends.
 struct Attribute final {
   Attribute* next = nullptr;             // owned: the rest of the list
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
-  Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
-  Node* php = nullptr;                   // owned: <? ?> written where an attribute stands
-  int delimiter = '"';
+  Node* code = nullptr;                  // owned: server-side code (<% %> or <? ?>) written where an attribute stands
   Name name;
-  std::optional<std::string> value;
+  // The value, when there is one, is text in the document's TextBuffer;
+  // the buffer only grows, so it stays there while the attribute lives.
+  // Read it through value(), change it through set_attribute_value.
+  std::uint32_t value_start = 0;
+  std::uint32_t value_length = 0;
+  const AttributeSpec* spec = nullptr;   // null for an unknown name
+  std::uint8_t delimiter = '"';
+  bool has_value = false;
+
+  // The value as it stands in the buffer; none when the attribute was
+  // written without one. Valid until the buffer next grows.
+  // (A const result, so that assigning to it does not compile.)
+  const std::optional<std::string_view> value() const;
+  // The code, when it is of that kind; null otherwise.
+  Node* asp() const;
+  Node* php() const;
 };
 
 struct Node final {
@@ -90,12 +103,13 @@ struct Node final {
 // Where one document keeps its tree: the pools its nodes and attributes
 // come from. Every page of the pools names the store, so it never moves.
 struct TreeStore {
-  TreeStore() noexcept : nodes(this), attributes(this) {}
+  explicit TreeStore(const std::unique_ptr<TextBuffer>& text) noexcept : nodes(this), attributes(this), text(text) {}
   TreeStore(const TreeStore&) = delete;
   TreeStore& operator=(const TreeStore&) = delete;
 
   RecordPool<Node> nodes;
   RecordPool<Attribute> attributes;
+  const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
 
 // The store a node or attribute came from.
@@ -150,6 +164,9 @@ inline constexpr std::size_t text_initial_size = 8192;
 // stands; a byte that does not start a valid sequence is taken as the
 // Latin-1 character of that value, so "\xA0" and "\u00A0" both give U+00A0.
 void add_byte(TextBuffer& buffer, unsigned char byte);
+// Appends the bytes as they are and returns where they start; text may lie
+// in the buffer itself.
+std::uint32_t add_text(TextBuffer& buffer, std::string_view text);
 void add_char(TextBuffer& buffer, std::uint32_t c);
 void add_string(TextBuffer& buffer, std::string_view text);
 
@@ -187,6 +204,15 @@ struct TreeDocument : ConfigDocument {
   InputStream* current_input = nullptr;     // borrowed, only while a parse runs
   std::string input_file_name;              // empty for standard input
 };
+
+inline const std::optional<std::string_view> Attribute::value() const {
+  if (!has_value) return std::nullopt;
+  const TextBuffer* buffer = store_of(*this).text.get();
+  if (!buffer || value_start + std::uint64_t{value_length} > buffer->text.size()) return std::string_view();
+  return std::string_view(buffer->text).substr(value_start, value_length);
+}
+inline Node* Attribute::asp() const { return code && code->type == node_asp ? code : nullptr; }
+inline Node* Attribute::php() const { return code && code->type == node_php ? code : nullptr; }
 
 // ---- Nodes -----------------------------------------------------------------
 
@@ -233,11 +259,17 @@ inline bool is_detached(const Node* node) { return node && !node->parent && !nod
 // node. Operations that take no Document never allocate or free.
 
 Attribute* new_attribute(TreeDocument& doc);
-// A new unlinked attribute with copies of name and value, bound by name to
-// its attribute-table row (null for an unknown name).
+// A new unlinked attribute named name, its value a copy of value appended
+// to the text buffer, bound by name to its attribute-table row (null for
+// an unknown name).
 Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
-// make_attribute that keeps the given strings rather than copying them.
-Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter);
+// make_attribute for a value that is already text in the buffer, at
+// [start, end), which is not copied.
+Attribute* make_attribute_over(TreeDocument& doc, std::string_view name, std::uint32_t start, std::uint32_t end,
+                               int delimiter);
+// Gives the attribute a new value (a copy appended to the buffer) or none.
+// Other attributes sharing the old text keep it.
+void set_attribute_value(TreeDocument& doc, Attribute& attribute, std::optional<std::string_view> value);
 void append_attribute(Node& node, Attribute* attribute);
 void prepend_attribute(Node& node, Attribute* attribute);
 // make_attribute with a double-quote delimiter, appended; returns it.

@@ -62,8 +62,8 @@ class DoctypeTest : public TreeTest {
     const Attribute* public_id = find_attribute_by_name(*doctype, "PUBLIC");
     const Attribute* system_id = find_attribute_by_name(*doctype, "SYSTEM");
     std::string out = doctype->element + " ";
-    out += public_id && public_id->value ? *public_id->value : "(no public)";
-    if (system_id) out += " | " + system_id->value.value_or("");
+    out += public_id && public_id->value() ? *public_id->value() : "(no public)";
+    if (system_id) out += " | " + system_id->value().value_or("");
     return out;
   }
 
@@ -268,7 +268,7 @@ TEST_F(DoctypeTest, XmlDeclarationIsCompleted) {
     ASSERT_EQ(decl->type, node_xml_decl);
     std::string attributes;
     for (const Attribute* a = decl->attributes; a; a = a->next)
-      attributes += (attributes.empty() ? "" : " ") + a->name + "=" + a->value.value_or("");
+      attributes += (attributes.empty() ? "" : " ") + a->name + "=" + a->value().value_or("");
     EXPECT_EQ(attributes, c.attributes) << c.encoding;
   }
 }
@@ -292,16 +292,16 @@ TEST_F(DoctypeTest, GeneratorMetaIsAddedOnceAndUpdated) {
   EXPECT_EQ(shape(*head), "meta title");
   Node* meta = head->content;
   EXPECT_TRUE(meta->implicit);
-  EXPECT_EQ(find_attribute_by_name(*meta, "name")->value, "generator");
-  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value, text);
+  EXPECT_EQ(find_attribute_by_name(*meta, "name")->value(), "generator");
+  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value(), text);
 
   // An older run's element is updated in place, never duplicated.
-  find_attribute_by_name(*meta, "content")->value = "html ordane for Windows (vers 1 January 2000)";
-  find_attribute_by_name(*meta, "name")->value = "Generator";
+  set_attribute_value(doc, *find_attribute_by_name(*meta, "content"), "html ordane for Windows (vers 1 January 2000)");
+  set_attribute_value(doc, *find_attribute_by_name(*meta, "name"), "Generator");
   prepend_child(*head, element(tag_meta));
   add_generator_meta(doc);
   EXPECT_EQ(shape(*head), "meta meta title");
-  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value, text);
+  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value(), text);
 }
 
 TEST_F(DoctypeTest, GeneratorMetaOfAnotherProgramStays) {
@@ -315,7 +315,7 @@ TEST_F(DoctypeTest, GeneratorMetaOfAnotherProgramStays) {
   option_set_int(doc, option_accessibility_check, 0);
   add_generator_meta(doc);
   EXPECT_EQ(shape(*head), "meta title meta");
-  EXPECT_EQ(find_attribute_by_name(*other, "content")->value, "Another Editor 5");
+  EXPECT_EQ(find_attribute_by_name(*other, "content")->value(), "Another Editor 5");
 }
 
 TEST_F(DoctypeTest, NoHeadNoGenerator) {

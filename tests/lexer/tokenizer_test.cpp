@@ -204,8 +204,8 @@ bool ranges_are_inside(const Document& doc, const Node& node) {
   const std::uint32_t size = text_length(*doc.buffer);
   if (node.start > node.end || node.end > size) return false;
   for (const Attribute* a = node.attributes; a; a = a->next) {
-    if (a->asp && (a->asp->start > a->asp->end || a->asp->end > size)) return false;
-    if (a->php && (a->php->start > a->php->end || a->php->end > size)) return false;
+    if (a->asp() && (a->asp()->start > a->asp()->end || a->asp()->end > size)) return false;
+    if (a->php() && (a->php()->start > a->php()->end || a->php()->end > size)) return false;
   }
   for (const Node* child = node.content; child; child = child->next)
     if (!ranges_are_inside(doc, *child)) return false;

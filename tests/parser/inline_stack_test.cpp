@@ -75,7 +75,7 @@ TEST_F(InlineStackTest, EntriesKeepTheirOwnCopies) {
   EXPECT_EQ(entry.element, "b");
   ASSERT_NE(entry.attributes, nullptr);
   EXPECT_EQ(entry.attributes->name, "class");
-  EXPECT_EQ(entry.attributes->value, "x");
+  EXPECT_EQ(entry.attributes->value(), "x");
 }
 
 TEST_F(InlineStackTest, ArrayStartsAtTwelveAndDoubles) {

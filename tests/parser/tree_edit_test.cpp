@@ -473,13 +473,13 @@ TEST_F(TreeEditTest, InferredListsAreDecoratedOnlyWhenAsked) {
   option_set_int(doc, option_decorate_inferred_ul, value_yes);
   decorate_inferred_list(doc, *plain);
   ASSERT_NE(find_attribute_by_name(*plain, "style"), nullptr);
-  EXPECT_EQ(find_attribute_by_name(*plain, "style")->value, style);
+  EXPECT_EQ(find_attribute_by_name(*plain, "style")->value(), style);
 
   option_set_int(doc, option_clean, value_yes);
   Node* classed = element(tag_ul);
   decorate_inferred_list(doc, *classed);
   ASSERT_NE(find_attribute_by_name(*classed, "class"), nullptr);
-  EXPECT_EQ(find_attribute_by_name(*classed, "class")->value, "c1");
+  EXPECT_EQ(find_attribute_by_name(*classed, "class")->value(), "c1");
   ASSERT_EQ(doc.style_rules.size(), 1u);
   EXPECT_EQ(doc.style_rules[0].properties, style);
   free_node(doc, plain);

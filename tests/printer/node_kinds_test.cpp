@@ -180,10 +180,10 @@ TEST_F(NodeKindsTest, ServerCodeWhereAnAttributeStands) {
   Node* p = doc_->root.content;
   attribute(p, "class", "c");
   Attribute* code = new_attribute(*doc_);
-  code->asp = markup(node_asp, "=value");
+  code->code = markup(node_asp, "=value");
   append_attribute(*p, code);
   Attribute* php = new_attribute(*doc_);
-  php->php = markup(node_php, "php echo 1");
+  php->code = markup(node_php, "php echo 1");
   append_attribute(*p, php);
   EXPECT_EQ(print_markup(), "<p class=\"c\" <%=value%> <?php echo 1?>>x</p>\n\n");
 }
