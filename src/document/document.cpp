@@ -34,9 +34,9 @@ Document::Document() {
   message_sink = &standard_error_stream();
 }
 
+// The tree is not freed node by node: its pools go with the Document.
 Document::~Document() {
   end_parse(*this);
-  free_children(*this, root);
   if (owned_sink) std::fflush(error_file);
   owned_sink.reset();
   if (error_file) std::fclose(error_file);

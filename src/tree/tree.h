@@ -195,9 +195,9 @@ struct TreeDocument : ConfigDocument {
   TreeDocument(const TreeDocument&) = delete;
   TreeDocument& operator=(const TreeDocument&) = delete;
 
+  std::unique_ptr<TextBuffer> buffer;       // of the current parse; kept until the next
   TreeStore store;                          // every node and attribute of the document
   Node& root;                               // owns the tree below it; the store's first node, kept across parses
-  std::unique_ptr<TextBuffer> buffer;       // of the current parse; kept until the next
   AnchorList anchors;
   std::vector<StyleRule> style_rules;       // classes generated for this parse, newest first
   std::uint32_t style_class_counter = 0;    // numbers generated classes; never reset, so they grow across inputs
@@ -244,10 +244,13 @@ Node* clone_node(TreeDocument& doc, const Node* source);
 bool bind_tag(TreeDocument& doc, Node& node);
 
 // Frees a node, its attributes and its subtree; the node must be unlinked.
-// Freeing the root only empties it. Any depth is safe.
+// Any depth is safe. Freeing the root empties it and gives every node and
+// attribute of the document back at once, so none may be held elsewhere
+// (a token, a copy on the inline stack) by then.
 void free_node(TreeDocument& doc, Node* node);
-// Frees every descendant of the root and leaves the root empty.
-void free_children(TreeDocument& doc, Node& root);
+// Frees every descendant of the node and leaves it empty; for the root,
+// as free_node does.
+void free_children(TreeDocument& doc, Node& node);
 // Frees an unlinked node that belongs to no tree and holds no anchor the
 // Document still lists (a token nobody took), without the Document.
 void delete_detached(Node* node);
