@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
+#include <string>
 
 namespace ordane {
 
@@ -28,10 +30,14 @@ bool has_upper(std::string_view text) {
   return false;
 }
 
-bool is_one_of(std::string_view value, std::initializer_list<std::string_view> list) {
+bool is_one_of(std::string_view value, std::span<const std::string_view> list) {
   for (const std::string_view entry : list)
     if (equals_nocase(value, entry)) return true;
   return false;
+}
+
+bool is_one_of(std::string_view value, std::initializer_list<std::string_view> list) {
+  return is_one_of(value, std::span<const std::string_view>(list.begin(), list.size()));
 }
 
 bool is_six_hex_digits(std::string_view text) {
@@ -147,13 +153,40 @@ bool is_left_for_word_cleanup(const DiagnosticsDocument& doc, const Node& node, 
   return node.tag->id == tag_html && attribute.name == "xmlns:o" && option_get_bool(doc, option_word_2000);
 }
 
+void report_proprietary(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  report(doc, node, attribute, msg_proprietary_attribute);
+  if (option_get_bool(doc, option_drop_proprietary_attributes) && !is_left_for_word_cleanup(doc, node, attribute))
+    drop_attribute(doc, node, attribute);
+}
+
 // The attribute may be deleted here; the caller must not touch it after.
 void check_proprietary(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!node.tag || !(node.tag->versions & version_all)) return;
   if (attribute_versions(attribute, &node) & version_all) return;
-  report(doc, node, attribute, msg_proprietary_attribute);
-  if (option_get_bool(doc, option_drop_proprietary_attributes) && !is_left_for_word_cleanup(doc, node, attribute))
-    drop_attribute(doc, node, attribute);
+  report_proprietary(doc, node, attribute);
+}
+
+// The same under the HTML5 vocabulary, judged by HTML5's lists: what it
+// made obsolete is reported and kept, what it does not allow is proprietary.
+void check_html5_use(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!node.tag) return;
+  switch (html5_attribute_use(*node.tag, spec_of(attribute), attribute.name)) {
+    case html5_attribute_allowed: return;
+    case html5_attribute_obsolete: report(doc, node, attribute, msg_obsolete_attribute); return;
+    case html5_attribute_not_allowed: report_proprietary(doc, node, attribute); return;
+  }
+}
+
+// The check of the attribute's value: HTML5's where it has its own.
+ValueCheck value_check_of(const DiagnosticsDocument& doc, const Node& node, const AttributeSpec& spec) {
+  if (!html5_vocabulary(doc)) return spec.check;
+  const Html5ValueRule* rule = html5_value_rule(spec.id, tag_id_of(node));
+  return rule ? rule->check : spec.check;
+}
+
+std::span<const std::string_view> html5_keywords(const Node& node, const Attribute& attribute) {
+  const Html5ValueRule* rule = html5_value_rule(attribute_id_of(attribute), tag_id_of(node));
+  return rule ? rule->keywords : std::span<const std::string_view>();
 }
 
 }  // namespace
@@ -179,9 +212,12 @@ void check_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute)
       }
     }
     constrain_versions(doc, attribute_versions(attribute, &node));
-    if (const ValueChecker checker = value_checker(spec->check)) checker(doc, node, attribute);
+    if (const ValueChecker checker = value_checker(value_check_of(doc, node, *spec))) checker(doc, node, attribute);
   }
-  check_proprietary(doc, node, attribute);
+  if (html5_vocabulary(doc))
+    check_html5_use(doc, node, attribute);
+  else
+    check_proprietary(doc, node, attribute);
 }
 
 bool is_valid_id(std::string_view value) {
@@ -193,6 +229,45 @@ bool is_valid_id(std::string_view value) {
 
 // ---- Value checkers ------------------------------------------------------------
 
+namespace {
+
+// The backslashes and the bytes a URI may not hold as they stand, found in
+// one URI (and mended as the options ask).
+struct UriFaults {
+  std::size_t backslashes = 0;
+  std::size_t bad_bytes = 0;
+};
+
+UriFaults find_uri_faults(std::string_view uri) {
+  UriFaults faults;
+  for (const char c : uri) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\')
+      ++faults.backslashes;
+    else if (is_bad_uri_byte(byte))
+      ++faults.bad_bytes;
+  }
+  return faults;
+}
+
+UriFaults mend_uri(std::string& uri, bool fix_backslash, bool fix_uri) {
+  const UriFaults faults = find_uri_faults(uri);
+  if (fix_backslash && faults.backslashes) std::replace(uri.begin(), uri.end(), '\\', '/');
+  if (fix_uri && faults.bad_bytes) uri = escape_uri(uri);
+  return faults;
+}
+
+void report_uri_faults(DiagnosticsDocument& doc, Node& node, Attribute& attribute, const UriFaults& faults) {
+  if (faults.backslashes)
+    report(doc, node, attribute, option_get_bool(doc, option_fix_backslash) ? msg_converting_backslash : msg_backslash_in_uri);
+  if (faults.bad_bytes) {
+    report(doc, node, attribute, option_get_bool(doc, option_fix_uri) ? msg_escaping_uri : msg_improperly_escaped_uri);
+    doc.char_flags |= chars_invalid_uri;
+  }
+}
+
+}  // namespace
+
 void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
@@ -201,27 +276,14 @@ void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   const std::string_view value = *attribute.value();
   const bool fix_backslash = option_get_bool(doc, option_fix_backslash);
   const bool fix_uri = option_get_bool(doc, option_fix_uri);
-  std::size_t backslashes = 0;
-  std::size_t bad_bytes = 0;
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\\')
-      ++backslashes;
-    else if (is_bad_uri_byte(byte))
-      ++bad_bytes;
-  }
+  const UriFaults faults = find_uri_faults(value);
   // Most values need no change, so the copy is made only for those that do.
-  if ((fix_backslash && backslashes) || (fix_uri && bad_bytes)) {
-    std::string fixed(value);
-    if (fix_backslash) std::replace(fixed.begin(), fixed.end(), '\\', '/');
-    if (fix_uri && bad_bytes) fixed = escape_uri(fixed);
-    set_attribute_value(doc, attribute, fixed);
+  if ((fix_backslash && faults.backslashes) || (fix_uri && faults.bad_bytes)) {
+    std::string mended(value);
+    mend_uri(mended, fix_backslash, fix_uri);
+    set_attribute_value(doc, attribute, mended);
   }
-  if (backslashes) report(doc, node, attribute, fix_backslash ? msg_converting_backslash : msg_backslash_in_uri);
-  if (bad_bytes) {
-    report(doc, node, attribute, fix_uri ? msg_escaping_uri : msg_improperly_escaped_uri);
-    doc.char_flags |= chars_invalid_uri;
-  }
+  report_uri_faults(doc, node, attribute, faults);
 }
 
 void check_action_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
@@ -438,5 +500,189 @@ void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   }
 }
 
+
+// ---- HTML5's value types -----------------------------------------------------------
+
+namespace {
+
+bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+std::size_t skip_digits(std::string_view text, std::size_t at) {
+  while (at < text.size() && is_digit(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
+// An optional minus sign, then digits.
+bool is_integer(std::string_view text) {
+  const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  return text.size() > start && skip_digits(text, start) == text.size();
+}
+
+// HTML's floating-point numbers: "-1", "0.5", ".5", "1e3", "2.5E-2"; not
+// "1.", "+1" or "1e".
+bool is_float(std::string_view text) {
+  std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+  const std::size_t integer_end = skip_digits(text, at);
+  bool digits = integer_end > at;
+  at = integer_end;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fraction_end = skip_digits(text, at + 1);
+    if (fraction_end == at + 1) return false;
+    digits = true;
+    at = fraction_end;
+  }
+  if (!digits) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    const std::size_t exponent_end = skip_digits(text, at);
+    if (exponent_end == at) return false;
+    at = exponent_end;
+  }
+  return at == text.size();
+}
+
+// A width ("100w") or a pixel density ("1.5x") after an image candidate's
+// URL; nothing at all stands for "1x".
+bool is_image_descriptor(std::string_view descriptor) {
+  if (descriptor.empty()) return true;
+  const char unit = descriptor.back();
+  const std::string_view number = descriptor.substr(0, descriptor.size() - 1);
+  if (unit == 'w') return !number.empty() && skip_digits(number, 0) == number.size();
+  if (unit == 'x') return is_float(number) && number[0] != '-';
+  return false;
+}
+
+// The candidates of a srcset: a URL (which may hold commas, though not at
+// its end), then at most one descriptor, up to the next comma.
+bool is_srcset(std::string_view text) {
+  std::size_t at = 0;
+  bool any = false;
+  for (;;) {
+    while (at < text.size() && (is_html_space(text[at]) || text[at] == ',')) ++at;
+    if (at == text.size()) return any;
+    std::size_t url_end = at;
+    while (url_end < text.size() && !is_html_space(text[url_end])) ++url_end;
+    std::string_view url = text.substr(at, url_end - at);
+    at = url_end;
+    any = true;
+    if (url.ends_with(',')) continue;  // the candidate ends with its URL
+    while (at < text.size() && is_html_space(text[at])) ++at;
+    std::size_t descriptor_end = at;
+    while (descriptor_end < text.size() && text[descriptor_end] != ',') ++descriptor_end;
+    std::string_view descriptor = text.substr(at, descriptor_end - at);
+    while (!descriptor.empty() && is_html_space(descriptor.back())) descriptor.remove_suffix(1);
+    if (!is_image_descriptor(descriptor)) return false;
+    at = descriptor_end;
+  }
+}
+
+bool has_value_or_report(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (attribute.value()) return true;
+  report(doc, node, attribute, msg_attribute_lacks_value);
+  return false;
+}
+
+}  // namespace
+
+// Present means true: the value may only be empty or the attribute's own
+// name ("true" and "false" are faults, not settings).
+void check_boolean(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value()) return;
+  check_lower_case(doc, node, attribute);
+  const std::string_view value = *attribute.value();
+  if (!value.empty() && !equals_nocase(value, attribute.name)) report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+// A value left out is the empty value, which some lists allow.
+void check_keyword(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  const std::span<const std::string_view> keywords = html5_keywords(node, attribute);
+  if (!attribute.value()) {
+    if (!is_one_of("", keywords)) report(doc, node, attribute, msg_attribute_lacks_value);
+    return;
+  }
+  check_lower_case(doc, node, attribute);
+  if (!is_one_of(*attribute.value(), keywords)) report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+// Each word of the list must be one of the keywords; no word at all is
+// allowed (sandbox without a value lifts nothing).
+void check_keywords(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!attribute.value()) return;
+  check_lower_case(doc, node, attribute);
+  const std::span<const std::string_view> keywords = html5_keywords(node, attribute);
+  const std::string_view value = *attribute.value();
+  for (std::size_t at = 0; at < value.size();) {
+    if (is_html_space(value[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < value.size() && !is_html_space(value[end])) ++end;
+    if (!is_one_of(value.substr(at, end - at), keywords)) {
+      report(doc, node, attribute, msg_invalid_attribute_value);
+      return;
+    }
+    at = end;
+  }
+}
+
+void check_integer(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (has_value_or_report(doc, node, attribute) && !is_integer(*attribute.value()))
+    report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_float(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (has_value_or_report(doc, node, attribute) && !is_float(*attribute.value()))
+    report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+// Each URL of a space-separated list is mended as check_uri mends one; the
+// spaces between them stay.
+void check_urls(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!has_value_or_report(doc, node, attribute)) return;
+  const bool fix_backslash = option_get_bool(doc, option_fix_backslash);
+  const bool fix_uri = option_get_bool(doc, option_fix_uri);
+  const std::string_view value = *attribute.value();
+  std::string mended;
+  UriFaults faults;
+  for (std::size_t at = 0; at < value.size();) {
+    if (is_html_space(value[at])) {
+      mended += value[at++];
+      continue;
+    }
+    std::size_t end = at;
+    while (end < value.size() && !is_html_space(value[end])) ++end;
+    std::string url(value.substr(at, end - at));
+    const UriFaults found = mend_uri(url, fix_backslash, fix_uri);
+    faults.backslashes += found.backslashes;
+    faults.bad_bytes += found.bad_bytes;
+    mended += url;
+    at = end;
+  }
+  if (mended != value) set_attribute_value(doc, attribute, mended);
+  report_uri_faults(doc, node, attribute, faults);
+}
+
+void check_srcset(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (has_value_or_report(doc, node, attribute) && !is_srcset(*attribute.value()))
+    report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+void check_step(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!has_value_or_report(doc, node, attribute)) return;
+  const std::string_view value = *attribute.value();
+  if (!equals_nocase(value, "any") && !(is_float(value) && value[0] != '-'))
+    report(doc, node, attribute, msg_invalid_attribute_value);
+}
+
+// A built-in command, or an author's own: two hyphens and a name.
+void check_command(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
+  if (!has_value_or_report(doc, node, attribute)) return;
+  const std::string_view value = *attribute.value();
+  if (value.size() > 2 && value.starts_with("--")) return;
+  check_lower_case(doc, node, attribute);
+  if (!is_one_of(*attribute.value(), html5_keywords(node, attribute))) report(doc, node, attribute, msg_invalid_attribute_value);
+}
 
 }  // namespace ordane

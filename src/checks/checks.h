@@ -14,7 +14,9 @@ namespace ordane {
 void check_element(DiagnosticsDocument& doc, Node& element);
 
 // Narrows the document's versions by each attribute of the node, runs the
-// value checks and reports attributes no standard version allows there.
+// value checks and reports attributes no standard version allows there (or,
+// read with the HTML5 vocabulary, attributes HTML5 does not allow there and
+// those it made obsolete).
 void check_attributes(DiagnosticsDocument& doc, Node& node);
 void check_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
 
@@ -40,6 +42,17 @@ void check_scrolling(DiagnosticsDocument& doc, Node& node, Attribute& attribute)
 void check_dir(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
 void check_lang(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
 void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+// HTML5's value types; the keywords of an element's attribute come from its
+// html5_value_rule.
+void check_boolean(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_keyword(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_keywords(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_integer(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_float(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_urls(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_srcset(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_step(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
+void check_command(DiagnosticsDocument& doc, Node& node, Attribute& attribute);
 
 // The element checks the tag table names.
 void check_html_attributes(DiagnosticsDocument& doc, Node& element);
@@ -81,6 +94,15 @@ inline ValueChecker value_checker(ValueCheck check) {
     case value_check_dir: return check_dir;
     case value_check_lang: return check_lang;
     case value_check_type: return check_type;
+    case value_check_boolean: return check_boolean;
+    case value_check_keyword: return check_keyword;
+    case value_check_keywords: return check_keywords;
+    case value_check_integer: return check_integer;
+    case value_check_float: return check_float;
+    case value_check_urls: return check_urls;
+    case value_check_srcset: return check_srcset;
+    case value_check_step: return check_step;
+    case value_check_command: return check_command;
   }
   return nullptr;
 }

@@ -244,13 +244,16 @@ void check_area_attributes(DiagnosticsDocument& doc, Node& element) {
     doc.access_flags |= access_area_alt;
     report_missing_attribute(doc, element, "alt");
   }
-  if (!has_href && !has_nohref) report_missing_attribute(doc, element, "href");
+  // An area without href is a placeholder in HTML5, which made nohref
+  // obsolete.
+  if (!has_href && !has_nohref && !html5_vocabulary(doc)) report_missing_attribute(doc, element, "href");
 }
 
 void check_table_attributes(DiagnosticsDocument& doc, Node& element) {
   const bool has_summary = has_attribute(element, attribute_summary);
   check_attributes(doc, element);
-  if (!has_summary && !checks_accessibility_later(doc)) {
+  // HTML5 made summary obsolete: its absence is no fault there.
+  if (!has_summary && !checks_accessibility_later(doc) && !html5_vocabulary(doc)) {
     doc.access_flags |= access_table_summary;
     report_missing_attribute(doc, element, "summary");
   }
@@ -261,9 +264,11 @@ void check_table_attributes(DiagnosticsDocument& doc, Node& element) {
   }
 }
 
+// HTML5 needs no type on script, style or a style sheet link: without one
+// they are JavaScript and CSS, so none is inserted there.
 void check_script_attributes(DiagnosticsDocument& doc, Node& element) {
   check_attributes(doc, element);
-  if (has_attribute(element, attribute_type)) return;
+  if (has_attribute(element, attribute_type) || html5_vocabulary(doc)) return;
   const Attribute* language = find_attribute(element, attribute_language);
   const std::string_view cut = value_of(language).substr(0, 10);
   if (!language || starts_with_nocase(cut, "javascript") || starts_with_nocase(cut, "jscript"))
@@ -279,7 +284,7 @@ void check_script_attributes(DiagnosticsDocument& doc, Node& element) {
 
 void check_style_attributes(DiagnosticsDocument& doc, Node& element) {
   check_attributes(doc, element);
-  if (!value_of(find_attribute(element, attribute_type)).empty()) return;
+  if (!value_of(find_attribute(element, attribute_type)).empty() || html5_vocabulary(doc)) return;
   const Attribute* type = set_attribute(doc, element, "type", "text/css");
   report_attribute_error(doc, element, type, msg_inserting_attribute);
 }
@@ -287,7 +292,7 @@ void check_style_attributes(DiagnosticsDocument& doc, Node& element) {
 void check_link_attributes(DiagnosticsDocument& doc, Node& element) {
   check_attributes(doc, element);
   if (!equals_nocase(value_of(find_attribute(element, attribute_rel)), "stylesheet")) return;
-  if (has_attribute(element, attribute_type)) return;
+  if (has_attribute(element, attribute_type) || html5_vocabulary(doc)) return;
   const Attribute* type = add_attribute(doc, element, "type", "text/css");
   report_attribute_error(doc, element, type, msg_inserting_attribute);
 }
@@ -295,13 +300,23 @@ void check_link_attributes(DiagnosticsDocument& doc, Node& element) {
 void check_form_attributes(DiagnosticsDocument& doc, Node& element) {
   const bool has_action = has_attribute(element, attribute_action);
   check_attributes(doc, element);
-  if (!has_action) report_missing_attribute(doc, element, "action");
+  // In HTML5 a form without action submits to the document itself.
+  if (!has_action && !html5_vocabulary(doc)) report_missing_attribute(doc, element, "action");
+}
+
+// HTML5's <meta charset> has no content; a meta that names something (name,
+// http-equiv, itemprop) still needs one.
+static bool needs_content(const DiagnosticsDocument& doc, const Node& element) {
+  if (!html5_vocabulary(doc)) return true;
+  return has_attribute(element, attribute_name) || has_attribute(element, attribute_http_equiv) ||
+         has_attribute(element, attribute_itemprop);
 }
 
 void check_meta_attributes(DiagnosticsDocument& doc, Node& element) {
   const bool has_content = has_attribute(element, attribute_content);
+  const bool content_needed = needs_content(doc, element);
   check_attributes(doc, element);
-  if (!has_content) report_missing_attribute(doc, element, "content");
+  if (!has_content && content_needed) report_missing_attribute(doc, element, "content");
 }
 
 

@@ -48,12 +48,31 @@ static void set_system_id(CleanDocument& doc, Node& doctype, std::uint32_t v) {
   if (Attribute* old = find_attribute_by_name(doctype, "SYSTEM")) remove_attribute(doc, doctype, old);
 }
 
+// Makes the doctype (or a new one) <!DOCTYPE html>, for a document read with
+// the HTML5 vocabulary. A declared HTML5 doctype stays as written in HTML
+// output; XML output gets the short form, since a system identifier there
+// names a DTD to load.
+static void write_html5_doctype(CleanDocument& doc, Node* doctype, bool xml_output) {
+  doc.versions.chosen_version = version_html5;
+  if (doctype && is_html5_doctype(*doctype) && !xml_output) return;
+  doctype = keep_or_create_doctype(doc, doctype);
+  if (!doctype) return;
+  doctype->element = "html";
+  for (const std::string_view name : {"PUBLIC", "SYSTEM"})
+    if (Attribute* old = find_attribute_by_name(*doctype, name)) remove_attribute(doc, *doctype, old);
+  while (doctype->content) discard_node(doc, doctype->content);
+}
+
 void fix_doctype_for_html(CleanDocument& doc) {
   if (!doc.lexer) return;
   VersionState& versions = doc.versions;
   Node* doctype = find_doctype(doc);
   const int mode = option_get_int(doc, option_doctype_mode);
   const std::uint32_t declared = versions.doctype_version;
+  if (mode == doctype_auto && html5_vocabulary(doc)) {
+    write_html5_doctype(doc, doctype, false);
+    return;
+  }
 
   if (mode == doctype_auto && (declared & versions.versions_seen) && (!(declared & version_xhtml) || versions.xhtml_input) &&
       doctype) {
@@ -132,6 +151,10 @@ void fix_doctype_for_xhtml(CleanDocument& doc) {
   const auto user_id = option_get_text(doc, option_doctype);
   if (mode == doctype_user && !user_id) return;
 
+  if (mode == doctype_auto && html5_vocabulary(doc)) {
+    write_html5_doctype(doc, doctype, true);
+    return;
+  }
   doctype = keep_or_create_doctype(doc, doctype);
   if (!doctype) return;
   switch (mode) {

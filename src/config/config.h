@@ -1,5 +1,5 @@
 #pragma once
-// The 84 configuration options: the static option table, the per-document
+// The 86 configuration options: the static option table, the per-document
 // option store with its snapshot and consistency rules, the value parsers
 // that read options from text, and configuration files.
 
@@ -101,8 +101,10 @@ enum OptionId : std::uint8_t {
   option_punctuation_wrap,
   option_merge_divs,
   option_decorate_inferred_ul,
+  option_html5,
+  option_drop_empty_elements,
 };
-inline constexpr int option_count = 84;
+inline constexpr int option_count = 86;
 
 enum OptionType : std::uint8_t { type_string, type_integer, type_boolean };
 enum OptionCategory : std::uint8_t {
@@ -207,7 +209,7 @@ void options_apply_rules(ConfigDocument& doc);
 void options_take_snapshot(ConfigDocument& doc);
 void options_restore_snapshot(ConfigDocument& doc);
 
-// Iteration over the options a user sees: ids 1..83 in table order, never
+// Iteration over the options a user sees: ids 1..85 in table order, never
 // unknown!. The cursor starts at option_first; option_next returns the row
 // at the cursor and advances it, to 0 after the last row (then null).
 //   for (int cursor = option_first(doc); cursor;) list(*option_next(doc, cursor));

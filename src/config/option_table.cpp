@@ -106,6 +106,8 @@ constexpr OptionSpec option_table[] = {
   { option_punctuation_wrap,             category_print,       "punctuation-wrap",             type_boolean,  0,                option_parse_bool,                boolean_names   },
   { option_merge_divs,                   category_markup,      "merge-divs",                   type_integer,  2,                option_parse_autobool,            autobool_names  },
   { option_decorate_inferred_ul,         category_markup,      "decorate-inferred-ul",         type_boolean,  0,                option_parse_bool,                boolean_names   },
+  { option_html5,                        category_markup,      "html5",                        type_integer,  value_auto,       option_parse_autobool,            autobool_names  },
+  { option_drop_empty_elements,          category_markup,      "drop-empty-elements",          type_boolean,  1,                option_parse_bool,                boolean_names   },
 };
 // clang-format on
 

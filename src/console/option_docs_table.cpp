@@ -29,6 +29,7 @@ constexpr OptionId see_encoding_sides[] = {option_input_encoding, option_output_
 constexpr OptionId see_char_encoding[] = {option_char_encoding};
 constexpr OptionId see_output_file[] = {option_output_file};
 constexpr OptionId see_error_file[] = {option_error_file};
+constexpr OptionId see_empty_paras_html5[] = {option_drop_empty_paras, option_html5};
 
 // clang-format off
 constexpr OptionDoc option_docs[] = {
@@ -278,6 +279,20 @@ constexpr OptionDoc option_docs[] = {
   { option_decorate_inferred_ul,          "This option makes Ordane give a style to the &lt;UL&gt; elements it adds around list "
                                           "items that had none, so that they do not indent. ",
                                           {} },
+  { option_html5,                         "This option decides whether Ordane reads a document with the HTML5 vocabulary: its "
+                                          "elements, attributes and named character references are known, the elements and "
+                                          "attributes HTML5 made obsolete are kept and reported, and the output keeps or gets the "
+                                          "&lt;!DOCTYPE html&gt; document type. With auto, the vocabulary is on for a document "
+                                          "whose document type is &lt;!DOCTYPE html&gt; (with or without SYSTEM "
+                                          "\"about:legacy-compat\"); yes turns it on for every document, no for none. ",
+                                          see_doctype },
+  { option_drop_empty_elements,           "This option specifies if Ordane should discard elements that are left empty, such as "
+                                          "&lt;B&gt;&lt;/B&gt;. With no, no element is discarded for being empty, and empty "
+                                          "paragraphs follow drop-empty-paras. With the HTML5 vocabulary on, an empty element that "
+                                          "carries an id, class, style, role, title, aria-* or data-* attribute, or an attribute "
+                                          "Ordane does not know, is kept even with yes: icon fonts, scripts and style sheets use "
+                                          "such elements. ",
+                                          see_empty_paras_html5 },
 };
 // clang-format on
 

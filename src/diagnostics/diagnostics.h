@@ -112,6 +112,10 @@ enum MessageCode : std::uint16_t {
   msg_server_code_in_tag_dropped = 101,
   msg_no_document_element = 102,
   msg_reading_declared_encoding = 103,
+  // HTML5: what it made obsolete (110 to 119 are its codes).
+  msg_obsolete_element_use_instead = 110,
+  msg_obsolete_element = 111,
+  msg_obsolete_attribute = 112,
 };
 
 // Accessibility messages: the number is the code, the text starts with the

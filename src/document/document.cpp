@@ -62,6 +62,7 @@ void document_begin_parse(Document& doc, std::size_t reserve) {
   free_children(doc, doc.root);
   free_anchors(doc);
   doc.versions = VersionState{};
+  begin_html5_versions(doc, static_cast<Html5Mode>(option_get_int(doc, option_html5)));
   doc.style_rules.clear();
   doc.lexer = std::make_unique<Lexer>();
   doc.buffer = std::make_unique<TextBuffer>();

@@ -371,7 +371,7 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
     }
     if (c == '&') {
       store(buffer, c);
-      parse_char_ref(doc, mode_ignore_whitespace);
+      parse_char_ref(doc, mode_ignore_whitespace, ReferencePlace::attribute);
       if (munge && buffer.text.size() > start && buffer.text.back() == '\n') buffer.text.back() = ' ';
       continue;
     }

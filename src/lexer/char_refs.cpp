@@ -11,6 +11,9 @@
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ordane {
 
 // What parse_char_ref found after the ampersand.
@@ -110,15 +113,20 @@ static void place_token_at(TextBuffer& buffer, const InputStream& input, int col
   buffer.token_column = column;
 }
 
-static void store_reference(LexerDocument& doc, TextBuffer& buffer, std::uint32_t amp, const ResolvedEntity& resolved,
-                            LexMode mode) {
-  buffer.text.resize(amp);
-  const std::uint32_t code = resolved.code == 160 && mode == mode_preformatted ? ' ' : resolved.code;
+// Appends the character a reference stands for.
+static void add_referenced_char(LexerDocument& doc, TextBuffer& buffer, std::uint32_t code, LexMode mode) {
+  if (code == 160 && mode == mode_preformatted) code = ' ';
   add_char(buffer, code);
   // Without quote-ampersand the printer writes the ampersand as it stands,
   // so the buffer keeps a whole "&amp;".
   if (code == '&' && !option_get_bool(doc, option_quote_ampersand))
     for (char c : std::string_view("amp;")) add_byte(buffer, static_cast<unsigned char>(c));
+}
+
+static void store_reference(LexerDocument& doc, TextBuffer& buffer, std::uint32_t amp, const ResolvedEntity& resolved,
+                            LexMode mode) {
+  buffer.text.resize(amp);
+  add_referenced_char(doc, buffer, resolved.code, mode);
   constrain_versions_by_value(doc, resolved.versions);
 }
 
@@ -159,12 +167,70 @@ static void reject_reference(LexerDocument& doc, TextBuffer& buffer, std::uint32
   if (mapped) add_char(buffer, mapped);
 }
 
-void parse_char_ref(LexerDocument& doc, LexMode mode) {
+// ---- HTML5's named references ----------------------------------------------------
+
+static bool is_ascii_alphanumeric(int c) { return is_digit(c) || (c < 128 && is_letter(c)); }
+
+// A name of HTML5's list, matched by its rules. The run of letters and
+// digits after the ampersand is stored, and its semicolon when one follows;
+// the character after the run stays in the input, though the attribute rule
+// looks at it.
+static void parse_html5_named_reference(LexerDocument& doc, TextBuffer& buffer, InputStream& input, std::uint32_t amp,
+                                        int amp_column, LexMode mode, ReferencePlace place) {
+  int c = input.next_char();
+  while (c >= 0 && is_ascii_alphanumeric(c)) {
+    add_byte(buffer, static_cast<unsigned char>(c));
+    c = input.next_char();
+  }
+  const bool semicolon = c == ';';
+  if (semicolon)
+    add_byte(buffer, ';');
+  else
+    input.push_back(c);
+  const std::string stored = buffer.text.substr(amp + 1);  // the run, and its semicolon
+  std::string probe = stored;
+  if (!semicolon && c >= 0 && c < 128) probe.push_back(static_cast<char>(c));
+
+  const Html5Reference match = match_html5_reference(probe, place);
+  if (match.kept_in_attribute) return;  // "&copy=2" in a URL is text, and no fault
+  if (!match.entity) {
+    place_token_at(buffer, input, amp_column);
+    const std::string run = semicolon ? stored.substr(0, stored.size() - 1) : stored;
+    if (run.empty() || !semicolon)
+      report_entity_error(doc, msg_unescaped_ampersand, "&" + run);
+    else
+      report_entity_error(doc, msg_unknown_entity, "&" + run);
+    return;
+  }
+  if (!match.semicolon) {
+    place_token_at(buffer, input, amp_column);
+    report_entity_error(doc, msg_entity_missing_semicolon, "&" + std::string(match.entity->name));
+  }
+  // What follows a name matched without its semicolon ("it;" of "&notit;")
+  // is text.
+  const std::string rest = stored.substr(std::min(match.length, stored.size()));
+  buffer.text.resize(amp);
+  add_referenced_char(doc, buffer, match.entity->code, mode);
+  if (match.entity->second_code) add_char(buffer, match.entity->second_code);
+  add_string(buffer, rest);
+}
+
+void parse_char_ref(LexerDocument& doc, LexMode mode, ReferencePlace place) {
   if (!doc.lexer || !doc.buffer || !doc.current_input || doc.buffer->text.empty()) return;
   TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
   const auto amp = static_cast<std::uint32_t>(buffer.text.size() - 1);
   const int amp_column = input.column() - 1;
+  const bool html5 = html5_vocabulary(doc);
+
+  if (html5) {
+    const int c = input.next_char();
+    input.push_back(c);
+    if (c != '#') {
+      parse_html5_named_reference(doc, buffer, input, amp, amp_column, mode, place);
+      return;
+    }
+  }
 
   const ScannedReference scanned = scan_reference(doc, buffer, input);
   if (scanned.stopped) return;
@@ -176,7 +242,9 @@ void parse_char_ref(LexerDocument& doc, LexMode mode) {
 
   ResolvedEntity resolved = resolve_entity(stored, option_get_bool(doc, option_input_xml));
   if (lacks_digits(stored)) resolved.found = false;
-  if (accepts_reference(resolved, scanned.semicolon)) {
+  // HTML5 reads a numeric reference without its semicolon whatever its
+  // character (and reports the semicolon missing).
+  if (accepts_reference(resolved, scanned.semicolon || html5)) {
     if (!scanned.semicolon) {
       place_token_at(buffer, input, amp_column);
       report_entity_error(doc, msg_entity_missing_semicolon, stored);

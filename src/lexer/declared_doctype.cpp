@@ -5,7 +5,17 @@
 
 namespace ordane {
 
+bool is_html5_doctype(const Node& doctype) {
+  if (!equals_nocase(doctype.element, "html") || doctype.content || find_attribute_by_name(doctype, "PUBLIC")) return false;
+  const Attribute* system_id = find_attribute_by_name(doctype, "SYSTEM");
+  return !system_id || (system_id->value() && equals_nocase(*system_id->value(), html5_legacy_system_id));
+}
+
 std::uint32_t apply_doctype_public(LexerDocument& doc, Node& doctype) {
+  if (is_html5_doctype(doctype)) {
+    note_html5_doctype(doc);
+    return html5_vocabulary(doc) ? std::uint32_t{version_html5} : 0;
+  }
   Attribute* public_id = find_attribute_by_name(doctype, "PUBLIC");
   if (!public_id || !public_id->value()) return 0;
   const std::uint32_t v = version_from_fpi(*public_id->value());

@@ -15,6 +15,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "tree/tree.h"
+#include "vocabulary/html5_entities.h"
 
 namespace ordane {
 
@@ -103,7 +104,12 @@ struct LexerDocument : DiagnosticsDocument {
 // caller's LexMode (the attribute scanner passes mode_ignore_whitespace): in
 // mode_preformatted a non-breaking space becomes a space. Needs doc.lexer,
 // doc.buffer and doc.current_input; does nothing without them.
-void parse_char_ref(LexerDocument& doc, LexMode mode);
+//
+// Read with the HTML5 vocabulary, a name is one of HTML5's references,
+// matched by its rules (a legacy name without its semicolon, a name left as
+// text in an attribute value, the place says which), and a numeric
+// reference needs no semicolon.
+void parse_char_ref(LexerDocument& doc, LexMode mode, ReferencePlace place = ReferencePlace::text);
 
 // ---- Tokenizer -----------------------------------------------------------------
 // All of these read doc.current_input and write doc.buffer; without the
@@ -156,7 +162,16 @@ bool is_valid_attribute_name(LexerDocument& doc, std::string_view name);
 // Reads the public identifier of the document's first doctype and returns
 // its versions (0 for none or unknown). A known identifier is respelled as
 // the table has it; an XHTML one marks the input as XHTML and, unless the
-// output is to be HTML, switches the output to XHTML.
+// output is to be HTML, switches the output to XHTML. The HTML5 document
+// type is noted (see note_html5_doctype) and gives version_html5 when the
+// document is read with the HTML5 vocabulary, else 0.
 std::uint32_t apply_doctype_public(LexerDocument& doc, Node& doctype);
+
+// The system identifier that generators unable to write <!DOCTYPE html>
+// give the HTML5 document type.
+inline constexpr std::string_view html5_legacy_system_id = "about:legacy-compat";
+// <!DOCTYPE html>, the root name in any case, with no identifier or only
+// SYSTEM "about:legacy-compat", and no internal subset.
+bool is_html5_doctype(const Node& doctype);
 
 }  // namespace ordane

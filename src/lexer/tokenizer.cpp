@@ -481,12 +481,81 @@ static void skip_newline_after_tag(Reader& r, Node& tag) {
   r.lexer.last_was_white = false;
 }
 
-static void note_proprietary_tag(LexerDocument& doc, const Node& tag) {
-  if (option_get_bool(doc, option_clean) && (is_tag(tag, tag_nobr) || is_tag(tag, tag_wbr))) return;
-  report_tag_warning(doc, nullptr, &tag, msg_not_approved);
+static void note_layout_tag(LexerDocument& doc, const Node& tag) {
   if (is_tag(tag, tag_layer)) doc.layout_flags |= layout_layer;
   if (is_tag(tag, tag_spacer)) doc.layout_flags |= layout_spacer;
   if (is_tag(tag, tag_nobr)) doc.layout_flags |= layout_nobr;
+}
+
+static void note_proprietary_tag(LexerDocument& doc, const Node& tag) {
+  if (option_get_bool(doc, option_clean) && (is_tag(tag, tag_nobr) || is_tag(tag, tag_wbr))) return;
+  report_tag_warning(doc, nullptr, &tag, msg_not_approved);
+  note_layout_tag(doc, tag);
+}
+
+// ---- Start tags read with the HTML5 vocabulary ----------------------------------
+
+// The rel keywords that let a link stand in the body.
+static bool is_body_ok_rel(std::string_view rel) {
+  static constexpr std::string_view body_ok[] = {"dns-prefetch", "modulepreload", "pingback", "preconnect",
+                                                 "prefetch",     "preload",       "stylesheet"};
+  bool any = false;
+  for (std::size_t at = 0; at < rel.size();) {
+    if (is_white(static_cast<unsigned char>(rel[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < rel.size() && !is_white(static_cast<unsigned char>(rel[end]))) ++end;
+    const std::string_view word = rel.substr(at, end - at);
+    if (std::none_of(std::begin(body_ok), std::end(body_ok), [&](std::string_view ok) { return equals_nocase(word, ok); }))
+      return false;
+    any = true;
+    at = end;
+  }
+  return any;
+}
+
+// A link whose every rel keyword is body-ok, or a link or meta with
+// itemprop, may stand in the body as well as in the head.
+static bool may_stand_in_body(const Node& tag) {
+  if (!is_tag(tag, tag_link) && !is_tag(tag, tag_meta)) return false;
+  if (find_attribute_by_name(tag, "itemprop")) return true;
+  const Attribute* rel = find_attribute_by_name(tag, "rel");
+  return is_tag(tag, tag_link) && rel && rel->value() && is_body_ok_rel(*rel->value());
+}
+
+// HTML5 reads an image start tag as img.
+static void rename_image(LexerDocument& doc, Node& tag) {
+  Node* img = new_inferred_node(doc, tag_img);
+  report_tag_warning(doc, &tag, img, msg_replacing_obsolete);
+  tag.tag = img->tag;
+  tag.element = img->element;
+  free_node(doc, img);
+}
+
+// What HTML5 made obsolete is reported; the vendor markup it never had gets
+// the old report; what it has is fine, whatever HTML 4 said of it (embed,
+// wbr). The obsolete elements that the parser replaces (dir, listing,
+// plaintext, xmp) are reported when they are replaced.
+static void note_html5_start_tag(LexerDocument& doc, Node& tag) {
+  if (is_tag(tag, tag_image)) {
+    rename_image(doc, tag);
+    return;
+  }
+  if (may_stand_in_body(tag)) tag.tag = html5_flow_form_of(*tag.tag);
+  const Html5ElementRule& rule = html5_element_rule(tag.tag->id);
+  switch (rule.status) {
+    case html5_conforming: return;
+    case html5_not_in_html5: note_proprietary_tag(doc, tag); return;
+    case html5_obsolete: break;
+  }
+  note_layout_tag(doc, tag);
+  if (is_tag(tag, tag_dir) || is_tag(tag, tag_listing) || is_tag(tag, tag_plaintext) || is_tag(tag, tag_xmp)) return;
+  if (rule.use_instead.empty())
+    report_tag_warning(doc, nullptr, &tag, msg_obsolete_element);
+  else
+    report_node_and_name(doc, msg_obsolete_element_use_instead, tag, rule.use_instead);
 }
 
 // The values of the attributes and the server-side code written among them
@@ -538,7 +607,10 @@ static Step lex_in_start_tag(Reader& r) {
   }
   if (!option_get_bool(doc, option_input_xml)) {
     constrain_versions(doc, tag->tag->versions);
-    if (tag->tag->versions & version_proprietary) note_proprietary_tag(doc, *tag);
+    if (html5_vocabulary(doc))
+      note_html5_start_tag(doc, *tag);
+    else if (tag->tag->versions & version_proprietary)
+      note_proprietary_tag(doc, *tag);
   }
   dedupe_attributes(doc, *tag);
   return finish(tag);

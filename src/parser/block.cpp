@@ -56,7 +56,7 @@ void absorb_cell_in_form(ParserDocument& doc, Node& form, Node* token) {
   discard_token(doc, form, token);
   if (!header) return;
   Node& cell = *form.parent;
-  cell.tag = tag_by_id(tag_th);
+  cell.tag = tag_for_id(doc, tag_th);
   cell.element = "th";
 }
 
@@ -102,7 +102,7 @@ Step misplaced_part(BlockParse& parse, Node*& token) {
     report_tag_warning(doc, &element, token, msg_missing_end_tag_before);
   const std::uint32_t model = model_of(token);
   const bool infers_container = ((model & model_list) && !parent_parses_list_items(element)) ||
-                                ((model & model_deflist) && !tag_is(element.parent, tag_dl)) ||
+                                ((model & model_deflist) && !holds_definitions(doc, element.parent)) ||
                                 (model & (model_table | model_row));
   if (infers_container && link_flat_at_limit(doc, element, token)) return step_next;
   unget_token(doc);
@@ -115,7 +115,7 @@ Step misplaced_part(BlockParse& parse, Node*& token) {
     return step_link;
   }
   if (model & model_deflist) {
-    if (tag_is(element.parent, tag_dl)) {
+    if (holds_definitions(doc, element.parent)) {
       trim_edge_spaces(doc, element);
       return step_return;
     }

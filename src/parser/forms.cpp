@@ -8,6 +8,16 @@ namespace ordane {
 
 namespace {
 
+// What HTML5 keeps in a select besides options and groups: separators, a
+// template, and the button (with its selectedcontent) that a customizable
+// select starts with. A datalist also keeps its phrasing fallback (text, and
+// inline elements such as the select a browser without datalist shows).
+bool html5_keeps_in_list(ParserDocument& doc, const Node& list, const Node* token) {
+  if (!html5_vocabulary(doc) || !is_opening(token)) return false;
+  if (tag_is(token, tag_hr) || tag_is(token, tag_template) || tag_is(token, tag_button)) return true;
+  return tag_is(&list, tag_datalist) && has_model(token, model_inline) && !tag_is(token, tag_datalist);
+}
+
 bool select_token(ParserDocument& doc, Node& select, Node* token) {
   if (!token) {
     report_tag_warning(doc, &select, nullptr, msg_missing_end_tag);
@@ -32,6 +42,14 @@ bool select_token(ParserDocument& doc, Node& select, Node* token) {
     append_and_parse(doc, select, token, mode_ignore_whitespace);
     return true;
   }
+  if (html5_keeps_in_list(doc, select, token)) {
+    append_and_parse(doc, select, token, mode_mixed_content);
+    return true;
+  }
+  if (is_text(token) && html5_vocabulary(doc) && tag_is(&select, tag_datalist)) {
+    append_child(select, token);
+    return true;
+  }
   discard_token(doc, select, token);
   return true;
 }
@@ -54,6 +72,11 @@ bool option_group_token(ParserDocument& doc, Node& group, Node* token) {
   if (place_misc_node(group, token)) return true;
   if (is_start(token) && (tag_is(token, tag_option) || tag_is(token, tag_optgroup))) {
     if (tag_is(token, tag_optgroup)) report_tag_warning(doc, &group, token, msg_cannot_be_nested);
+    append_and_parse(doc, group, token, mode_mixed_content);
+    return true;
+  }
+  // HTML5 lets a group start with a legend naming it.
+  if (is_start(token) && tag_is(token, tag_legend) && html5_vocabulary(doc) && !has_children(group)) {
     append_and_parse(doc, group, token, mode_mixed_content);
     return true;
   }

@@ -5,6 +5,8 @@
 // works on that copy, so splitting never deepens the recursion).
 #include "parser/parse_support.h"
 
+#include <algorithm>
+
 namespace ordane {
 
 namespace {
@@ -13,6 +15,10 @@ struct InlineParse {
   ParserDocument& doc;
   Node* element;
   LexMode mode;
+  // The inline stack's size once the element was pushed: the entries up to
+  // it (the element itself among them) are not re-opened inside a block the
+  // element holds.
+  std::size_t own_entries = 0;
 
   std::uint32_t model() const { return model_of(element); }
   bool preformatted() const { return mode == mode_preformatted; }
@@ -91,7 +97,7 @@ Step paragraph_start(InlineParse& parse, Node* token) {
   ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
   if (parse.preformatted() || tag_is(&element, tag_dt) || has_ancestor(&element, tag_dt)) {
-    token->tag = tag_by_id(tag_br);
+    token->tag = tag_for_id(doc, tag_br);
     token->element = "br";
     trim_edge_spaces(doc, element);
     append_child(element, token);
@@ -113,7 +119,7 @@ void paragraph_end_as_breaks(InlineParse& parse, Node* token) {
   token->type = node_start_tag;
   token->implicit = true;
   token->was = token->tag;
-  token->tag = tag_by_id(tag_br);
+  token->tag = tag_for_id(doc, tag_br);
   token->element = "br";
   trim_edge_spaces(doc, element);
   append_child(element, token);
@@ -238,6 +244,46 @@ Step ends_inline(InlineParse& parse, Node* token) {
   return step_return;
 }
 
+// ---- HTML5 ----------------------------------------------------------------------
+
+// In HTML5 a link may wrap flow content (<a href><div>...</div></a>), unless
+// it stands where only phrasing may (in a paragraph, a heading, pre); the
+// block then stays inside it.
+bool link_holds_block(InlineParse& parse, const Node* token) {
+  const Node& element = *parse.element;
+  if (!html5_vocabulary(parse.doc) || !tag_is(&element, tag_a) || !is_opening(token)) return false;
+  if (!has_model(token, model_block) || has_model(token, model_inline)) return false;
+  const Node* block = containing_block(parse.element);
+  if (!block || !block->tag) return true;
+  return block->tag->content != content_inline && block->tag->content != content_preformatted;
+}
+
+// The block is parsed inside the link; the link (and what is open below it)
+// is not re-opened inside the block, as it would be in a block after it.
+void parse_block_in_link(InlineParse& parse, Node* token) {
+  ParserDocument& doc = parse.doc;
+  std::size_t& frame_base = inline_frame_base(doc);
+  const std::size_t saved = frame_base;
+  frame_base = std::max(frame_base, std::min(parse.own_entries, inline_count(doc)));
+  trim_edge_spaces(doc, *parse.element);
+  append_and_parse(doc, *parse.element, token, mode_ignore_whitespace);
+  frame_base = std::min(saved, inline_count(doc));
+}
+
+bool is_ruby_annotation(const Node* node) {
+  return tag_is(node, tag_rb) || tag_is(node, tag_rt) || tag_is(node, tag_rp) || tag_is(node, tag_rtc);
+}
+
+// HTML5 ends ruby base and text where the next of them starts (an rt inside
+// an rtc excepted), and at the end tag of the ruby (or rtc) around them.
+bool ends_ruby_annotation(InlineParse& parse, const Node* token) {
+  const Node& element = *parse.element;
+  if (!html5_vocabulary(parse.doc) || !is_ruby_annotation(&element)) return false;
+  if (is_end(token)) return token->tag && has_ancestor(&element, token->tag->id);
+  if (!is_start(token) || !is_ruby_annotation(token)) return false;
+  return !(tag_is(&element, tag_rtc) && tag_is(token, tag_rt));
+}
+
 Step general_rules(InlineParse& parse, Node* token) {
   ParserDocument& doc = parse.doc;
   Node& element = *parse.element;
@@ -277,6 +323,10 @@ Step general_rules(InlineParse& parse, Node* token) {
     append_and_parse(doc, element, token, parse.mode);
     return step_next;
   }
+  if (link_holds_block(parse, token)) {
+    parse_block_in_link(parse, token);
+    return step_next;
+  }
   return ends_inline(parse, token);
 }
 
@@ -288,6 +338,11 @@ Step inline_token(InlineParse& parse, Node* token) {
     return step_return;
   }
   if (ends_element(token, element)) return own_end_tag(parse, token);
+  if (ends_ruby_annotation(parse, token)) {
+    if (parse.model() & model_inline) inline_pop(doc, &element);
+    unget_token(doc);
+    return step_leave;
+  }
   if (nesting_checks(parse, token) == step_next) return step_next;
   if (is_text(token)) {
     if (token->start < token->end)
@@ -337,7 +392,7 @@ void parse_inline_content(ParserDocument& doc, Node& element, LexMode mode) {
     inline_push(doc, element);
   if (tag_is(&element, tag_nobr)) doc.layout_flags |= layout_nobr;
   if (tag_is(&element, tag_font)) doc.layout_flags |= layout_font;
-  InlineParse parse{doc, &element, mode == mode_preformatted ? mode_preformatted : mode_mixed_content};
+  InlineParse parse{doc, &element, mode == mode_preformatted ? mode_preformatted : mode_mixed_content, inline_count(doc)};
   for (;;) {
     const Step step = inline_token(parse, next_token(doc, parse.mode));
     if (step == step_next) continue;

@@ -128,6 +128,12 @@ Step other_definition_tag(ParserDocument& doc, Node& list, Node*& token) {
   return step_item;
 }
 
+// HTML5 lets a div wrap a group of terms and their descriptions directly in
+// a dl; the group is read as the list is.
+bool opens_group(ParserDocument& doc, const Node& list, const Node* token) {
+  return html5_vocabulary(doc) && tag_is(&list, tag_dl) && is_start(token) && tag_is(token, tag_div);
+}
+
 Step definition_token(ParserDocument& doc, Node*& list, Node* token, LexMode mode) {
   if (!token) {
     report_tag_warning(doc, list, nullptr, msg_missing_end_tag);
@@ -150,6 +156,10 @@ Step definition_token(ParserDocument& doc, Node*& list, Node* token, LexMode mod
     return definition_end_tag(doc, *list, token) ? step_next : step_return;
   } else if (tag_is(token, tag_center)) {
     list = center_beside_list(doc, *list, token, mode);
+    return step_next;
+  } else if (opens_group(doc, *list, token)) {
+    append_child(*list, token);
+    parse_element_content_with(doc, *token, mode_ignore_whitespace, parse_definition_list);
     return step_next;
   } else if (!tag_is(token, tag_dt) && !tag_is(token, tag_dd)) {
     const Step step = other_definition_tag(doc, *list, token);

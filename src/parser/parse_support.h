@@ -54,6 +54,13 @@ inline bool is_anchor_reopened_in_anchor(const Node& element, const Node* token)
 
 inline bool has_children(const Node& node) { return node.content != nullptr; }
 
+// Where terms and descriptions stand: a dl, or (in HTML5) a div that groups
+// some of them directly in a dl.
+inline bool holds_definitions(const ParserDocument& doc, const Node* node) {
+  if (tag_is(node, tag_dl)) return true;
+  return html5_vocabulary(doc) && tag_is(node, tag_div) && tag_is(node->parent, tag_dl);
+}
+
 // Reports the token as unexpected and frees it.
 inline void discard_token(ParserDocument& doc, Node& element, Node* token) {
   report_tag_warning(doc, &element, token, msg_discarding_unexpected);

@@ -113,6 +113,7 @@ void parse_table_row_group(ParserDocument& doc, Node& element, LexMode mode);
 void parse_table_row(ParserDocument& doc, Node& element, LexMode mode);
 void parse_select_options(ParserDocument& doc, Node& element, LexMode mode);
 void parse_option_group(ParserDocument& doc, Node& element, LexMode mode);
+void parse_template_content(ParserDocument& doc, Node& element, LexMode mode);
 
 // The content parser of a content kind; null for content_none. Asked for
 // every element handed to its parser, so inline.
@@ -139,6 +140,7 @@ inline ContentParser content_parser(ContentKind kind) {
     case content_row: return parse_table_row;
     case content_select: return parse_select_options;
     case content_option_group: return parse_option_group;
+    case content_template: return parse_template_content;
   }
   return nullptr;
 }

@@ -100,6 +100,14 @@ bool pre_token(ParserDocument& doc, Node*& pre, Node* token) {
   return true;
 }
 
+// HTML5 keeps the phrasing markup of an option (an image, emphasis), though
+// nothing interactive.
+bool option_keeps(ParserDocument& doc, const Node& element, const Node* token) {
+  if (!html5_vocabulary(doc) || !tag_is(&element, tag_option) || !is_opening(token)) return false;
+  if (!has_model(token, model_inline) || has_model(token, model_field)) return false;
+  return !tag_is(token, tag_a) && !tag_is(token, tag_button) && !tag_is(token, tag_input) && !tag_is(token, tag_label);
+}
+
 bool text_content_token(ParserDocument& doc, Node& element, Node* token) {
   const bool optional_end = model_of(&element) & model_opt_end;
   if (!token) {
@@ -118,6 +126,10 @@ bool text_content_token(ParserDocument& doc, Node& element, Node* token) {
       append_child(element, token);
     else
       free_node(doc, token);
+    return true;
+  }
+  if (option_keeps(doc, element, token)) {
+    append_and_parse(doc, element, token, mode_mixed_content);
     return true;
   }
   if (has_model(token, model_inline) && !has_model(token, model_field)) {
@@ -204,9 +216,16 @@ void parse_empty_element(ParserDocument& doc, Node& element, LexMode mode) {
 
 void parse_text_content(ParserDocument& doc, Node& element, LexMode) {
   clear_reopen_cursor(doc);
+  // Inline elements an option keeps and leaves open end with it, and are
+  // not opened again after the list.
+  std::size_t& frame_base = inline_frame_base(doc);
+  const std::size_t saved_frame_base = frame_base;
+  frame_base = inline_count(doc);
   const LexMode mode = tag_is(&element, tag_textarea) ? mode_preformatted : mode_mixed_content;
   while (text_content_token(doc, element, next_token(doc, mode))) {
   }
+  pop_to_frame(doc);
+  frame_base = saved_frame_base;
 }
 
 void parse_title_content(ParserDocument& doc, Node& title, LexMode) {

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "vocabulary/vocabulary.h"
@@ -19,12 +20,50 @@ namespace ordane {
 
 static bool has_tag(const Node* node, int tag_id) { return node && node->tag && node->tag->id == tag_id; }
 
+// HTML5 elements that mean something empty: what a script or the browser
+// fills (a canvas, an output, the chosen option's copy), media and
+// embedded content, a template's fragment, custom elements.
+static bool html5_means_something_empty(int tag_id) {
+  switch (tag_id) {
+    case tag_audio: case tag_canvas: case tag_datalist: case tag_math: case tag_meter: case tag_output:
+    case tag_progress: case tag_selectedcontent: case tag_slot: case tag_svg: case tag_template: case tag_video:
+    case tag_custom:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether the attribute is one that scripts and style sheets find an element
+// by, or one this vocabulary does not know and so cannot judge: carrying one,
+// an empty element is an icon, a mount point or a hook, not debris. Server
+// code written where an attribute stands is not an attribute.
+static bool is_hook_attribute(const Attribute& attribute) {
+  if (attribute.code) return false;
+  if (!attribute.spec) return true;
+  const std::string_view name = attribute.name;
+  for (const std::string_view hook : {"id", "class", "style", "role", "title"})
+    if (equals_nocase(name, hook)) return true;
+  for (const std::string_view prefix : {"aria-", "data-"})
+    if (name.size() > prefix.size() && starts_with_nocase(name, prefix)) return true;
+  return false;
+}
+
+static bool has_hook_attribute(const Node& node) {
+  for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
+    if (is_hook_attribute(*attribute)) return true;
+  return false;
+}
+
 bool can_prune(ParserDocument& doc, const Node* node) {
   if (!node) return false;
   if (is_text(node)) return true;
   if (node->content) return false;
   const TagSpec* tag = node->tag;
   if (!tag) return false;
+  // Without drop-empty-elements only paragraphs go, as drop-empty-paras says.
+  if (tag->id != tag_p && !option_get_bool(doc, option_drop_empty_elements)) return false;
+  if (html5_vocabulary(doc) && has_hook_attribute(*node)) return false;
   if ((tag->model & model_block) && node->attributes) return false;
   if (tag->id == tag_a && node->attributes) return false;
   if (tag->id == tag_p && !option_get_bool(doc, option_drop_empty_paras)) return false;
@@ -32,6 +71,7 @@ bool can_prune(ParserDocument& doc, const Node* node) {
   if (tag->id == tag_applet || tag->id == tag_object) return false;
   if (tag->id == tag_script && find_attribute(*node, attribute_src)) return false;
   if (tag->id == tag_title || tag->id == tag_iframe || tag->id == tag_textarea) return false;
+  if (html5_means_something_empty(tag->id)) return false;
   if (find_attribute(*node, attribute_id) || find_attribute(*node, attribute_name) ||
       find_attribute(*node, attribute_datafld))
     return false;
@@ -47,7 +87,7 @@ bool can_prune(ParserDocument& doc, const Node* node) {
 // ---- Renaming --------------------------------------------------------------
 
 void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool unexpected) {
-  const TagSpec* tag = tag_by_id(tag_id);
+  const TagSpec* tag = tag_for_id(doc, tag_id);
   assert(tag && "retag_node: no such built-in tag");
   if (!tag) return;
   // The message names the new element as a node would read; a short-lived

@@ -16,8 +16,10 @@ void check_all_attributes(ParserDocument& doc) {
 }
 
 void replace_obsolete_elements(ParserDocument& doc) {
+  // HTML5 made menu a list of its own again.
+  const bool menu_stays = html5_vocabulary(doc);
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
-    if (tag_is(node, tag_dir) || tag_is(node, tag_menu))
+    if (tag_is(node, tag_dir) || (tag_is(node, tag_menu) && !menu_stays))
       retag_node(doc, *node, tag_ul, true, false);
     else if (tag_is(node, tag_xmp) || tag_is(node, tag_listing) || tag_is(node, tag_plaintext))
       retag_node(doc, *node, tag_pre, true, false);
@@ -265,14 +267,14 @@ void judge_versions_by_tree(ParserDocument& doc) {
   std::uint32_t versions = doc.versions.versions_by_values;
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
     if (!is_text(node) && !(is_element(node) && node->tag)) continue;
-    versions &= placement_versions(*node) | version_proprietary;
+    versions &= placement_versions(*node) | versions_never_narrowed;
     if (is_text(node) || is_left_out(left_out, *node)) continue;
-    versions &= node->tag->versions | version_proprietary;
+    versions &= node->tag->versions | versions_never_narrowed;
     // Server code written where an attribute stands is not an attribute,
     // and an attribute the table does not know narrows nothing.
     for (const Attribute* attribute = node->attributes; attribute; attribute = attribute->next)
       if (!attribute->asp() && !attribute->php() && attribute->spec && !is_left_out(left_out, *node, *attribute))
-        versions &= attribute_versions(*attribute, node) | version_proprietary;
+        versions &= attribute_versions(*attribute, node) | versions_never_narrowed;
   }
   doc.versions.versions_seen = versions;
 }

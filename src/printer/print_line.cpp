@@ -46,9 +46,12 @@ static bool xml_entity_names_only(PrinterDocument& doc, const PrintOptions& o) {
 // The versions whose entity names may be written: XML knows only its five,
 // otherwise the version the document type was written for, or failing that
 // the versions its content still fits.
+// A document read as HTML5 is written with HTML5's names, which give lang
+// and rang other characters than HTML 4 does.
 static std::uint32_t entity_versions_of(const PrinterDocument& doc, bool xml_names_only) {
   if (xml_names_only) return version_xml;
   if (!doc.lexer) return version_initial;
+  if (html5_vocabulary(doc)) return version_html5;
   if (doc.versions.chosen_version) return doc.versions.chosen_version;
   return doc.versions.versions_seen ? doc.versions.versions_seen : version_initial;
 }

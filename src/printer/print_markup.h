@@ -13,7 +13,14 @@
 
 namespace ordane {
 
-inline std::uint32_t model_of(const Node* node) { return node && node->tag ? node->tag->model : 0; }
+// The model the printers lay an element out by. A template may stand where
+// inline content does, but what it holds is a fragment of its own, which
+// prints as a block wherever the template stands.
+inline std::uint32_t model_of(const Node* node) {
+  if (!node || !node->tag) return 0;
+  const std::uint32_t model = node->tag->model;
+  return node->tag->id == tag_template ? model & ~std::uint32_t{model_inline} : model;
+}
 inline bool has_tag_id(const Node* node, TagId id) { return node && node->tag && node->tag->id == id; }
 inline bool is_inline_node(const Node* node) { return model_of(node) & model_inline; }
 // Indentation stops growing somewhere ordinary documents never get to, so

@@ -249,7 +249,7 @@ static void enter_block(PrinterDocument& doc, std::uint32_t mode, int indent, No
 // Without indentation a block that follows text still starts its own line.
 static void before_block_child(PrinterDocument& doc, const PrintFrame& frame, const Node& child) {
   if (doc.printer.options.indent != value_no) return;
-  if (child.tag && !(child.tag->model & model_inline) && child.prev && child.prev->type == node_text)
+  if (child.tag && !(model_of(&child) & model_inline) && child.prev && child.prev->type == node_text)
     flush_line(doc, frame.child_indent);
 }
 

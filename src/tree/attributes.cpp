@@ -25,7 +25,7 @@ static Attribute* named_attribute(TreeDocument& doc, std::string_view name, int 
   Attribute* attribute = new_attribute(doc);
   attribute->name = name;
   attribute->delimiter = static_cast<std::uint8_t>(delimiter);
-  attribute->spec = find_attribute_spec_of(attribute->name);
+  attribute->spec = find_attribute_spec_of(doc, attribute->name);
   return attribute;
 }
 
@@ -142,7 +142,7 @@ Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
     copy->has_value = source->has_value;
     copy->value_start = source->value_start;
     copy->value_length = source->value_length;
-    copy->spec = find_attribute_spec_of(copy->name);
+    copy->spec = find_attribute_spec_of(doc, copy->name);
     copy->code = clone_code_node(doc, source->code);
     *link = copy;
     link = &copy->next;
@@ -161,7 +161,7 @@ static const AttributeSpec* spec_of(const Attribute& attribute) {
 
 bool is_boolean_attribute(const Attribute& attribute) {
   const AttributeSpec* spec = spec_of(attribute);
-  return spec && spec->check == value_check_bool;
+  return spec && (spec->check == value_check_bool || spec->check == value_check_boolean);
 }
 
 bool is_event_attribute(const Attribute& attribute) {

@@ -65,7 +65,7 @@ Node* new_inferred_node(TreeDocument& doc, int tag_id) {
   Node* node = make_node(doc);
   node->type = node_start_tag;
   node->implicit = true;
-  node->tag = tag_by_id(tag_id);
+  node->tag = tag_for_id(doc, tag_id);
   if (node->tag) node->element = node->tag->name;
   take_token_range(doc, *node);
   return node;

@@ -230,7 +230,8 @@ Node* new_markup_node(TreeDocument& doc, NodeType type);
 // (null for an unknown name); no text, start = end = token_start.
 Node* new_tag_node(TreeDocument& doc, NodeType type, std::string_view name);
 // An element the repair inferred: node_start_tag, implicit, named and bound
-// by the built-in row of tag_id; text = the current token range.
+// by the built-in row of tag_id as the document reads it (tag_for_id); text
+// = the current token range.
 Node* new_inferred_node(TreeDocument& doc, int tag_id);
 // A zeroed doctype linked as the previous sibling of the html element; null
 // (nothing created) when the root has no html child.
@@ -263,8 +264,8 @@ inline bool is_detached(const Node* node) { return node && !node->parent && !nod
 
 Attribute* new_attribute(TreeDocument& doc);
 // A new unlinked attribute named name, its value a copy of value appended
-// to the text buffer, bound by name to its attribute-table row (null for
-// an unknown name).
+// to the text buffer, bound by name to its attribute-table row as the
+// document reads it (null for an unknown name).
 Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
 // make_attribute for a value that is already text in the buffer, at
 // [start, end), which is not copied.

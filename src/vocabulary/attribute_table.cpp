@@ -174,11 +174,200 @@ constexpr AttributeSpec attribute_specs[] = {
 };
 // clang-format on
 
-static_assert(std::size(attribute_specs) == attribute_count - 1, "attribute_specs: one row per AttributeId");
 static_assert(rows_follow_ids<AttributeSpec>(attribute_specs), "attribute_specs: a row is out of AttributeId order");
 
 constexpr auto attribute_name_index = make_name_index(attribute_specs);
 static_assert(names_are_unique(attribute_specs), "attribute_specs: a name occurs twice");
+
+// The attributes HTML5 adds; only a document read with its vocabulary finds
+// them. Their ids follow the classic ones.
+// clang-format off
+constexpr AttributeSpec html5_attribute_specs[] = {
+//  id                                           name                                 versions       check
+  // Global attributes.
+  { attribute_autocapitalize,                    "autocapitalize",                    version_html5, value_check_keyword   },
+  { attribute_autocorrect,                       "autocorrect",                       version_html5, value_check_keyword   },
+  { attribute_autofocus,                         "autofocus",                         version_html5, value_check_boolean   },
+  { attribute_contenteditable,                   "contenteditable",                   version_html5, value_check_keyword   },
+  { attribute_draggable,                         "draggable",                         version_html5, value_check_keyword   },
+  { attribute_enterkeyhint,                      "enterkeyhint",                      version_html5, value_check_keyword   },
+  { attribute_exportparts,                       "exportparts",                       version_html5, value_check_none      },
+  { attribute_headingoffset,                     "headingoffset",                     version_html5, value_check_keyword   },
+  { attribute_headingreset,                      "headingreset",                      version_html5, value_check_boolean   },
+  { attribute_hidden,                            "hidden",                            version_html5, value_check_keyword   },
+  { attribute_inert,                             "inert",                             version_html5, value_check_boolean   },
+  { attribute_inputmode,                         "inputmode",                         version_html5, value_check_keyword   },
+  { attribute_is,                                "is",                                version_html5, value_check_none      },
+  { attribute_itemid,                            "itemid",                            version_html5, value_check_uri       },
+  { attribute_itemprop,                          "itemprop",                          version_html5, value_check_none      },
+  { attribute_itemref,                           "itemref",                           version_html5, value_check_none      },
+  { attribute_itemscope,                         "itemscope",                         version_html5, value_check_boolean   },
+  { attribute_itemtype,                          "itemtype",                          version_html5, value_check_urls      },
+  { attribute_nonce,                             "nonce",                             version_html5, value_check_none      },
+  { attribute_part,                              "part",                              version_html5, value_check_none      },
+  { attribute_popover,                           "popover",                           version_html5, value_check_keyword   },
+  { attribute_role,                              "role",                              version_html5, value_check_none      },
+  { attribute_slot,                              "slot",                              version_html5, value_check_none      },
+  { attribute_spellcheck,                        "spellcheck",                        version_html5, value_check_keyword   },
+  { attribute_translate,                         "translate",                         version_html5, value_check_keyword   },
+  { attribute_writingsuggestions,                "writingsuggestions",                version_html5, value_check_keyword   },
+  // Event handlers of every element.
+  { attribute_onabort,                           "onabort",                           version_html5, value_check_script    },
+  { attribute_onauxclick,                        "onauxclick",                        version_html5, value_check_script    },
+  { attribute_onbeforeinput,                     "onbeforeinput",                     version_html5, value_check_script    },
+  { attribute_onbeforematch,                     "onbeforematch",                     version_html5, value_check_script    },
+  { attribute_onbeforetoggle,                    "onbeforetoggle",                    version_html5, value_check_script    },
+  { attribute_oncancel,                          "oncancel",                          version_html5, value_check_script    },
+  { attribute_oncanplay,                         "oncanplay",                         version_html5, value_check_script    },
+  { attribute_oncanplaythrough,                  "oncanplaythrough",                  version_html5, value_check_script    },
+  { attribute_onclose,                           "onclose",                           version_html5, value_check_script    },
+  { attribute_oncommand,                         "oncommand",                         version_html5, value_check_script    },
+  { attribute_oncontextlost,                     "oncontextlost",                     version_html5, value_check_script    },
+  { attribute_oncontextmenu,                     "oncontextmenu",                     version_html5, value_check_script    },
+  { attribute_oncontextrestored,                 "oncontextrestored",                 version_html5, value_check_script    },
+  { attribute_oncopy,                            "oncopy",                            version_html5, value_check_script    },
+  { attribute_oncuechange,                       "oncuechange",                       version_html5, value_check_script    },
+  { attribute_oncut,                             "oncut",                             version_html5, value_check_script    },
+  { attribute_ondrag,                            "ondrag",                            version_html5, value_check_script    },
+  { attribute_ondragend,                         "ondragend",                         version_html5, value_check_script    },
+  { attribute_ondragenter,                       "ondragenter",                       version_html5, value_check_script    },
+  { attribute_ondragleave,                       "ondragleave",                       version_html5, value_check_script    },
+  { attribute_ondragover,                        "ondragover",                        version_html5, value_check_script    },
+  { attribute_ondragstart,                       "ondragstart",                       version_html5, value_check_script    },
+  { attribute_ondrop,                            "ondrop",                            version_html5, value_check_script    },
+  { attribute_ondurationchange,                  "ondurationchange",                  version_html5, value_check_script    },
+  { attribute_onemptied,                         "onemptied",                         version_html5, value_check_script    },
+  { attribute_onended,                           "onended",                           version_html5, value_check_script    },
+  { attribute_onerror,                           "onerror",                           version_html5, value_check_script    },
+  { attribute_onformdata,                        "onformdata",                        version_html5, value_check_script    },
+  { attribute_oninput,                           "oninput",                           version_html5, value_check_script    },
+  { attribute_oninvalid,                         "oninvalid",                         version_html5, value_check_script    },
+  { attribute_onloadeddata,                      "onloadeddata",                      version_html5, value_check_script    },
+  { attribute_onloadedmetadata,                  "onloadedmetadata",                  version_html5, value_check_script    },
+  { attribute_onloadstart,                       "onloadstart",                       version_html5, value_check_script    },
+  { attribute_onmouseenter,                      "onmouseenter",                      version_html5, value_check_script    },
+  { attribute_onmouseleave,                      "onmouseleave",                      version_html5, value_check_script    },
+  { attribute_onpaste,                           "onpaste",                           version_html5, value_check_script    },
+  { attribute_onpause,                           "onpause",                           version_html5, value_check_script    },
+  { attribute_onplay,                            "onplay",                            version_html5, value_check_script    },
+  { attribute_onplaying,                         "onplaying",                         version_html5, value_check_script    },
+  { attribute_onprogress,                        "onprogress",                        version_html5, value_check_script    },
+  { attribute_onratechange,                      "onratechange",                      version_html5, value_check_script    },
+  { attribute_onresize,                          "onresize",                          version_html5, value_check_script    },
+  { attribute_onscroll,                          "onscroll",                          version_html5, value_check_script    },
+  { attribute_onscrollend,                       "onscrollend",                       version_html5, value_check_script    },
+  { attribute_onsecuritypolicyviolation,         "onsecuritypolicyviolation",         version_html5, value_check_script    },
+  { attribute_onseeked,                          "onseeked",                          version_html5, value_check_script    },
+  { attribute_onseeking,                         "onseeking",                         version_html5, value_check_script    },
+  { attribute_onslotchange,                      "onslotchange",                      version_html5, value_check_script    },
+  { attribute_onstalled,                         "onstalled",                         version_html5, value_check_script    },
+  { attribute_onsuspend,                         "onsuspend",                         version_html5, value_check_script    },
+  { attribute_ontimeupdate,                      "ontimeupdate",                      version_html5, value_check_script    },
+  { attribute_ontoggle,                          "ontoggle",                          version_html5, value_check_script    },
+  { attribute_onvolumechange,                    "onvolumechange",                    version_html5, value_check_script    },
+  { attribute_onwaiting,                         "onwaiting",                         version_html5, value_check_script    },
+  { attribute_onwheel,                           "onwheel",                           version_html5, value_check_script    },
+  // Event handlers of the body (and frameset).
+  { attribute_onafterprint,                      "onafterprint",                      version_html5, value_check_script    },
+  { attribute_onbeforeprint,                     "onbeforeprint",                     version_html5, value_check_script    },
+  { attribute_onhashchange,                      "onhashchange",                      version_html5, value_check_script    },
+  { attribute_onlanguagechange,                  "onlanguagechange",                  version_html5, value_check_script    },
+  { attribute_onmessage,                         "onmessage",                         version_html5, value_check_script    },
+  { attribute_onmessageerror,                    "onmessageerror",                    version_html5, value_check_script    },
+  { attribute_onoffline,                         "onoffline",                         version_html5, value_check_script    },
+  { attribute_ononline,                          "ononline",                          version_html5, value_check_script    },
+  { attribute_onpagehide,                        "onpagehide",                        version_html5, value_check_script    },
+  { attribute_onpagereveal,                      "onpagereveal",                      version_html5, value_check_script    },
+  { attribute_onpageshow,                        "onpageshow",                        version_html5, value_check_script    },
+  { attribute_onpageswap,                        "onpageswap",                        version_html5, value_check_script    },
+  { attribute_onpopstate,                        "onpopstate",                        version_html5, value_check_script    },
+  { attribute_onrejectionhandled,                "onrejectionhandled",                version_html5, value_check_script    },
+  { attribute_onstorage,                         "onstorage",                         version_html5, value_check_script    },
+  { attribute_onunhandledrejection,              "onunhandledrejection",              version_html5, value_check_script    },
+  // Attributes of particular elements.
+  { attribute_allow,                             "allow",                             version_html5, value_check_none      },
+  { attribute_allowfullscreen,                   "allowfullscreen",                   version_html5, value_check_boolean   },
+  { attribute_alpha,                             "alpha",                             version_html5, value_check_boolean   },
+  { attribute_as,                                "as",                                version_html5, value_check_none      },
+  { attribute_async,                             "async",                             version_html5, value_check_boolean   },
+  { attribute_autocomplete,                      "autocomplete",                      version_html5, value_check_none      },
+  { attribute_autoplay,                          "autoplay",                          version_html5, value_check_boolean   },
+  { attribute_blocking,                          "blocking",                          version_html5, value_check_keywords  },
+  { attribute_closedby,                          "closedby",                          version_html5, value_check_keyword   },
+  { attribute_colorspace,                        "colorspace",                        version_html5, value_check_keyword   },
+  { attribute_command,                           "command",                           version_html5, value_check_command   },
+  { attribute_commandfor,                        "commandfor",                        version_html5, value_check_none      },
+  { attribute_controls,                          "controls",                          version_html5, value_check_boolean   },
+  { attribute_crossorigin,                       "crossorigin",                       version_html5, value_check_keyword   },
+  { attribute_decoding,                          "decoding",                          version_html5, value_check_keyword   },
+  { attribute_default,                           "default",                           version_html5, value_check_boolean   },
+  { attribute_dirname,                           "dirname",                           version_html5, value_check_none      },
+  { attribute_download,                          "download",                          version_html5, value_check_none      },
+  { attribute_fetchpriority,                     "fetchpriority",                     version_html5, value_check_keyword   },
+  { attribute_form,                              "form",                              version_html5, value_check_none      },
+  { attribute_formaction,                        "formaction",                        version_html5, value_check_uri       },
+  { attribute_formenctype,                       "formenctype",                       version_html5, value_check_keyword   },
+  { attribute_formmethod,                        "formmethod",                        version_html5, value_check_keyword   },
+  { attribute_formnovalidate,                    "formnovalidate",                    version_html5, value_check_boolean   },
+  { attribute_formtarget,                        "formtarget",                        version_html5, value_check_target    },
+  { attribute_high,                              "high",                              version_html5, value_check_float     },
+  { attribute_imagesizes,                        "imagesizes",                        version_html5, value_check_none      },
+  { attribute_imagesrcset,                       "imagesrcset",                       version_html5, value_check_srcset    },
+  { attribute_integrity,                         "integrity",                         version_html5, value_check_none      },
+  { attribute_kind,                              "kind",                              version_html5, value_check_keyword   },
+  { attribute_list,                              "list",                              version_html5, value_check_none      },
+  { attribute_loading,                           "loading",                           version_html5, value_check_keyword   },
+  { attribute_loop,                              "loop",                              version_html5, value_check_boolean   },
+  { attribute_low,                               "low",                               version_html5, value_check_float     },
+  { attribute_manifest,                          "manifest",                          version_html5, value_check_uri       },
+  { attribute_max,                               "max",                               version_html5, value_check_none      },
+  { attribute_min,                               "min",                               version_html5, value_check_none      },
+  { attribute_minlength,                         "minlength",                         version_html5, value_check_number    },
+  { attribute_muted,                             "muted",                             version_html5, value_check_boolean   },
+  { attribute_nomodule,                          "nomodule",                          version_html5, value_check_boolean   },
+  { attribute_novalidate,                        "novalidate",                        version_html5, value_check_boolean   },
+  { attribute_open,                              "open",                              version_html5, value_check_boolean   },
+  { attribute_optimum,                           "optimum",                           version_html5, value_check_float     },
+  { attribute_pattern,                           "pattern",                           version_html5, value_check_none      },
+  { attribute_ping,                              "ping",                              version_html5, value_check_urls      },
+  { attribute_placeholder,                       "placeholder",                       version_html5, value_check_none      },
+  { attribute_playsinline,                       "playsinline",                       version_html5, value_check_boolean   },
+  { attribute_popovertarget,                     "popovertarget",                     version_html5, value_check_none      },
+  { attribute_popovertargetaction,               "popovertargetaction",               version_html5, value_check_keyword   },
+  { attribute_poster,                            "poster",                            version_html5, value_check_uri       },
+  { attribute_preload,                           "preload",                           version_html5, value_check_keyword   },
+  { attribute_referrerpolicy,                    "referrerpolicy",                    version_html5, value_check_keyword   },
+  { attribute_required,                          "required",                          version_html5, value_check_boolean   },
+  { attribute_reversed,                          "reversed",                          version_html5, value_check_boolean   },
+  { attribute_sandbox,                           "sandbox",                           version_html5, value_check_keywords  },
+  { attribute_shadowrootclonable,                "shadowrootclonable",                version_html5, value_check_boolean   },
+  { attribute_shadowrootcustomelementregistry,   "shadowrootcustomelementregistry",   version_html5, value_check_boolean   },
+  { attribute_shadowrootdelegatesfocus,          "shadowrootdelegatesfocus",          version_html5, value_check_boolean   },
+  { attribute_shadowrootmode,                    "shadowrootmode",                    version_html5, value_check_keyword   },
+  { attribute_shadowrootserializable,            "shadowrootserializable",            version_html5, value_check_boolean   },
+  { attribute_sizes,                             "sizes",                             version_html5, value_check_none      },
+  { attribute_srcdoc,                            "srcdoc",                            version_html5, value_check_none      },
+  { attribute_srclang,                           "srclang",                           version_html5, value_check_lang      },
+  { attribute_srcset,                            "srcset",                            version_html5, value_check_srcset    },
+  { attribute_step,                              "step",                              version_html5, value_check_step      },
+};
+// clang-format on
+
+static_assert(std::size(attribute_specs) == classic_attribute_count, "attribute_specs: one row per classic AttributeId");
+static_assert(std::size(html5_attribute_specs) == attribute_count - 1 - classic_attribute_count,
+              "html5_attribute_specs: one row per HTML5 AttributeId");
+static_assert(rows_follow_ids<AttributeSpec>(std::span<const AttributeSpec>(html5_attribute_specs), classic_attribute_count + 1),
+              "html5_attribute_specs: a row is out of AttributeId order");
+constexpr auto html5_attribute_name_index = make_name_index(html5_attribute_specs);
+static_assert(names_are_unique(html5_attribute_specs), "html5_attribute_specs: a name occurs twice");
+
+consteval bool html5_attribute_names_are_new() {
+  for (const AttributeSpec& added : html5_attribute_specs)
+    for (const AttributeSpec& classic : attribute_specs)
+      if (added.name == classic.name) return false;
+  return true;
+}
+static_assert(html5_attribute_names_are_new(), "html5_attribute_specs: a name the classic table has");
 
 struct NamedColor {
   std::string_view name;
@@ -210,9 +399,29 @@ const AttributeSpec* spec_named(std::string_view name) {
   return find_by_name(std::span<const AttributeSpec>(attribute_specs), attribute_name_index, name);
 }
 
+// A row of either table; the cache of a Name keeps it.
+const AttributeSpec* row_named(std::string_view name) {
+  if (const AttributeSpec* spec = spec_named(name)) return spec;
+  return find_by_name(std::span<const AttributeSpec>(html5_attribute_specs), html5_attribute_name_index, name);
+}
+
+bool is_html5_row(const AttributeSpec* spec) { return spec && spec->id > classic_attribute_count; }
+
+const AttributeSpec* cached_row(const Name& name) {
+  NameLookups* lookups = name.lookups();
+  if (!lookups) return nullptr;
+  if (!lookups->attribute_looked_up) {
+    lookups->attribute = row_named(name.view());
+    lookups->attribute_looked_up = true;
+  }
+  return lookups->attribute;
+}
+
 }  // namespace
 
 std::span<const AttributeSpec> attribute_table() { return attribute_specs; }
+
+std::span<const AttributeSpec> html5_attribute_table() { return html5_attribute_specs; }
 
 const AttributeSpec* find_attribute_spec(std::string_view name) {
   if (name.empty()) return nullptr;
@@ -220,17 +429,18 @@ const AttributeSpec* find_attribute_spec(std::string_view name) {
 }
 
 const AttributeSpec* find_attribute_spec_of(const Name& name) {
-  NameLookups* lookups = name.lookups();
-  if (!lookups) return nullptr;
-  if (!lookups->attribute_looked_up) {
-    lookups->attribute = spec_named(name.view());
-    lookups->attribute_looked_up = true;
-  }
-  return lookups->attribute;
+  const AttributeSpec* spec = cached_row(name);
+  return is_html5_row(spec) ? nullptr : spec;
+}
+
+const AttributeSpec* find_attribute_spec_of(const VocabularyDocument& doc, const Name& name) {
+  const AttributeSpec* spec = cached_row(name);
+  return is_html5_row(spec) && !html5_vocabulary(doc) ? nullptr : spec;
 }
 
 const AttributeSpec* attribute_by_id(int id) {
   if (id <= attribute_unknown || id >= attribute_count) return nullptr;
+  if (id > classic_attribute_count) return &html5_attribute_specs[id - classic_attribute_count - 1];
   return &attribute_specs[id - 1];
 }
 
@@ -245,7 +455,8 @@ bool is_event_handler_attribute(std::string_view name) {
 }
 
 bool is_event_attribute_row(const AttributeSpec& spec) {
-  return spec.id >= attribute_onafterupdate && spec.id <= attribute_onunload;
+  return (spec.id >= attribute_onafterupdate && spec.id <= attribute_onunload) ||
+         (spec.id >= attribute_onabort && spec.id <= attribute_onunhandledrejection);
 }
 
 std::optional<std::string_view> color_hex_for_name(std::string_view name) {

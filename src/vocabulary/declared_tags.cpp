@@ -56,7 +56,9 @@ bool is_of_any_kind(const TagSpec& tag, int kinds) {
 void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind kind) {
   const DeclaredKindSpec* spec = kind_spec(kind);
   if (!spec || name.empty()) return;
-  if (const TagSpec* found = find_tag(doc, name); found && found->id != tag_unknown) return;  // built-in stays
+  // A built-in name stays as it is. The HTML5 names may be declared: they
+  // are the declared tags of documents read without that vocabulary.
+  if (find_classic_tag(name)) return;
 
   TagTableState& tags = doc.tags;
   DeclaredTag* tag = nullptr;

@@ -26,16 +26,28 @@ constexpr DoctypeSpec doctype_rows[] = {
   { 10,    version_xhtml10_frameset,     "XHTML 1.0 Frameset",     "-//W3C//DTD XHTML 1.0 Frameset//EN",        "http://www.w3.org/TR/xhtml1/DTD/xhtml1-frameset.dtd" },
   { 12,    version_xhtml11,              "XHTML 1.1",              "-//W3C//DTD XHTML 1.1//EN",                 "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" },
   { 13,    version_xhtml_basic,          "XHTML Basic 1.0",        "-//W3C//DTD XHTML Basic 1.0//EN",           "http://www.w3.org/TR/xhtml-basic/xhtml-basic10.dtd" },
+  // <!DOCTYPE html>: no identifier at all. Only a document read with the
+  // HTML5 vocabulary fits it, and then it is the best guess.
+  { 0,     version_html5,                "HTML5",                  "",                                          "" },
 };
 // clang-format on
 
 consteval bool each_row_has_one_version(std::span<const DoctypeSpec> rows) {
   for (const DoctypeSpec& row : rows)
-    if (row.versions == 0 || (row.versions & (row.versions - 1)) != 0 || (row.versions & ~version_all) != 0) return false;
+    if (row.versions == 0 || (row.versions & (row.versions - 1)) != 0 || (row.versions & ~(version_all | version_html5)) != 0)
+      return false;
   return true;
 }
-static_assert(std::size(doctype_rows) == 17, "doctype_rows: seventeen spellings of thirteen document types");
+// Only HTML5 goes without a public identifier, so no identifier read from a
+// document can name it.
+consteval bool only_html5_lacks_a_public_id(std::span<const DoctypeSpec> rows) {
+  for (const DoctypeSpec& row : rows)
+    if (row.public_id.empty() != (row.versions == version_html5)) return false;
+  return true;
+}
+static_assert(std::size(doctype_rows) == 18, "doctype_rows: seventeen spellings of thirteen document types, and HTML5");
 static_assert(each_row_has_one_version(doctype_rows), "doctype_rows: a row must name exactly one standard version");
+static_assert(only_html5_lacks_a_public_id(doctype_rows), "doctype_rows: a public identifier is missing");
 
 std::span<const DoctypeSpec> doctype_specs() { return doctype_rows; }
 

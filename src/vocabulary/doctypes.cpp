@@ -32,6 +32,7 @@ std::string_view name_for_version(std::uint32_t v) {
 }
 
 std::uint32_t version_from_fpi(std::string_view text) {
+  if (text.empty()) return 0;  // an empty identifier names nothing, not HTML5
   for (const DoctypeSpec& row : doctype_specs())
     if (equals_nocase(row.public_id, text)) return row.versions;
   return 0;
@@ -48,8 +49,9 @@ std::uint32_t guess_version(const VersionState& state, VersionGoal goal) {
   const DoctypeSpec* best = nullptr;
   for (const DoctypeSpec& row : doctype_specs()) {
     if (!(row.versions & state.versions_seen)) continue;
-    if (xhtml_only && !(row.versions & version_xhtml)) continue;
-    if (html40_on && !(row.versions & version_html40_on)) continue;
+    // HTML5 is written as HTML and as XHTML alike, and comes after HTML 4.
+    if (xhtml_only && !(row.versions & (version_xhtml | version_html5))) continue;
+    if (html40_on && !(row.versions & (version_html40_on | version_html5))) continue;
     if (!best || row.score < best->score) best = &row;
   }
   return best ? best->versions : 0;

@@ -11,10 +11,13 @@
 
 namespace ordane {
 
-static constexpr std::uint32_t versions_core = version_all | version_xml;
-static constexpr std::uint32_t versions_apos = version_html40_on | version_xml;
-static constexpr std::uint32_t versions_latin1 = version_all;       // not XML
-static constexpr std::uint32_t versions_html4_up = versions_html4_on;  // not XML
+// Every name here is an HTML5 reference too, for the same character, but
+// for lang and rang, which HTML5 gives other brackets (U+27E8, U+27E9).
+static constexpr std::uint32_t versions_core = version_all | version_xml | version_html5;
+static constexpr std::uint32_t versions_apos = version_html40_on | version_xml | version_html5;
+static constexpr std::uint32_t versions_latin1 = version_all | version_html5;         // not XML
+static constexpr std::uint32_t versions_html4_up = versions_html4_on | version_html5;  // not XML
+static constexpr std::uint32_t versions_html4_only = versions_html4_on;              // not XML, not HTML5
 
 // clang-format off
 constexpr EntitySpec entity_rows[] = {
@@ -237,8 +240,8 @@ constexpr EntitySpec entity_rows[] = {
   { "rceil",    versions_html4_up, 8969 },
   { "lfloor",   versions_html4_up, 8970 },
   { "rfloor",   versions_html4_up, 8971 },
-  { "lang",     versions_html4_up, 9001 },
-  { "rang",     versions_html4_up, 9002 },
+  { "lang",     versions_html4_only, 9001 },
+  { "rang",     versions_html4_only, 9002 },
   { "loz",      versions_html4_up, 9674 },
   { "spades",   versions_html4_up, 9824 },
   { "clubs",    versions_html4_up, 9827 },

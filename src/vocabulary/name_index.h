@@ -65,11 +65,12 @@ const Row* find_by_name(std::span<const Row> rows, const std::array<std::uint16_
   }
 }
 
-// Every row holds the id of its position plus one (id 0 is no row).
+// Every row holds the id of its position plus the first id (by default 1:
+// id 0 is no row).
 template <typename Row>
-consteval bool rows_follow_ids(std::span<const Row> rows) {
+consteval bool rows_follow_ids(std::span<const Row> rows, std::size_t first_id = 1) {
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (static_cast<std::size_t>(rows[i].id) != i + 1) return false;
+    if (static_cast<std::size_t>(rows[i].id) != i + first_id) return false;
   return true;
 }
 

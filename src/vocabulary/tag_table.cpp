@@ -135,11 +135,140 @@ constexpr TagSpec tag_specs[] = {
 };
 // clang-format on
 
-static_assert(std::size(tag_specs) == tag_count - 1, "tag_specs: one row per TagId");
+static_assert(std::size(tag_specs) == classic_tag_count, "tag_specs: one row per TagId");
 static_assert(rows_follow_ids<TagSpec>(tag_specs), "tag_specs: a row is out of TagId order");
 
 constexpr auto tag_name_index = make_name_index(tag_specs);
 static_assert(names_are_unique(tag_specs), "tag_specs: a name occurs twice");
+
+// ---- HTML5 ---------------------------------------------------------------------
+// The elements HTML5 adds, each with the model and parser of the element it
+// behaves like; their attributes are HTML5's own (see html5_elements.cpp),
+// so they carry no list.
+
+constexpr std::uint32_t model_like_div = model_block;
+constexpr std::uint32_t model_like_span = model_inline;
+constexpr std::uint32_t model_like_ins = model_block | model_inline | model_mixed;
+constexpr std::uint32_t model_like_param = model_empty | model_inline;
+constexpr std::uint32_t model_like_object = model_inline | model_object | model_param;
+
+// clang-format off
+constexpr TagSpec html5_tag_specs[] = {
+//  id                     name               versions       attributes     model                                                 content                  check
+  { tag_article,           "article",         version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_aside,             "aside",           version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_audio,             "audio",           version_html5, no_attributes, model_like_object,                                    content_block,           element_check_none },
+  { tag_bdi,               "bdi",             version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_canvas,            "canvas",          version_html5, no_attributes, model_inline | model_object,                          content_block,           element_check_none },
+  { tag_data,              "data",            version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_datalist,          "datalist",        version_html5, no_attributes, model_inline | model_field,                           content_select,          element_check_none },
+  { tag_details,           "details",         version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_dialog,            "dialog",          version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_figcaption,        "figcaption",      version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_figure,            "figure",          version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_footer,            "footer",          version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_header,            "header",          version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_hgroup,            "hgroup",          version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_image,             "image",           version_html5, no_attributes, model_empty | model_inline | model_img,               content_empty,           element_check_none },
+  { tag_main,              "main",            version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_mark,              "mark",            version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_math,              "math",            version_html5, no_attributes, model_inline,                                         content_inline,          element_check_none },
+  { tag_menuitem,          "menuitem",        version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_meter,             "meter",           version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_nav,               "nav",             version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_output,            "output",          version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_picture,           "picture",         version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_progress,          "progress",        version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_search,            "search",          version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_section,           "section",         version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_selectedcontent,   "selectedcontent", version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_slot,              "slot",            version_html5, no_attributes, model_like_ins,                                       content_inline,          element_check_none },
+  { tag_source,            "source",          version_html5, no_attributes, model_like_param,                                     content_empty,           element_check_none },
+  { tag_summary,           "summary",         version_html5, no_attributes, model_like_div,                                       content_block,           element_check_none },
+  { tag_svg,               "svg",             version_html5, no_attributes, model_inline,                                         content_inline,          element_check_none },
+  { tag_template,          "template",        version_html5, no_attributes, model_head | model_block | model_inline | model_mixed, content_template,        element_check_none },
+  { tag_time,              "time",            version_html5, no_attributes, model_like_span,                                      content_inline,          element_check_none },
+  { tag_track,             "track",           version_html5, no_attributes, model_like_param,                                     content_empty,           element_check_none },
+  { tag_video,             "video",           version_html5, no_attributes, model_like_object,                                    content_block,           element_check_none },
+};
+// clang-format on
+
+static_assert(std::size(html5_tag_specs) == tag_custom - tag_article, "html5_tag_specs: one row per HTML5 TagId");
+static_assert(rows_follow_ids<TagSpec>(std::span<const TagSpec>(html5_tag_specs), tag_article),
+              "html5_tag_specs: a row is out of TagId order");
+constexpr auto html5_tag_name_index = make_name_index(html5_tag_specs);
+static_assert(names_are_unique(html5_tag_specs), "html5_tag_specs: a name occurs twice");
+
+consteval bool html5_names_are_new() {
+  for (const TagSpec& added : html5_tag_specs)
+    for (const TagSpec& classic : tag_specs)
+      if (added.name == classic.name) return false;
+  return true;
+}
+static_assert(html5_names_are_new(), "html5_tag_specs: a name the classic table has");
+
+// Custom elements (a hyphen in the name) behave like ins and take any
+// attribute.
+constexpr TagSpec custom_tag_spec{tag_custom, {}, version_html5, {}, model_like_ins, content_inline, element_check_none};
+
+// The classic elements whose content HTML5 reads otherwise, in the HTML5
+// form they take while the vocabulary is on: the same id, name and
+// attributes, another model or parser.
+constexpr TagSpec html5_form(TagId id, std::uint32_t model, ContentKind content) {
+  TagSpec tag = tag_specs[id - 1];
+  tag.model = model;
+  tag.content = content;
+  return tag;
+}
+
+// clang-format off
+constexpr TagSpec html5_forms[] = {
+  // Flow content where HTML 4 had phrasing only.
+  html5_form(tag_address,  model_block,                                      content_block),
+  html5_form(tag_caption,  model_table | model_opt_end,                      content_block),
+  html5_form(tag_dt,       model_deflist | model_opt_end | model_no_indent,  content_block),
+  // A legend may hold headings.
+  html5_form(tag_legend,   model_inline,                                     content_block),
+  // An object no longer stands in the head.
+  html5_form(tag_object,   model_like_object | model_img,                    content_block),
+  // Ruby text and base end where the next of them starts.
+  html5_form(tag_rb,       model_inline | model_opt_end,                     content_inline),
+  html5_form(tag_rp,       model_inline | model_opt_end,                     content_inline),
+  html5_form(tag_rt,       model_inline | model_opt_end,                     content_inline),
+  html5_form(tag_rtc,      model_inline | model_opt_end,                     content_inline),
+  // No longer void: an ordinary element.
+  html5_form(tag_isindex,  model_block,                                      content_block),
+};
+// A link or meta that may stand in the body (a body-ok link, or one with
+// itemprop) is flow content there as well as head content.
+constexpr TagSpec html5_flow_forms[] = {
+  html5_form(tag_link,     model_empty | model_head | model_inline,          content_empty),
+  html5_form(tag_meta,     model_empty | model_head | model_inline,          content_empty),
+};
+// clang-format on
+
+// For each classic id, its row in html5_forms plus one; 0 when HTML5 reads
+// the element as HTML 4 did.
+consteval std::array<std::uint8_t, classic_tag_count + 1> make_html5_form_index() {
+  std::array<std::uint8_t, classic_tag_count + 1> index{};
+  for (std::size_t i = 0; i < std::size(html5_forms); ++i) index[html5_forms[i].id] = static_cast<std::uint8_t>(i + 1);
+  return index;
+}
+constexpr auto html5_form_index = make_html5_form_index();
+
+// A name the tables hold, of either vocabulary; the cache of a Name keeps it.
+const TagSpec* table_row_named(std::string_view name) {
+  if (const TagSpec* tag = find_by_name(std::span<const TagSpec>(tag_specs), tag_name_index, name)) return tag;
+  return find_by_name(std::span<const TagSpec>(html5_tag_specs), html5_tag_name_index, name);
+}
+
+// The row the document reads an element of the table by: HTML5's rows only
+// with its vocabulary on, and then the HTML5 form of a classic row.
+const TagSpec* row_for_document(const VocabularyDocument& doc, const TagSpec* row) {
+  if (!row) return nullptr;
+  if (!html5_vocabulary(doc)) return row->id >= tag_article ? nullptr : row;
+  return &html5_form_of(*row);
+}
 
 // A purely proprietary element has no attribute list; every other one has.
 consteval bool lists_match_versions() {
@@ -168,26 +297,72 @@ std::span<const TagSpec> builtin_tags() { return tag_specs; }
 
 const TagSpec& xml_element_tag() { return xml_tag_spec; }
 
+std::span<const TagSpec> html5_tags() { return html5_tag_specs; }
+
+const TagSpec& custom_element_tag() { return custom_tag_spec; }
+
 const TagSpec* tag_by_id(int id) {
   if (id <= tag_unknown || id >= tag_count) return nullptr;
+  if (id == tag_custom) return &custom_tag_spec;
+  if (id >= tag_article) return &html5_tag_specs[id - tag_article];
   return &tag_specs[id - 1];
+}
+
+const TagSpec* tag_for_id(const VocabularyDocument& doc, int id) { return row_for_document(doc, tag_by_id(id)); }
+
+const TagSpec& html5_form_of(const TagSpec& tag) {
+  if (tag.id <= tag_unknown || tag.id > classic_tag_count || !html5_form_index[tag.id]) return tag;
+  return html5_forms[html5_form_index[tag.id] - 1];
+}
+
+const TagSpec* html5_flow_form_of(const TagSpec& tag) {
+  for (const TagSpec& form : html5_flow_forms)
+    if (form.id == tag.id) return &form;
+  return nullptr;
+}
+
+// Declared tags come after the tables, and custom elements last, so that a
+// name declared through the new-*-tags options keeps its declared form.
+static const TagSpec* declared_or_custom(VocabularyDocument& doc, std::string_view name) {
+  if (const TagSpec* tag = find_declared_tag(doc, name)) return tag;
+  if (html5_vocabulary(doc) && is_custom_element_name(name)) return &custom_tag_spec;
+  return nullptr;
 }
 
 const TagSpec* find_tag(VocabularyDocument& doc, std::string_view name) {
   if (name.empty()) return nullptr;
-  if (const TagSpec* tag = find_by_name(std::span<const TagSpec>(tag_specs), tag_name_index, name)) return tag;
-  return find_declared_tag(doc, name);
+  if (const TagSpec* tag = row_for_document(doc, table_row_named(name))) return tag;
+  return declared_or_custom(doc, name);
+}
+
+const TagSpec* find_classic_tag(std::string_view name) {
+  return find_by_name(std::span<const TagSpec>(tag_specs), tag_name_index, name);
 }
 
 const TagSpec* find_tag_of(VocabularyDocument& doc, const Name& name) {
   NameLookups* lookups = name.lookups();
   if (!lookups) return nullptr;
   if (!lookups->tag_looked_up) {
-    lookups->tag = find_by_name(std::span<const TagSpec>(tag_specs), tag_name_index, name.view());
+    lookups->tag = table_row_named(name.view());
     lookups->tag_looked_up = true;
   }
-  if (lookups->tag) return lookups->tag;
-  return find_declared_tag(doc, name.view());
+  if (const TagSpec* tag = row_for_document(doc, lookups->tag)) return tag;
+  return declared_or_custom(doc, name.view());
+}
+
+// A name with a hyphen, starting with a lower-case letter, without upper
+// case, and none of the SVG and MathML names that have the same form.
+bool is_custom_element_name(std::string_view name) {
+  if (name.empty() || name[0] < 'a' || name[0] > 'z' || name.find('-') == std::string_view::npos) return false;
+  for (const char c : name)
+    if (is_ascii_upper(static_cast<unsigned char>(c))) return false;
+  static constexpr std::string_view reserved[] = {
+      "annotation-xml", "color-profile", "font-face", "font-face-src",
+      "font-face-uri", "font-face-format", "font-face-name", "missing-glyph",
+  };
+  for (const std::string_view name_taken : reserved)
+    if (name == name_taken) return false;
+  return true;
 }
 
 }  // namespace ordane

@@ -48,6 +48,10 @@ enum HtmlVersion : std::uint32_t {
   version_proprietary_second = 0x4000,
   version_proprietary_third = 0x8000,
   version_xml = 0x10000,
+  // The HTML living standard, in either syntax. Only a document read with
+  // the HTML5 vocabulary has it, and nothing narrows it away: HTML5 judges
+  // what it made obsolete by its own rules, not by the version set.
+  version_html5 = 0x20000,
 
   version_all = 0x1FFF,            // every standard version
   version_html40_on = 0x1FFC,      // HTML 4.0 and later
@@ -97,6 +101,9 @@ inline constexpr std::uint32_t versions_html401_xhtml10_loose = versions_html401
 inline constexpr std::uint32_t versions_html20_loose_xhtml11_on =
     versions_html20_html32 | (versions_html4 & versions_loose) | versions_xhtml11_on;
 inline constexpr std::uint32_t versions_all_and_xml = versions_all | version_xml;
+// What narrowing never takes away: the vendor families, and HTML5 once the
+// document fits it.
+inline constexpr std::uint32_t versions_never_narrowed = version_proprietary | version_html5;
 static_assert(versions_html4_to_xhtml10 == 0x7FC && versions_html4_to_xhtml11 == 0xFFC && versions_html4_on == 0x1FFC);
 static_assert(versions_html32_to_xhtml10 == 0x7FE && versions_html32_to_xhtml11 == 0xFFE && versions_html32_on == 0x1FFE);
 static_assert(versions_html20_to_xhtml10 == 0x7FF && versions_html20_to_xhtml11 == 0xFFF && versions_html20_html32 == 0x3);
@@ -104,6 +111,10 @@ static_assert(versions_html401_to_xhtml10 == 0x7E0 && versions_html401_to_xhtml1
 static_assert(versions_xhtml10_to_xhtml11 == 0xF00 && versions_xhtml11_on == 0x1800);
 static_assert(versions_html32_loose == 0x6DA && versions_html20_loose == 0x6DB && versions_xhtml10_loose == 0x600);
 static_assert(versions_html401_xhtml10_loose == 0x6E0 && versions_html20_loose_xhtml11_on == 0x18DB);
+
+// Whether a document is read with the HTML5 vocabulary: the values of the
+// html5 option.
+enum Html5Mode : std::uint8_t { html5_no = 0, html5_yes = 1, html5_auto = 2 };
 
 // What the document's content and document type say about its version;
 // made afresh for each parse.
@@ -117,6 +128,8 @@ struct VersionState {
   std::uint32_t chosen_version = 0;               // the version the output's document type is for
   bool xhtml_input = false;                       // an XHTML doctype or namespace was met
   std::optional<std::string> given_doctype_id;    // the public identifier the input declared
+  Html5Mode html5_mode = html5_auto;              // the html5 option, taken when the parse begins
+  bool html5_doctype = false;                     // the input declared the HTML5 document type
 };
 
 // ---- Tags ------------------------------------------------------------------------
@@ -242,10 +255,50 @@ enum TagId : std::uint8_t {
   tag_wbr = 117,
   tag_xmp = 118,
   tag_nextid = 119,
+  // The elements only the HTML5 vocabulary knows, and the row of custom
+  // elements (names with a hyphen), which no name finds in a table.
+  tag_article = 120,
+  tag_aside = 121,
+  tag_audio = 122,
+  tag_bdi = 123,
+  tag_canvas = 124,
+  tag_data = 125,
+  tag_datalist = 126,
+  tag_details = 127,
+  tag_dialog = 128,
+  tag_figcaption = 129,
+  tag_figure = 130,
+  tag_footer = 131,
+  tag_header = 132,
+  tag_hgroup = 133,
+  tag_image = 134,
+  tag_main = 135,
+  tag_mark = 136,
+  tag_math = 137,
+  tag_menuitem = 138,
+  tag_meter = 139,
+  tag_nav = 140,
+  tag_output = 141,
+  tag_picture = 142,
+  tag_progress = 143,
+  tag_search = 144,
+  tag_section = 145,
+  tag_selectedcontent = 146,
+  tag_slot = 147,
+  tag_source = 148,
+  tag_summary = 149,
+  tag_svg = 150,
+  tag_template = 151,
+  tag_time = 152,
+  tag_track = 153,
+  tag_video = 154,
+  tag_custom = 155,
   tag_count,
 };
+// The ids of the classic table (HTML 2.0 to XHTML 1.1 and vendor markup).
+inline constexpr int classic_tag_count = tag_nextid;
 
-enum AttributeId : std::uint8_t {
+enum AttributeId : std::uint16_t {
   attribute_unknown = 0,
   attribute_abbr = 1,
   attribute_accept = 2,
@@ -408,8 +461,175 @@ enum AttributeId : std::uint8_t {
   attribute_sdapref = 159,
   attribute_sdasuff = 160,
   attribute_urn = 161,
+  // The attributes only the HTML5 vocabulary knows: the global ones, the
+  // event handlers of every element and of the body, then those of
+  // particular elements.
+  attribute_autocapitalize = 162,
+  attribute_autocorrect = 163,
+  attribute_autofocus = 164,
+  attribute_contenteditable = 165,
+  attribute_draggable = 166,
+  attribute_enterkeyhint = 167,
+  attribute_exportparts = 168,
+  attribute_headingoffset = 169,
+  attribute_headingreset = 170,
+  attribute_hidden = 171,
+  attribute_inert = 172,
+  attribute_inputmode = 173,
+  attribute_is = 174,
+  attribute_itemid = 175,
+  attribute_itemprop = 176,
+  attribute_itemref = 177,
+  attribute_itemscope = 178,
+  attribute_itemtype = 179,
+  attribute_nonce = 180,
+  attribute_part = 181,
+  attribute_popover = 182,
+  attribute_role = 183,
+  attribute_slot = 184,
+  attribute_spellcheck = 185,
+  attribute_translate = 186,
+  attribute_writingsuggestions = 187,
+  attribute_onabort = 188,
+  attribute_onauxclick = 189,
+  attribute_onbeforeinput = 190,
+  attribute_onbeforematch = 191,
+  attribute_onbeforetoggle = 192,
+  attribute_oncancel = 193,
+  attribute_oncanplay = 194,
+  attribute_oncanplaythrough = 195,
+  attribute_onclose = 196,
+  attribute_oncommand = 197,
+  attribute_oncontextlost = 198,
+  attribute_oncontextmenu = 199,
+  attribute_oncontextrestored = 200,
+  attribute_oncopy = 201,
+  attribute_oncuechange = 202,
+  attribute_oncut = 203,
+  attribute_ondrag = 204,
+  attribute_ondragend = 205,
+  attribute_ondragenter = 206,
+  attribute_ondragleave = 207,
+  attribute_ondragover = 208,
+  attribute_ondragstart = 209,
+  attribute_ondrop = 210,
+  attribute_ondurationchange = 211,
+  attribute_onemptied = 212,
+  attribute_onended = 213,
+  attribute_onerror = 214,
+  attribute_onformdata = 215,
+  attribute_oninput = 216,
+  attribute_oninvalid = 217,
+  attribute_onloadeddata = 218,
+  attribute_onloadedmetadata = 219,
+  attribute_onloadstart = 220,
+  attribute_onmouseenter = 221,
+  attribute_onmouseleave = 222,
+  attribute_onpaste = 223,
+  attribute_onpause = 224,
+  attribute_onplay = 225,
+  attribute_onplaying = 226,
+  attribute_onprogress = 227,
+  attribute_onratechange = 228,
+  attribute_onresize = 229,
+  attribute_onscroll = 230,
+  attribute_onscrollend = 231,
+  attribute_onsecuritypolicyviolation = 232,
+  attribute_onseeked = 233,
+  attribute_onseeking = 234,
+  attribute_onslotchange = 235,
+  attribute_onstalled = 236,
+  attribute_onsuspend = 237,
+  attribute_ontimeupdate = 238,
+  attribute_ontoggle = 239,
+  attribute_onvolumechange = 240,
+  attribute_onwaiting = 241,
+  attribute_onwheel = 242,
+  attribute_onafterprint = 243,
+  attribute_onbeforeprint = 244,
+  attribute_onhashchange = 245,
+  attribute_onlanguagechange = 246,
+  attribute_onmessage = 247,
+  attribute_onmessageerror = 248,
+  attribute_onoffline = 249,
+  attribute_ononline = 250,
+  attribute_onpagehide = 251,
+  attribute_onpagereveal = 252,
+  attribute_onpageshow = 253,
+  attribute_onpageswap = 254,
+  attribute_onpopstate = 255,
+  attribute_onrejectionhandled = 256,
+  attribute_onstorage = 257,
+  attribute_onunhandledrejection = 258,
+  attribute_allow = 259,
+  attribute_allowfullscreen = 260,
+  attribute_alpha = 261,
+  attribute_as = 262,
+  attribute_async = 263,
+  attribute_autocomplete = 264,
+  attribute_autoplay = 265,
+  attribute_blocking = 266,
+  attribute_closedby = 267,
+  attribute_colorspace = 268,
+  attribute_command = 269,
+  attribute_commandfor = 270,
+  attribute_controls = 271,
+  attribute_crossorigin = 272,
+  attribute_decoding = 273,
+  attribute_default = 274,
+  attribute_dirname = 275,
+  attribute_download = 276,
+  attribute_fetchpriority = 277,
+  attribute_form = 278,
+  attribute_formaction = 279,
+  attribute_formenctype = 280,
+  attribute_formmethod = 281,
+  attribute_formnovalidate = 282,
+  attribute_formtarget = 283,
+  attribute_high = 284,
+  attribute_imagesizes = 285,
+  attribute_imagesrcset = 286,
+  attribute_integrity = 287,
+  attribute_kind = 288,
+  attribute_list = 289,
+  attribute_loading = 290,
+  attribute_loop = 291,
+  attribute_low = 292,
+  attribute_manifest = 293,
+  attribute_max = 294,
+  attribute_min = 295,
+  attribute_minlength = 296,
+  attribute_muted = 297,
+  attribute_nomodule = 298,
+  attribute_novalidate = 299,
+  attribute_open = 300,
+  attribute_optimum = 301,
+  attribute_pattern = 302,
+  attribute_ping = 303,
+  attribute_placeholder = 304,
+  attribute_playsinline = 305,
+  attribute_popovertarget = 306,
+  attribute_popovertargetaction = 307,
+  attribute_poster = 308,
+  attribute_preload = 309,
+  attribute_referrerpolicy = 310,
+  attribute_required = 311,
+  attribute_reversed = 312,
+  attribute_sandbox = 313,
+  attribute_shadowrootclonable = 314,
+  attribute_shadowrootcustomelementregistry = 315,
+  attribute_shadowrootdelegatesfocus = 316,
+  attribute_shadowrootmode = 317,
+  attribute_shadowrootserializable = 318,
+  attribute_sizes = 319,
+  attribute_srcdoc = 320,
+  attribute_srclang = 321,
+  attribute_srcset = 322,
+  attribute_step = 323,
   attribute_count,
 };
+// The ids of the classic table.
+inline constexpr int classic_attribute_count = attribute_urn;
 
 enum ContentModel : std::uint32_t {
   model_empty = 0x1,          // no content and no end tag
@@ -465,6 +685,7 @@ enum ContentKind : std::uint8_t {
   content_row,
   content_select,
   content_option_group,
+  content_template,         // a fragment kept as written (HTML5 template)
 };
 
 // The check that runs after an element's attributes are scanned, checking
@@ -507,6 +728,17 @@ enum ValueCheck : std::uint8_t {
   value_check_dir,
   value_check_lang,
   value_check_type,
+  // The value types of HTML5 (its own attributes, and some old ones read
+  // with its vocabulary).
+  value_check_boolean,      // empty or the attribute's own name
+  value_check_keyword,      // one of a list (an empty value where the list has "")
+  value_check_keywords,     // space-separated words of a list
+  value_check_integer,      // an optional minus sign and digits
+  value_check_float,        // a floating-point number
+  value_check_urls,         // space-separated URLs
+  value_check_srcset,       // image candidates: a URL and a width or density
+  value_check_step,         // a number or "any"
+  value_check_command,      // one of a list, or a custom command starting "--"
 };
 
 struct TagSpec {
@@ -553,7 +785,23 @@ struct VocabularyDocument {
   VersionState versions;
 };
 
-// versions_seen &= versions, except that the proprietary bits always stay.
+// Whether the document being parsed is read with the HTML5 vocabulary: its
+// elements, attributes and references known, and its rules for what it made
+// obsolete. With html5 auto, once the input has declared the HTML5 document
+// type; with yes always; with no never.
+inline bool html5_vocabulary(const VersionState& state) {
+  return state.html5_mode == html5_yes || (state.html5_mode == html5_auto && state.html5_doctype);
+}
+inline bool html5_vocabulary(const VocabularyDocument& doc) { return html5_vocabulary(doc.versions); }
+// Starts a parse under the html5 option's value: with yes the document fits
+// HTML5 from the start.
+void begin_html5_versions(VocabularyDocument& doc, Html5Mode mode);
+// The input declared the HTML5 document type; with auto, the vocabulary is
+// on from here.
+void note_html5_doctype(VocabularyDocument& doc);
+
+// versions_seen &= versions, except that the proprietary bits (and HTML5)
+// always stay.
 void constrain_versions(VocabularyDocument& doc, std::uint32_t versions);
 // The same for a reference or an attribute value, which the versions are
 // judged by again once the document is cleaned (versions_by_values).
@@ -565,12 +813,79 @@ std::span<const TagSpec> builtin_tags();
 const TagSpec& xml_element_tag();
 
 // The built-in row of that exact (case-sensitive) name, else the declared
-// tag; null when neither exists or the name is empty.
+// tag; null when neither exists or the name is empty. A document read with
+// the HTML5 vocabulary also finds HTML5's elements, reads the classic ones
+// in their HTML5 form, and finds the custom-element row for a custom
+// element name that is not declared.
 const TagSpec* find_tag(VocabularyDocument& doc, std::string_view name);
 // find_tag for a Name: the built-in row is looked up once per distinct name.
 const TagSpec* find_tag_of(VocabularyDocument& doc, const Name& name);
-// The built-in row of the id; null for 0 and ids beyond the table.
+// The classic row of the name, whatever the vocabulary; null when none.
+const TagSpec* find_classic_tag(std::string_view name);
+// The built-in row of the id (classic, HTML5, or the custom-element row);
+// null for 0 and ids beyond the tables.
 const TagSpec* tag_by_id(int id);
+// The row of the id as the document reads it: null for an HTML5 element
+// without that vocabulary, the HTML5 form of a classic one with it.
+const TagSpec* tag_for_id(const VocabularyDocument& doc, int id);
+
+// ---- The HTML5 vocabulary ------------------------------------------------------
+
+// The 35 rows of the elements HTML5 adds, svg and math among them (ids
+// tag_article to tag_video), in id order.
+std::span<const TagSpec> html5_tags();
+// The row of custom elements: behaves like ins, takes any attribute.
+const TagSpec& custom_element_tag();
+// A valid custom element name: a lower-case letter first, a hyphen, no
+// upper case, and not one of the SVG and MathML names of that form.
+bool is_custom_element_name(std::string_view name);
+// The row HTML5 reads a classic element by: its HTML5 form (same id, name
+// and attributes, other model or content) where HTML5's content model for
+// it changed, else the row itself.
+const TagSpec& html5_form_of(const TagSpec& tag);
+// For link and meta, the form that may also stand in the body (a body-ok
+// link, a meta with itemprop); null for other elements.
+const TagSpec* html5_flow_form_of(const TagSpec& tag);
+
+// What HTML5 says of an element of the tables.
+enum Html5Status : std::uint8_t {
+  html5_conforming,     // part of HTML5 (embed and wbr among them)
+  html5_obsolete,       // made obsolete: kept, and reported
+  html5_not_in_html5,   // vendor markup HTML5 never had: read as before
+};
+struct Html5ElementRule {
+  Html5Status status = html5_not_in_html5;
+  // What takes an obsolete element's place, as the message names it ("CSS",
+  // "<abbr>"); empty when nothing does.
+  std::string_view use_instead;
+  std::span<const AttributeId> added;     // attributes HTML5 gives the element
+  std::span<const AttributeId> obsolete;  // attributes HTML5 made obsolete on it
+  bool any_attribute = false;             // every attribute is allowed (embed, custom and foreign elements)
+};
+// The rule of a built-in element; ids without one (0, a declared tag) get a
+// rule of status html5_not_in_html5.
+const Html5ElementRule& html5_element_rule(int tag_id);
+
+// Whether HTML5 allows an attribute (its row, null for a name no table
+// knows, and its name) on an element.
+enum Html5AttributeUse : std::uint8_t {
+  html5_attribute_allowed,
+  html5_attribute_obsolete,
+  html5_attribute_not_allowed,
+};
+Html5AttributeUse html5_attribute_use(const TagSpec& tag, const AttributeSpec* spec, std::string_view name);
+
+// How HTML5 checks an attribute's value on an element, where that differs
+// from the row's own check: the check, and the list its keywords come from.
+struct Html5ValueRule {
+  AttributeId attribute;
+  TagId tag;            // tag_unknown: on every element
+  ValueCheck check;
+  std::span<const std::string_view> keywords;
+};
+// The rule for the attribute on the element, or null when the row's check
+// holds.
+const Html5ValueRule* html5_value_rule(int attribute_id, int tag_id);
 
 // Declares name as a new tag of the kind. A built-in name stays as it is;
 // declaring one name under two kinds gives it both models and the content
@@ -593,12 +908,19 @@ struct AttributeSpec {
 };
 
 
-// The 161 rows, in id order (row i has id i + 1).
+// The 161 classic rows, in id order (row i has id i + 1).
 std::span<const AttributeSpec> attribute_table();
-// The row of that exact (case-sensitive) name; null when unknown or empty.
+// The 162 rows of the attributes HTML5 adds (ids from 162), in id order.
+std::span<const AttributeSpec> html5_attribute_table();
+// The classic row of that exact (case-sensitive) name; null when unknown or
+// empty.
 const AttributeSpec* find_attribute_spec(std::string_view name);
 // find_attribute_spec for a Name, looked up once per distinct name.
 const AttributeSpec* find_attribute_spec_of(const Name& name);
+// The row as the document reads the name: HTML5's rows too when it is read
+// with that vocabulary.
+const AttributeSpec* find_attribute_spec_of(const VocabularyDocument& doc, const Name& name);
+// The row of an id of either table.
 const AttributeSpec* attribute_by_id(int id);
 
 // The versions that allow the attribute id on the tag; 0 when the tag has no
@@ -609,7 +931,8 @@ bool is_attribute_allowed(const TagSpec& tag, int attribute_id, std::uint32_t ve
 
 bool is_uri_attribute(std::string_view name);
 bool is_event_handler_attribute(std::string_view name);
-// An event handler among the attribute rows (onafterupdate to onunload).
+// An event handler among the attribute rows (onafterupdate to onunload, and
+// HTML5's).
 bool is_event_attribute_row(const AttributeSpec& spec);
 // An ASCII letter, then only letters, digits and "-.:_".
 bool is_valid_id(std::string_view value);
@@ -666,12 +989,13 @@ struct DoctypeSpec {
   int score;
   std::uint32_t versions;        // HtmlVersion bits; exactly one per row
   std::string_view name;         // "HTML 4.01 Strict"
-  std::string_view public_id;
+  std::string_view public_id;    // empty only for HTML5
   std::string_view system_id;    // empty: none published
 };
 
-// The 17 rows in their fixed order; several spellings of HTML 2.0 and 3.2
-// share their version, and the first of them is the one written.
+// The 18 rows in their fixed order; several spellings of HTML 2.0 and 3.2
+// share their version, and the first of them is the one written. The last,
+// HTML5, has neither identifier.
 std::span<const DoctypeSpec> doctype_specs();
 
 // The public identifier, system identifier or name of the first row whose

@@ -28,8 +28,11 @@ TEST(DoctypeTableTest, LookupsByVersionAndIdentifier) {
   EXPECT_EQ(version_from_fpi("-//W3C//DTD HTML 3.2//EN "), 0u);
   EXPECT_EQ(version_from_fpi(""), 0u);
   // Every row can be found by its own identifier, as the first row of its
-  // version.
-  for (const DoctypeSpec& row : doctype_specs()) {
+  // version; HTML5 has none, and is found by its version alone.
+  EXPECT_EQ(doctype_specs().back().name, "HTML5");
+  EXPECT_EQ(fpi_for_version(version_html5), "");
+  EXPECT_EQ(name_for_version(version_html5), "HTML5");
+  for (const DoctypeSpec& row : doctype_specs().first(doctype_specs().size() - 1)) {
     EXPECT_EQ(version_from_fpi(row.public_id), row.versions) << row.public_id;
     EXPECT_EQ(version_from_fpi(fpi_for_version(row.versions)), row.versions) << row.public_id;
   }

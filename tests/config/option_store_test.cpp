@@ -19,7 +19,7 @@ TEST(OptionTableTest, LookupByNameIgnoresCaseAndMatchesTheRow) {
 TEST(OptionTableTest, LookupMisses) {
   EXPECT_EQ(option_by_name("wrap "), nullptr);
   EXPECT_EQ(option_by_name(""), nullptr);
-  EXPECT_EQ(option_by_id(84), nullptr);
+  EXPECT_EQ(option_by_id(option_count), nullptr);
   EXPECT_EQ(option_by_id(-1), nullptr);
   EXPECT_TRUE(option_is_internal(nullptr));
 }
@@ -31,15 +31,15 @@ TEST(OptionTableTest, OnlyTheTwoInternalRowsLackAParser) {
   EXPECT_EQ(internal, "unknown! doctype-mode ");
 }
 
-TEST_F(OptionStoreTest, IterationVisitsIdsOneTo83) {
+TEST_F(OptionStoreTest, IterationVisitsIdsOneTo85) {
   std::vector<std::string_view> names;
   for (int cursor = option_first(doc()); cursor;) names.push_back(option_next(doc(), cursor)->name);
-  ASSERT_EQ(names.size(), 83u);
+  ASSERT_EQ(names.size(), 85u);
   EXPECT_EQ(names.front(), "indent-spaces");
-  EXPECT_EQ(names.back(), "decorate-inferred-ul");
-  EXPECT_EQ(listed_options().size(), 83u);
+  EXPECT_EQ(names.back(), "drop-empty-elements");
+  EXPECT_EQ(listed_options().size(), 85u);
   EXPECT_EQ(listed_options().front().name, "indent-spaces");
-  for (int bad : {0, 84, -3}) {
+  for (int bad : {0, option_count, -3}) {
     int cursor = bad;
     EXPECT_EQ(option_next(doc(), cursor), nullptr) << bad;
     EXPECT_EQ(cursor, 0) << bad;
@@ -73,10 +73,10 @@ TEST_F(OptionStoreTest, PickText) {
 }
 
 TEST_F(OptionStoreTest, SetAndResetStayInsideTheTable) {
-  EXPECT_FALSE(option_set_int(doc(), 84, 1));
+  EXPECT_FALSE(option_set_int(doc(), option_count, 1));
   EXPECT_FALSE(option_set_text(doc(), -1, "x"));
   EXPECT_FALSE(option_reset(doc(), 0));
-  EXPECT_FALSE(option_reset(doc(), 84));
+  EXPECT_FALSE(option_reset(doc(), option_count));
   EXPECT_EQ(option_get_int(doc(), static_cast<OptionId>(200)), 0);
   option_set_int(doc(), option_wrap, 5);
   option_set_text(doc(), option_alt_text, "x");

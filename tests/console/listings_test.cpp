@@ -369,7 +369,7 @@ TEST_F(ListingsTest, ConfigHelpListsSettableOptionsByName) {
     const std::string name = row.substr(0, row.find(' '));
     if (!name.empty()) names.push_back(name);
   }
-  EXPECT_EQ(names.size(), 82u);
+  EXPECT_EQ(names.size(), 84u);
   EXPECT_EQ(names.front(), "accessibility-check");
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   EXPECT_EQ(std::count(names.begin(), names.end(), "doctype-mode"), 0);
@@ -419,7 +419,7 @@ TEST_F(ListingsTest, CurrentConfigGivesEachDeclaredTagARow) {
 
 TEST_F(ListingsTest, CurrentConfigMarksOnlyTheInternalOption) {
   const auto rows = table_rows(current_config_text(*doc_));
-  EXPECT_EQ(rows.size(), 83u);
+  EXPECT_EQ(rows.size(), 85u);
   for (const std::string& row : rows) {
     const bool marked = row.size() > 38 && row[38] == '*';
     EXPECT_EQ(marked, row.starts_with("doctype-mode ")) << row;

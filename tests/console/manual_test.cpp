@@ -157,7 +157,7 @@ TEST(ManualPage, ShowsEveryOptionWithTypeDefaultAndDescription) {
     EXPECT_EQ(text.compare(at + head.size() + 1, description.size(), description), 0) << option.name;
     ++shown;
   }
-  EXPECT_EQ(shown, 82);
+  EXPECT_EQ(shown, 84);
 }
 
 // groff reads the page as man does; with -ww every warning is shown, and a

@@ -193,6 +193,42 @@ TEST(Tokenizer, TokenStreams) {
   }
 }
 
+// Which declared document types are HTML5's, and what the html5 option then
+// makes of the document: read with the vocabulary (auto and yes) or not (no,
+// and auto for any other document type).
+TEST(Tokenizer, Html5DocumentTypeUnderEachMode) {
+  const struct {
+    const char* input;
+    bool html5_doctype;
+  } cases[] = {
+      {"<!DOCTYPE html>", true},
+      {"<!doctype HTML>", true},
+      {"<!DoCtYpE   hTmL  >", true},
+      {"<!DOCTYPE html SYSTEM \"about:legacy-compat\">", true},
+      {"<!DOCTYPE html system 'about:legacy-compat'>", true},
+      {"<!DOCTYPE html SYSTEM \"about:other\">", false},
+      {"<!DOCTYPE html PUBLIC \"\">", false},
+      {"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", false},
+      {"<!DOCTYPE html [<!ENTITY a \"b\">]>", false},
+      {"<!DOCTYPE htm>", false},
+  };
+  for (const auto& c : cases) {
+    for (const Html5Mode mode : {html5_no, html5_yes, html5_auto}) {
+      Tokenizer tokenizer(c.input, false, [&](Document& doc) { begin_html5_versions(doc, mode); });
+      tokenizer.all(mode_ignore_whitespace);
+      const VersionState& versions = tokenizer.doc.versions;
+      const bool on = mode == html5_yes || (mode == html5_auto && c.html5_doctype);
+      const std::string name = std::string(c.input) + " with html5 " + std::to_string(mode);
+      EXPECT_EQ(versions.html5_doctype, c.html5_doctype) << name;
+      EXPECT_EQ(html5_vocabulary(tokenizer.doc), on) << name;
+      EXPECT_EQ((versions.versions_seen & version_html5) != 0, on) << name;
+      if (c.html5_doctype) {
+        EXPECT_EQ(versions.doctype_version, on ? std::uint32_t{version_html5} : 0u) << name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ordane
 

@@ -255,6 +255,63 @@ TEST_F(TreeEditTest, WhatCanBePruned) {
   free_node(doc, p);
 }
 
+// With the HTML5 vocabulary an empty element that scripts or style sheets can
+// find, or that carries an attribute nothing here can judge, stays; without
+// it the same elements are pruned as before.
+TEST_F(TreeEditTest, HookAttributesKeepEmptyElementsUnderHtml5) {
+  option_set_int(doc, option_drop_empty_paras, value_yes);
+  struct HookCase {
+    int tag_id;
+    const char* attribute;  // null: none
+    bool kept_under_html5;
+  };
+  const HookCase cases[] = {
+    {tag_span, nullptr, false},
+    {tag_b, nullptr, false},
+    {tag_i, "class", true},
+    {tag_span, "CLASS", true},
+    {tag_span, "style", true},
+    {tag_span, "role", true},
+    {tag_em, "title", true},
+    {tag_span, "aria-hidden", true},
+    {tag_span, "Data-Widget", true},
+    {tag_span, "onclick-x", true},  // unknown to the vocabulary
+    {tag_span, "lang", false},      // known, and no hook
+    {tag_span, "dir", false},
+    {tag_span, "onclick", false},
+  };
+  for (const bool html5 : {false, true}) {
+    begin_html5_versions(doc, html5 ? html5_yes : html5_no);
+    for (const HookCase& c : cases) {
+      Node* node = element(c.tag_id);
+      if (c.attribute) add_attribute(doc, *node, c.attribute, std::string_view("x"));
+      EXPECT_EQ(can_prune(doc, node), !(html5 && c.kept_under_html5))
+          << node->element << " " << (c.attribute ? c.attribute : "") << (html5 ? " html5" : "");
+      free_node(doc, node);
+    }
+  }
+  // Server code written in a tag is no attribute, under HTML5 too.
+  Node* node = element(tag_span);
+  Attribute* code = new_attribute(doc);
+  code->code = markup(node_asp);
+  node->attributes = code;
+  EXPECT_TRUE(can_prune(doc, node));
+  free_node(doc, node);
+}
+
+TEST_F(TreeEditTest, WithoutDropEmptyElementsOnlyParagraphsArePruned) {
+  option_set_int(doc, option_drop_empty_elements, value_no);
+  for (const bool drop_paras : {true, false}) {
+    free_children(doc, doc.root);
+    messages.clear();
+    option_set_int(doc, option_drop_empty_paras, drop_paras ? value_yes : value_no);
+    put({element(tag_body, {element(tag_p), element(tag_div, {element(tag_b), text("")}), element(tag_span)})});
+    prune_empty_nodes(doc, &doc.root);
+    EXPECT_EQ(tree(), drop_paras ? "body(div(b) span)" : "body(p div(b) span)");
+    EXPECT_EQ(reported(), drop_paras ? "trimming empty <p>\n" : "");
+  }
+}
+
 TEST_F(TreeEditTest, PruningEmptiesFromTheLeavesUp) {
   option_set_int(doc, option_drop_empty_paras, value_yes);
   Node* kept = element(tag_p, {text("x"), element(tag_b)});

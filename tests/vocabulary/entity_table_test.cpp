@@ -47,26 +47,28 @@ TEST(EntityTable, WellKnownCodePointsAndVersions) {
     std::uint32_t code;
     std::uint32_t versions;
   } cases[] = {
-      {"quot", 34, 0x11FFF},      {"amp", 38, 0x11FFF},       {"apos", 39, 0x11FFC},
-      {"lt", 60, 0x11FFF},        {"gt", 62, 0x11FFF},        {"nbsp", 160, 0x1FFF},
-      {"copy", 169, 0x1FFF},      {"shy", 173, 0x1FFF},       {"reg", 174, 0x1FFF},
-      {"micro", 181, 0x1FFF},     {"frac34", 190, 0x1FFF},    {"Aacute", 193, 0x1FFF},
-      {"AElig", 198, 0x1FFF},     {"ETH", 208, 0x1FFF},       {"times", 215, 0x1FFF},
-      {"szlig", 223, 0x1FFF},     {"aacute", 225, 0x1FFF},    {"eacute", 233, 0x1FFF},
-      {"divide", 247, 0x1FFF},    {"yuml", 255, 0x1FFF},      {"fnof", 402, 0x1FFC},
-      {"Alpha", 913, 0x1FFC},     {"Omega", 937, 0x1FFC},     {"sigmaf", 962, 0x1FFC},
-      {"omega", 969, 0x1FFC},     {"thetasym", 977, 0x1FFC},  {"piv", 982, 0x1FFC},
-      {"bull", 8226, 0x1FFC},     {"hellip", 8230, 0x1FFC},   {"image", 8465, 0x1FFC},
-      {"weierp", 8472, 0x1FFC},   {"trade", 8482, 0x1FFC},    {"alefsym", 8501, 0x1FFC},
-      {"crarr", 8629, 0x1FFC},    {"hArr", 8660, 0x1FFC},     {"forall", 8704, 0x1FFC},
-      {"minus", 8722, 0x1FFC},    {"infin", 8734, 0x1FFC},    {"ne", 8800, 0x1FFC},
-      {"sdot", 8901, 0x1FFC},     {"lang", 9001, 0x1FFC},     {"rang", 9002, 0x1FFC},
-      {"loz", 9674, 0x1FFC},      {"diams", 9830, 0x1FFC},    {"OElig", 338, 0x1FFC},
-      {"Yuml", 376, 0x1FFC},      {"circ", 710, 0x1FFC},      {"tilde", 732, 0x1FFC},
-      {"ensp", 8194, 0x1FFC},     {"zwnj", 8204, 0x1FFC},     {"rlm", 8207, 0x1FFC},
-      {"ndash", 8211, 0x1FFC},    {"mdash", 8212, 0x1FFC},    {"bdquo", 8222, 0x1FFC},
-      {"Dagger", 8225, 0x1FFC},   {"permil", 8240, 0x1FFC},   {"rsaquo", 8250, 0x1FFC},
-      {"euro", 8364, 0x1FFC},
+      // Every row is an HTML5 reference (0x20000) too, but lang and rang,
+      // which HTML5 gives other characters.
+      {"quot", 34, 0x31FFF},      {"amp", 38, 0x31FFF},       {"apos", 39, 0x31FFC},
+      {"lt", 60, 0x31FFF},        {"gt", 62, 0x31FFF},        {"nbsp", 160, 0x21FFF},
+      {"copy", 169, 0x21FFF},      {"shy", 173, 0x21FFF},       {"reg", 174, 0x21FFF},
+      {"micro", 181, 0x21FFF},     {"frac34", 190, 0x21FFF},    {"Aacute", 193, 0x21FFF},
+      {"AElig", 198, 0x21FFF},     {"ETH", 208, 0x21FFF},       {"times", 215, 0x21FFF},
+      {"szlig", 223, 0x21FFF},     {"aacute", 225, 0x21FFF},    {"eacute", 233, 0x21FFF},
+      {"divide", 247, 0x21FFF},    {"yuml", 255, 0x21FFF},      {"fnof", 402, 0x21FFC},
+      {"Alpha", 913, 0x21FFC},     {"Omega", 937, 0x21FFC},     {"sigmaf", 962, 0x21FFC},
+      {"omega", 969, 0x21FFC},     {"thetasym", 977, 0x21FFC},  {"piv", 982, 0x21FFC},
+      {"bull", 8226, 0x21FFC},     {"hellip", 8230, 0x21FFC},   {"image", 8465, 0x21FFC},
+      {"weierp", 8472, 0x21FFC},   {"trade", 8482, 0x21FFC},    {"alefsym", 8501, 0x21FFC},
+      {"crarr", 8629, 0x21FFC},    {"hArr", 8660, 0x21FFC},     {"forall", 8704, 0x21FFC},
+      {"minus", 8722, 0x21FFC},    {"infin", 8734, 0x21FFC},    {"ne", 8800, 0x21FFC},
+      {"sdot", 8901, 0x21FFC},     {"lang", 9001, 0x1FFC},     {"rang", 9002, 0x1FFC},
+      {"loz", 9674, 0x21FFC},      {"diams", 9830, 0x21FFC},    {"OElig", 338, 0x21FFC},
+      {"Yuml", 376, 0x21FFC},      {"circ", 710, 0x21FFC},      {"tilde", 732, 0x21FFC},
+      {"ensp", 8194, 0x21FFC},     {"zwnj", 8204, 0x21FFC},     {"rlm", 8207, 0x21FFC},
+      {"ndash", 8211, 0x21FFC},    {"mdash", 8212, 0x21FFC},    {"bdquo", 8222, 0x21FFC},
+      {"Dagger", 8225, 0x21FFC},   {"permil", 8240, 0x21FFC},   {"rsaquo", 8250, 0x21FFC},
+      {"euro", 8364, 0x21FFC},
   };
   for (const auto& c : cases) {
     const EntitySpec* row = lookup_entity(c.name);
@@ -112,8 +114,8 @@ TEST(EntityTable, ResolveReferenceText) {
     std::uint32_t code;
     std::uint32_t versions;
   } cases[] = {
-      {"&amp", false, true, 38, 0x11FFF},
-      {"&eacute", false, true, 233, 0x1FFF},
+      {"&amp", false, true, 38, 0x31FFF},
+      {"&eacute", false, true, 233, 0x21FFF},
       {"&EAcute", false, false, 0, 0xE000},
       {"&EAcute", true, false, 0, 0x10000},
       {"&", false, false, 0, 0xE000},
