@@ -22,7 +22,7 @@ constexpr std::size_t generator_text_limit = 255;
 static void lower_case_name(Node& doctype) {
   std::string name(doctype.element);
   lower_in_place(name);
-  doctype.element = name;
+  set_element_name(doctype, name);
 }
 
 // The document's doctype, lower-cased, or a new one named html in front of
@@ -33,7 +33,7 @@ static Node* keep_or_create_doctype(CleanDocument& doc, Node* doctype) {
     return doctype;
   }
   doctype = new_doctype(doc);
-  if (doctype) doctype->element = "html";
+  if (doctype) set_element_name(*doctype, "html");
   return doctype;
 }
 
@@ -57,7 +57,7 @@ static void write_html5_doctype(CleanDocument& doc, Node* doctype, bool xml_outp
   if (doctype && is_html5_doctype(*doctype) && !xml_output) return;
   doctype = keep_or_create_doctype(doc, doctype);
   if (!doctype) return;
-  doctype->element = "html";
+  set_element_name(*doctype, "html");
   for (const std::string_view name : {"PUBLIC", "SYSTEM"})
     if (Attribute* old = find_attribute_by_name(*doctype, name)) remove_attribute(doc, *doctype, old);
   while (doctype->content) discard_node(doc, doctype->content);

@@ -67,7 +67,7 @@ void rename_element(Node& node, TagId id) {
   const TagSpec* tag = tag_by_id(id);
   assert(tag && "rename_element: no such built-in tag");
   node.tag = tag;
-  node.element = tag->name;
+  set_element_name(node, tag->name);
 }
 
 bool has_value(const Attribute* attribute) { return attribute && attribute->value() && !attribute->value()->empty(); }

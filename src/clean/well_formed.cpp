@@ -234,7 +234,7 @@ void fix_element_name(WellFormedWalk& walk, Node& element) {
   before.element = element.element;
   before.line = element.line;
   before.column = element.column;
-  element.element = renamed;
+  set_element_name(element, renamed);
   report_tag_warning(walk.doc, &before, &element, msg_replacing_element);
 }
 
@@ -294,7 +294,7 @@ void fix_markup_node(WellFormedWalk& walk, Node& node) {
     case node_jste: {
       report_tag_warning(walk.doc, nullptr, &node, msg_server_code_as_proc_ins);
       const std::string safe = instruction_safe(text);
-      node.element = node.type == node_asp ? "asp" : "jste";
+      set_element_name(node, node.type == node_asp ? "asp" : "jste");
       node.type = node_proc_ins;
       node.closed = true;
       set_text(walk.buffer, node, safe);

@@ -176,7 +176,7 @@ static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than, std::st
 static void report_unclosed_declaration(LexerDocument& doc, std::string_view opening, int line, int column) {
   Node described;
   described.type = node_section;
-  described.element = "'" + std::string(opening) + "'";
+  described.element = stored_name(doc.store, "'" + std::string(opening) + "'");
   described.line = line;
   described.column = column;
   report_tag_warning(doc, nullptr, &described, msg_unclosed_at_end_of_file);
@@ -725,7 +725,7 @@ Node* parse_doctype(LexerDocument& doc, bool* cut_off) {
     switch (part) {
       case doctype_name:
         if (!is_white(c) && c != '>' && c != '[') break;
-        node->element = std::string(item);
+        set_element_name(*node, item);
         if (c != '>' && c != '[') {
           part = doctype_between;
           break;
@@ -841,7 +841,7 @@ static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
   const std::string target = text.substr(buffer.token_start, target_end - buffer.token_start);
   buffer.token_start = static_cast<std::uint32_t>(target_end);
   Node* node = markup_node(r, node_proc_ins);
-  node->element = target;
+  set_element_name(*node, target);
   node->closed = closed;
   // The instruction is not complete when the input ends, so the message
   // names no element; it stands at the instruction's position all the same.

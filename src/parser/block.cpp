@@ -57,7 +57,7 @@ void absorb_cell_in_form(ParserDocument& doc, Node& form, Node* token) {
   if (!header) return;
   Node& cell = *form.parent;
   cell.tag = tag_for_id(doc, tag_th);
-  cell.element = "th";
+  set_element_name(cell, "th");
 }
 
 // A tag that is not inline, met in a table cell.

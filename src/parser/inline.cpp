@@ -98,7 +98,7 @@ Step paragraph_start(InlineParse& parse, Node* token) {
   Node& element = *parse.element;
   if (parse.preformatted() || tag_is(&element, tag_dt) || has_ancestor(&element, tag_dt)) {
     token->tag = tag_for_id(doc, tag_br);
-    token->element = "br";
+    set_element_name(*token, "br");
     trim_edge_spaces(doc, element);
     append_child(element, token);
     return step_next;
@@ -120,7 +120,7 @@ void paragraph_end_as_breaks(InlineParse& parse, Node* token) {
   token->implicit = true;
   token->was = token->tag;
   token->tag = tag_for_id(doc, tag_br);
-  token->element = "br";
+  set_element_name(*token, "br");
   trim_edge_spaces(doc, element);
   append_child(element, token);
   append_child(element, second);

@@ -100,7 +100,7 @@ void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool
   node.tag = tag;
   node.type = node_start_tag;
   node.implicit = true;
-  node.element = std::string(tag->name);
+  set_element_name(node, tag->name);
 }
 
 // ---- Pruning ---------------------------------------------------------------

@@ -23,7 +23,7 @@ void set_attribute_value(TreeDocument& doc, Attribute& attribute, std::optional<
 // A new attribute of that name, bound to its row, without a value.
 static Attribute* named_attribute(TreeDocument& doc, std::string_view name, int delimiter) {
   Attribute* attribute = new_attribute(doc);
-  attribute->name = name;
+  set_attribute_name(*attribute, name);
   attribute->delimiter = static_cast<std::uint8_t>(delimiter);
   attribute->spec = find_attribute_spec_of(doc, attribute->name);
   return attribute;

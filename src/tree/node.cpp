@@ -55,7 +55,7 @@ Node* new_markup_node(TreeDocument& doc, NodeType type) {
 Node* new_tag_node(TreeDocument& doc, NodeType type, std::string_view name) {
   Node* node = make_node(doc);
   node->type = type;
-  node->element = name;
+  set_element_name(*node, name);
   if (doc.buffer) node->start = node->end = doc.buffer->token_start;
   bind_tag(doc, *node);
   return node;
@@ -66,7 +66,7 @@ Node* new_inferred_node(TreeDocument& doc, int tag_id) {
   node->type = node_start_tag;
   node->implicit = true;
   node->tag = tag_for_id(doc, tag_id);
-  if (node->tag) node->element = node->tag->name;
+  if (node->tag) set_element_name(*node, node->tag->name);
   take_token_range(doc, *node);
   return node;
 }

@@ -101,7 +101,8 @@ struct Node final {
 };
 
 // Where one document keeps its tree: the pools its nodes and attributes
-// come from. Every page of the pools names the store, so it never moves.
+// come from and the names they carry. Every page of the pools names the
+// store, so it never moves.
 struct TreeStore {
   explicit TreeStore(const std::unique_ptr<TextBuffer>& text) noexcept : nodes(this), attributes(this), text(text) {}
   TreeStore(const TreeStore&) = delete;
@@ -109,6 +110,7 @@ struct TreeStore {
 
   RecordPool<Node> nodes;
   RecordPool<Attribute> attributes;
+  NameStore names;                           // kept while the document lives, across its parses
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
 
@@ -116,6 +118,14 @@ struct TreeStore {
 inline TreeStore& store_of(const Node& node) { return *static_cast<TreeStore*>(RecordPool<Node>::owner_of(&node)); }
 inline TreeStore& store_of(const Attribute& attribute) {
   return *static_cast<TreeStore*>(RecordPool<Attribute>::owner_of(&attribute));
+}
+
+// The text as a name of the document (of the node's or attribute's
+// document); Names of one document compare by their stored copy.
+inline Name stored_name(TreeStore& store, std::string_view text) { return Name(store.names, text); }
+inline void set_element_name(Node& node, std::string_view text) { node.element = stored_name(store_of(node), text); }
+inline void set_attribute_name(Attribute& attribute, std::string_view text) {
+  attribute.name = stored_name(store_of(attribute), text);
 }
 
 // An attribute list that belongs to no node, tree or anchor (the copies the

@@ -49,7 +49,7 @@ class DoctypeTest : public TreeTest {
   // A doctype in the input, read as the tokenizer would read it.
   Node* declare(const char* public_id, const char* system_id = nullptr) {
     Node* doctype = markup(node_doctype);
-    doctype->element = "HTML";
+    set_element_name(*doctype, "HTML");
     insert_before(*html, doctype);
     if (public_id) add_attribute(doc, *doctype, "PUBLIC", public_id);
     if (system_id) add_attribute(doc, *doctype, "SYSTEM", system_id);
@@ -66,7 +66,7 @@ class DoctypeTest : public TreeTest {
     const Attribute* system_id = find_attribute_by_name(*doctype, "SYSTEM");
     std::string out = doctype->element + " ";
     out += public_id && public_id->value() ? *public_id->value() : "(no public)";
-    if (system_id) out += " | " + system_id->value().value_or("");
+    if (system_id) out += " | " + std::string(system_id->value().value_or(""));
     return out;
   }
 
@@ -271,7 +271,7 @@ TEST_F(DoctypeTest, XmlDeclarationIsCompleted) {
     ASSERT_EQ(decl->type, node_xml_decl);
     std::string attributes;
     for (const Attribute* a = decl->attributes; a; a = a->next)
-      attributes += (attributes.empty() ? "" : " ") + a->name + "=" + a->value().value_or("");
+      attributes += (attributes.empty() ? "" : " ") + std::string(a->name) + "=" + std::string(a->value().value_or(""));
     EXPECT_EQ(attributes, c.attributes) << c.encoding;
   }
 }

@@ -29,7 +29,7 @@ Document& home() {
 const Node& make_node(NodeType type, std::string_view element, int line, int column) {
   Node& node = *new_node(home());
   node.type = type;
-  node.element = element;
+  set_element_name(node, element);
   node.line = line;
   node.column = column;
   return node;

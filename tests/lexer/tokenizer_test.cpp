@@ -265,7 +265,7 @@ TEST(Tokenizer, ArbitraryMarkupTerminatesWithValidTokens) {
     Document& doc = tokenizer.doc;
     Node container;
     container.type = node_start_tag;
-    container.element = round % 3 ? "script" : "style";
+    container.element = stored_name(doc.store, round % 3 ? "script" : "style");
     bind_tag(doc, container);
     doc.lexer->cdata_parent = &container;
     int count = 0;

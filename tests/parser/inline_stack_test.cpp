@@ -69,7 +69,7 @@ TEST_F(InlineStackTest, EntriesKeepTheirOwnCopies) {
   Node& bold = element("b");
   add_attribute(doc, bold, "class", "x");
   inline_push(doc, bold);
-  bold.element = "changed";
+  set_element_name(bold, "changed");
   free_attributes(doc, bold);
   const InlineEntry& entry = state().entries.back();
   EXPECT_EQ(entry.element, "b");

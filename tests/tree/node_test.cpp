@@ -35,7 +35,7 @@ class NodeTest : public ::testing::Test {
     Node* node = new_node(doc);
     node->type = node_start_tag;
     node->tag = &row;
-    node->element = row.name;
+    set_element_name(*node, row.name);
     append(parent, node);
     return node;
   }
