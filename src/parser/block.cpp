@@ -236,7 +236,7 @@ bool block_token(BlockParse& parse, Node* token) {
     parse.end_missing();
     return false;
   }
-  if (is_end(token) && token->tag && (token->tag == element.tag || token->tag == element.was)) {
+  if (is_end(token) && token->tag && (token->tag == element.tag || (element.renamed && token->tag == tag_before_rename(element)))) {
     free_node(doc, token);
     parse.restore_frame(true);
     element.closed = true;

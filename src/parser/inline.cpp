@@ -118,7 +118,7 @@ void paragraph_end_as_breaks(InlineParse& parse, Node* token) {
   report_tag_warning(doc, token, second, msg_replacing_element);
   token->type = node_start_tag;
   token->implicit = true;
-  token->was = token->tag;
+  remember_tag_before_rename(*token, token->tag);
   token->tag = tag_for_id(doc, tag_br);
   set_element_name(*token, "br");
   trim_edge_spaces(doc, element);

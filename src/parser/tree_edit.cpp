@@ -96,7 +96,7 @@ void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool
   const MessageCode code = obsolete ? msg_replacing_obsolete : unexpected ? msg_replacing_unexpected : msg_replacing_element;
   report_tag_warning(doc, &node, renamed, code);
   free_node(doc, renamed);
-  node.was = node.tag;
+  remember_tag_before_rename(node, node.tag);
   node.tag = tag;
   node.type = node_start_tag;
   node.implicit = true;

@@ -8,7 +8,7 @@
 // hold every node and attribute; the root is the store's first node. A node
 // owns its children (through content/next) and its attributes; an attribute
 // owns its name, value and server-side code nodes. All other pointers
-// (parent, prev, last, tag, was, spec) are links, never freed through the
+// (parent, prev, last, tag, spec) are links, never freed through the
 // node. Freeing a node gives its records back to the pools for reuse;
 // freeing the whole tree empties the pools at once. Node text lives in the TextBuffer of the current parse
 // and is addressed by byte offsets [start, end), so the buffer may move when
@@ -87,7 +87,6 @@ struct Node final {
   Node* content = nullptr;               // owned: first child
   Node* last = nullptr;
   Attribute* attributes = nullptr;       // owned
-  const TagSpec* was = nullptr;
   const TagSpec* tag = nullptr;
   Name element;
   std::uint32_t start = 0;
@@ -98,6 +97,7 @@ struct Node final {
   bool closed = false;
   bool implicit = false;
   bool linebreak = false;
+  bool renamed = false;                  // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
 };
 
 // Where one document keeps its tree: the pools its nodes and attributes
@@ -111,6 +111,10 @@ struct TreeStore {
   RecordPool<Node> nodes;
   RecordPool<Attribute> attributes;
   NameStore names;                           // kept while the document lives, across its parses
+  // The tag a renamed node had before, by the node's index; only nodes
+  // marked renamed are looked up, so an entry left by a freed node is
+  // never read. Emptied with the tree.
+  std::unordered_map<std::uint32_t, const TagSpec*> tags_before_rename;
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
 
@@ -126,6 +130,19 @@ inline Name stored_name(TreeStore& store, std::string_view text) { return Name(s
 inline void set_element_name(Node& node, std::string_view text) { node.element = stored_name(store_of(node), text); }
 inline void set_attribute_name(Attribute& attribute, std::string_view text) {
   attribute.name = stored_name(store_of(attribute), text);
+}
+
+// The tag the node had before the repair renamed it; null for a node never
+// renamed. remember_tag_before_rename keeps it (a null tag forgets it).
+inline const TagSpec* tag_before_rename(const Node& node) {
+  if (!node.renamed) return nullptr;
+  const TreeStore& store = store_of(node);
+  const auto found = store.tags_before_rename.find(RecordPool<Node>::index_of(&node));
+  return found == store.tags_before_rename.end() ? nullptr : found->second;
+}
+inline void remember_tag_before_rename(Node& node, const TagSpec* tag) {
+  node.renamed = tag != nullptr;
+  if (tag) store_of(node).tags_before_rename[RecordPool<Node>::index_of(&node)] = tag;
 }
 
 // An attribute list that belongs to no node, tree or anchor (the copies the

@@ -192,7 +192,7 @@ TEST_F(TreeEditTest, RetagReportsAndRenames) {
     EXPECT_EQ(reported(), c.message);
     EXPECT_EQ(dir->element, "ul");
     EXPECT_EQ(dir->tag, tag_by_id(tag_ul));
-    EXPECT_EQ(dir->was, tag_by_id(tag_dir));
+    EXPECT_EQ(tag_before_rename(*dir), tag_by_id(tag_dir));
     EXPECT_EQ(dir->type, node_start_tag);
     EXPECT_TRUE(dir->implicit);
     ASSERT_NE(dir->attributes, nullptr);

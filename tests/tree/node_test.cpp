@@ -117,7 +117,7 @@ TEST_F(NodeTest, CloneOwnsSeparateCopiesOfNameAndAttributes) {
   Node* source = element(doc.root, b_row);
   source->closed = true;
   source->implicit = true;
-  source->was = &i_row;
+  remember_tag_before_rename(*source, &i_row);
   source->linebreak = true;
   Node* child = element(*source, i_row);
   add_attribute(doc, *source, "class", "big");
@@ -134,7 +134,7 @@ TEST_F(NodeTest, CloneOwnsSeparateCopiesOfNameAndAttributes) {
   EXPECT_EQ(clone->parent, &doc.root);
   EXPECT_TRUE(clone->closed);
   EXPECT_TRUE(clone->implicit);
-  EXPECT_FALSE(clone->was || clone->linebreak || clone->content || clone->last || clone->prev || clone->next);
+  EXPECT_FALSE(tag_before_rename(*clone) || clone->linebreak || clone->content || clone->last || clone->prev || clone->next);
   EXPECT_EQ(clone->start, end_before);
   EXPECT_EQ(clone->end, end_before);
   EXPECT_EQ(attribute_names(*clone), "class title ");
