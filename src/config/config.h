@@ -226,6 +226,12 @@ std::optional<std::string_view> pick_list_next(const OptionSpec& option, int& cu
 
 // The pick-list name of the option's current value; absent past the list.
 std::optional<std::string_view> option_pick_text(const ConfigDocument& doc, OptionId id);
+// The option's value as the text that sets it again: the pick-list name
+// (yes, auto, utf8, keep-last, ...), the digits of a number, the text of a
+// string option (a tag list: its names joined by ", "), a document type
+// given by its public identifier in quotes. Absent for a string option
+// that is not set and for an unknown id.
+std::optional<std::string> option_value_text(const ConfigDocument& doc, OptionId id);
 // The option name of the encoding stored in an encoding option.
 std::string_view option_encoding_name(const ConfigDocument& doc, OptionId id);
 

@@ -161,6 +161,29 @@ std::optional<std::string_view> option_pick_text(const ConfigDocument& doc, Opti
   return option->pick_list[static_cast<std::size_t>(value)];
 }
 
+std::optional<std::string> option_value_text(const ConfigDocument& doc, OptionId id) {
+  const OptionSpec* option = option_by_id(id);
+  if (!option || id == option_unknown) return std::nullopt;
+  if (id == option_doctype) {
+    // The doctype option stores its mode beside the identifier it may give.
+    const auto identifier = option_get_text(doc, id);
+    if (option_get_int(doc, option_doctype_mode) == doctype_user && identifier) {
+      const char quote = identifier->find('"') == std::string_view::npos ? '"' : '\'';
+      return quote + std::string(*identifier) + quote;
+    }
+    return option_value_text(doc, option_doctype_mode);
+  }
+  if (option->type == type_string) {
+    const auto text = option_get_text(doc, id);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+  }
+  // A number with names for some values (accessibility-check) reads digits.
+  if (option->value_parser != option_parse_int)
+    if (const auto name = option_pick_text(doc, id)) return std::string(*name);
+  return std::to_string(static_cast<std::uint32_t>(option_get_int(doc, id)));
+}
+
 std::string_view option_encoding_name(const ConfigDocument& doc, OptionId id) {
   return encoding_option_name(option_get_int(doc, id));
 }

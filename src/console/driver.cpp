@@ -151,6 +151,7 @@ struct Run {
   std::optional<std::string> last_error_file;
   std::uint64_t total_errors = 0;
   std::uint64_t total_warnings = 0;
+  bool bad_form = false;  // a document of the run had a misplaced form end tag: advice at the end
   std::vector<std::string_view> input_words;  // every word the loop takes as an input file
 };
 
@@ -161,6 +162,7 @@ void collect_counts(Run& run) {
   Document& doc = *run.doc;
   run.total_errors += doc.error_count;
   run.total_warnings += doc.warning_count;
+  run.bad_form = run.bad_form || doc.bad_form;
   doc.error_count = doc.warning_count = doc.access_count = 0;
   doc.info_count = doc.document_error_count = 0;
 }
@@ -344,6 +346,7 @@ void finish_run(Run& run) {
   Document& doc = *run.doc;
   const bool quiet = option_get_bool(doc, option_quiet);
   if (!quiet && run.error_stream == stderr && run.total_errors == 0) std::fputc('\n', run.error_stream);
+  doc.bad_form = run.bad_form;
   if (!quiet && run.total_errors + run.total_warnings) print_advisories(doc);
   if (!quiet) print_footer(doc);
   check_messages_written(run);

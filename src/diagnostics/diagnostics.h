@@ -276,6 +276,7 @@ enum LayoutFlag : std::uint32_t {
 struct DiagnosticsDocument;
 
 // A host may look at each message before it is written; false suppresses it.
+// The message's code is in DiagnosticsDocument::filtered_code meanwhile.
 using MessageFilter = std::function<bool(DiagnosticsDocument&, MessageLevel, int line, int column, std::string_view body)>;
 
 // ---- The Document as the diagnostics see it ------------------------------------
@@ -286,6 +287,9 @@ struct DiagnosticsDocument : TreeDocument {
 
   OutputStream* message_sink = nullptr;   // standard error, or the Document's error file
   MessageFilter message_filter;
+  // The catalogue code of the message the filter is looking at: 0 for the
+  // messages without one (options, files, the summary's information).
+  int filtered_code = 0;
   std::uint32_t error_count = 0;
   std::uint32_t warning_count = 0;
   std::uint32_t access_count = 0;

@@ -85,7 +85,8 @@ inline constexpr std::string_view text_config_file_cut = "Config file \"%s\" is 
 // and writes a message that may. Typed reports count first, so a message
 // past the limits is never formatted.
 bool count_message(DiagnosticsDocument& doc, MessageLevel level);
-void write_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body);
+// code is the catalogue code, 0 for a message without one.
+void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column, std::string_view body);
 
 // The longest prefix of text that fits in size bytes and does not end inside
 // a UTF-8 sequence, so a cut never leaves half a character behind.

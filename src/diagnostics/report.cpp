@@ -105,12 +105,21 @@ static std::string position_prefix(const DiagnosticsDocument& doc, int line, int
 }
 
 void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
-  if (count_message(doc, level)) write_message(doc, level, line, column, body);
+  if (count_message(doc, level)) write_message(doc, level, 0, line, column, body);
 }
 
-void write_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
+static bool passes_filter(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column,
+                          std::string_view body) {
+  if (!doc.message_filter) return true;
+  doc.filtered_code = code;
+  const bool passes = doc.message_filter(doc, level, line, column, body);
+  doc.filtered_code = 0;
+  return passes;
+}
+
+void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column, std::string_view body) {
   body = cut_to_size(body, max_body_length);
-  if (doc.message_filter && !doc.message_filter(doc, level, line, column, body)) return;
+  if (!passes_filter(doc, level, code, line, column, body)) return;
   if (!doc.message_sink) return;
   OutputStream& sink = *doc.message_sink;
   if (line > 0 && column > 0) write_text(sink, position_prefix(doc, line, column));

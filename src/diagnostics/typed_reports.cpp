@@ -133,7 +133,7 @@ static void report_spec(DiagnosticsDocument& doc, const MessageSpec& spec, Messa
   for (std::size_t i = 0; i < max_message_arguments; ++i)
     arguments[i] = argument_text(spec, spec.arguments[i], context);
   const std::string body = format_message(spec.text, {arguments[0], arguments[1], arguments[2]});
-  write_message(doc, level, position.line, position.column, body);
+  write_message(doc, level, spec.code, position.line, position.column, body);
 }
 
 // The char_flags bit a character or encoding message sets, 0 for others.

@@ -73,8 +73,8 @@ void document_begin_parse(Document& doc, std::size_t reserve) {
 
 // The stream a document is read from: its tab size, and its problems
 // reported as the document's.
-static InputStream make_input_stream(Document& doc, std::FILE* file) {
-  return InputStream(std::make_unique<FileSource>(file), static_cast<Encoding>(option_get_int(doc, option_input_encoding)),
+static InputStream make_input_stream(Document& doc, std::unique_ptr<InputSource> source) {
+  return InputStream(std::move(source), static_cast<Encoding>(option_get_int(doc, option_input_encoding)),
                      option_get_int(doc, option_tab_size),
                      [&doc](const InputProblem& problem) { report_input_problem(doc, problem); });
 }
@@ -155,9 +155,12 @@ static void apply_saved_times(Document& doc, const std::string& name) {
 // before its file is opened (so a file that cannot be opened counts for it)
 // and before its byte-order mark is checked. The driver takes what was
 // counted before into its run totals first.
+// A form end tag misplaced in one document makes the tags discarded after
+// it errors in that document only; the driver keeps the advice for the run.
 static void start_counting_afresh(Document& doc) {
   doc.error_count = doc.warning_count = doc.access_count = 0;
   doc.info_count = doc.document_error_count = 0;
+  doc.bad_form = false;
 }
 
 int document_parse_file(Document& doc, std::string_view name) {
@@ -171,7 +174,7 @@ int document_parse_file(Document& doc, std::string_view name) {
     return status_cannot_open;
   }
   if (option_get_bool(doc, option_keep_time)) record_file_times(doc, name);
-  InputStream stream = make_input_stream(doc, file);
+  InputStream stream = make_input_stream(doc, std::make_unique<FileSource>(file));
   std::error_code error;
   const std::uintmax_t size = std::filesystem::is_regular_file(name, error) ? std::filesystem::file_size(name, error) : 0;
   const int status = document_parse_stream(doc, stream, error ? 0 : size);
@@ -179,15 +182,25 @@ int document_parse_file(Document& doc, std::string_view name) {
   return status;
 }
 
-int document_parse_stdin(Document& doc) {
+// Standard input and memory have no name and no times to keep; those of
+// an earlier file are not this input's.
+static void begin_unnamed_input(Document& doc) {
   start_counting_afresh(doc);
   doc.input_file_name.clear();
-  // Standard input has no times to keep; those of an earlier file are not
-  // this input's.
   doc.saved_access_time.reset();
   doc.saved_modify_time.reset();
-  InputStream stream = make_input_stream(doc, stdin);
+}
+
+int document_parse_stdin(Document& doc) {
+  begin_unnamed_input(doc);
+  InputStream stream = make_input_stream(doc, std::make_unique<FileSource>(stdin));
   return document_parse_stream(doc, stream);
+}
+
+int document_parse_buffer(Document& doc, std::string_view bytes) {
+  begin_unnamed_input(doc);
+  InputStream stream = make_input_stream(doc, std::make_unique<MemorySource>(bytes));
+  return document_parse_stream(doc, stream, bytes.size());
 }
 
 // A document that names its encoding is read in it, unless the user named
@@ -337,10 +350,13 @@ int document_save_file(Document& doc, std::string_view name) {
   return status;
 }
 
+// On Windows standard output is put in binary mode for the save, since the
+// stream writes its own line ends; standard error stays in text mode, where
+// the message stream relies on the C library for its line ends.
 int document_save_stdout(Document& doc) {
 #if defined(_WIN32)
+  std::fflush(stdout);
   const int out_mode = _setmode(_fileno(stdout), _O_BINARY);
-  const int err_mode = _setmode(_fileno(stderr), _O_BINARY);
 #endif
   int status;
   {
@@ -351,13 +367,17 @@ int document_save_stdout(Document& doc) {
   std::fflush(stderr);
 #if defined(_WIN32)
   if (out_mode != -1) _setmode(_fileno(stdout), out_mode);
-  if (err_mode != -1) _setmode(_fileno(stderr), err_mode);
 #endif
   if (written) return status;
   // The next document may find room again; this one is reported.
   std::clearerr(stdout);
   report_write_error(doc, standard_output_name);
   return document_status(doc);
+}
+
+int document_save_sink(Document& doc, std::unique_ptr<OutputSink> sink) {
+  OutputStream stream = make_document_stream(doc, std::move(sink));
+  return document_print_tree(doc, stream);
 }
 
 static bool should_write_bom(const Document& doc) {

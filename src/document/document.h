@@ -65,6 +65,9 @@ bool document_check_error_file(Document& doc);
 
 int document_parse_file(Document& doc, std::string_view name);
 int document_parse_stdin(Document& doc);
+// Parses bytes held in memory, read as standard input is: in input-encoding
+// unless a byte-order mark or the document's own declaration says otherwise.
+int document_parse_buffer(Document& doc, std::string_view bytes);
 // expected_size, when known, is the input's size in bytes: the text buffer
 // starts that large, so it is not copied again and again as it fills.
 int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expected_size = 0);
@@ -72,6 +75,8 @@ int document_clean_and_repair(Document& doc);
 int document_run_diagnostics(Document& doc);
 int document_save_file(Document& doc, std::string_view name);
 int document_save_stdout(Document& doc);
+// Saves into the sink (memory of the caller's), as to standard output.
+int document_save_sink(Document& doc, std::unique_ptr<OutputSink> sink);
 int document_print_tree(Document& doc, OutputStream& stream);
 int document_status(const Document& doc);
 

@@ -20,4 +20,8 @@ static void on_allocation_failure() { fatal_error(out_of_memory_text); }
 
 void install_memory_policy() { std::set_new_handler(on_allocation_failure); }
 
+MemoryPolicyScope::MemoryPolicyScope() : previous_(std::set_new_handler(on_allocation_failure)) {}
+
+MemoryPolicyScope::~MemoryPolicyScope() { std::set_new_handler(previous_); }
+
 }  // namespace ordane

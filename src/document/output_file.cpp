@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/win32.h"
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -44,11 +46,30 @@ std::uint64_t output_bytes_sent = 0;  // counted against injected_faults.fail_af
 
 #if defined(_WIN32)
 
-using FileStatus = struct _stat64;
+// The C library's status gives every file one link; the file system knows
+// how many names a file really has.
+struct FileStatus {
+  struct _stat64 status;
+  unsigned links;
+};
 
-int status_of(const std::string& name, FileStatus& status) { return _stat64(name.c_str(), &status) == 0 ? 0 : errno; }
-bool is_regular(const FileStatus& status) { return (status.st_mode & _S_IFMT) == _S_IFREG; }
-unsigned link_count(const FileStatus& status) { return static_cast<unsigned>(status.st_nlink); }
+unsigned count_links(const std::string& name) {
+  const HANDLE file = CreateFileW(wide_file_name(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  return known ? static_cast<unsigned>(info.nNumberOfLinks) : 1;
+}
+
+int status_of(const std::string& name, FileStatus& status) {
+  if (_stat64(name.c_str(), &status.status) != 0) return errno;
+  status.links = count_links(name);
+  return 0;
+}
+bool is_regular(const FileStatus& status) { return (status.status.st_mode & _S_IFMT) == _S_IFREG; }
+unsigned link_count(const FileStatus& status) { return status.links; }
 bool may_write(const std::string& name) { return _access(name.c_str(), 2) == 0; }
 int open_existing(const std::string& name) { return _open(name.c_str(), _O_RDWR | _O_BINARY); }
 int open_truncating(const std::string& name) {
@@ -57,7 +78,9 @@ int open_truncating(const std::string& name) {
 int create_exclusive(const std::string& name, unsigned) {
   return _open(name.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
-void close_file(int descriptor) { _close(descriptor); }
+void close_file(int descriptor) {
+  if (descriptor >= 0) _close(descriptor);
+}
 int remove_file(const std::string& name) { return _unlink(name.c_str()) == 0 ? 0 : errno; }
 int process_id() { return _getpid(); }
 
@@ -74,25 +97,76 @@ int write_some_at(int descriptor, std::uint64_t offset, const char* bytes, std::
 }
 int set_size(int descriptor, std::uint64_t size) { return _chsize_s(descriptor, static_cast<__int64>(size)); }
 int sync_file(int descriptor) { return _commit(descriptor) == 0 ? 0 : errno; }
+// A rename is made durable by MOVEFILE_WRITE_THROUGH, the system has no
+// call that syncs a folder.
 void sync_folder(const std::string&) {}
+// Windows files have no owner and mode to copy: what they have beside their
+// content (attributes, access control) goes over in replace_file.
 bool take_owner_and_mode(int, const FileStatus&) { return true; }
 int reserve_space(int, std::uint64_t) { return 0; }
 bool exceeds_size_limit(std::uint64_t) { return false; }
 
-// Signals cannot interrupt a write in place here the way they can on POSIX
-// systems, so there is nothing to hold back.
+// Windows handles Ctrl-C and Ctrl-Break in a thread of their own, which
+// would end the process while this one writes a file in place. While a
+// hold lasts, the handler only notes the signal; the hold's end acts on it.
+std::atomic<bool> holding_signals{false};
+std::atomic<int> held_signal{0};
+extern "C" void remove_pending_and_end(int signal_number);
+
 class SignalHold {
  public:
-  SignalHold() {}
-  ~SignalHold() {}
+  SignalHold() { holding_signals = true; }
+  ~SignalHold() {
+    holding_signals = false;
+    if (const int signal_number = held_signal.exchange(0)) remove_pending_and_end(signal_number);
+  }
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
 };
 
-// The one place Windows replaces a file: the file system's own rename,
-// which there replaces an existing target.
-int replace_file(const std::string& temporary, const std::string& target) {
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  return error ? EACCES : 0;
+int error_number_of(DWORD failure) {
+  switch (failure) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    default: return EIO;
+  }
+}
+
+// The complete temporary takes the target's name. Windows renames no file
+// that is open, so the temporary is closed first (the descriptor becomes -1).
+// An existing target is replaced by ReplaceFileW, which gives the new file
+// the old one's attributes, access control and creation time, as the owner
+// and mode are kept elsewhere; it fails rather than lose them, and the
+// output is then written in place. A new target is made by a rename
+// written through to the disk before the call returns.
+// Some implementations of ReplaceFileW take the folder from the name itself,
+// so both names are made whole first.
+std::wstring full_path(const std::string& name) {
+  const std::wstring wide = wide_file_name(name);
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return wide;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return wide;
+  full.resize(length);
+  return full;
+}
+
+int replace_file(int& descriptor, const std::string& temporary, const std::string& target) {
+  close_file(descriptor);
+  descriptor = -1;
+  const std::wstring from = full_path(temporary);
+  const std::wstring to = full_path(target);
+  if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) return 0;
+  const DWORD failure = GetLastError();
+  if (failure != ERROR_FILE_NOT_FOUND) return error_number_of(failure);
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  return error_number_of(GetLastError());
 }
 
 #else
@@ -108,7 +182,9 @@ int open_truncating(const std::string& name) { return ::open(name.c_str(), O_WRO
 int create_exclusive(const std::string& name, unsigned mode) {
   return ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
 }
-void close_file(int descriptor) { ::close(descriptor); }
+void close_file(int descriptor) {
+  if (descriptor >= 0) ::close(descriptor);
+}
 int remove_file(const std::string& name) { return ::unlink(name.c_str()) == 0 ? 0 : errno; }
 int process_id() { return static_cast<int>(::getpid()); }
 
@@ -186,7 +262,9 @@ class SignalHold {
   sigset_t previous_;
 };
 
-int replace_file(const std::string& temporary, const std::string& target) {
+// The descriptor stays open: the file is read back through it should the
+// rename fail.
+int replace_file(int&, const std::string& temporary, const std::string& target) {
   return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
@@ -270,6 +348,12 @@ void remember_pending(const std::string& name) {
 void forget_pending() { pending_named = 0; }
 
 extern "C" void remove_pending_and_end(int signal_number) {
+#if defined(_WIN32)
+  if (holding_signals) {
+    held_signal = signal_number;
+    return;
+  }
+#endif
   if (pending_named) {
 #if defined(_WIN32)
     _unlink(pending_name);
@@ -358,8 +442,7 @@ void set_output_file_faults(const OutputFileFaults& faults) {
 
 void install_output_cleanup() {
 #if defined(_WIN32)
-  std::signal(SIGINT, remove_pending_and_end);
-  std::signal(SIGTERM, remove_pending_and_end);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGBREAK}) std::signal(signal_number, remove_pending_and_end);
 #else
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction previous{};
@@ -497,7 +580,7 @@ bool OutputFile::publish_temporary() {
   }
   int error = 0;
   if (temporary_.empty() && !name_unnamed(descriptor_, folder_, temporary_)) error = EPERM;
-  if (!error) error = replace_file(temporary_, target_);
+  if (!error) error = replace_file(descriptor_, temporary_, target_);
   if (!error) {
     forget_pending();
     temporary_.clear();
@@ -508,6 +591,8 @@ bool OutputFile::publish_temporary() {
     error_ = error;
     return false;
   }
+  // Where replacing closed the temporary, it is read back by its name.
+  if (descriptor_ < 0 && !keep(open_existing(temporary_), method_temporary)) return false;
   std::string bytes;
   if (const int read_error = read_whole(descriptor_, bytes)) {
     error_ = read_error;

@@ -70,10 +70,12 @@ class OutputFile {
 };
 
 // Removes the temporary file of an unfinished write when SIGINT, SIGTERM or
-// SIGHUP ends the process, and ignores SIGXFSZ, so that an exceeded
-// file-size limit makes the write fail (and be reported and cleaned up like
-// a full disk) instead of killing the process in the middle of it. The
-// command-line program calls it once at start-up.
+// SIGHUP (on Windows Ctrl-C or Ctrl-Break) ends the process, holding the
+// signal back until a file written in place is whole again, and ignores
+// SIGXFSZ, so that an exceeded file-size limit makes the write fail (and be
+// reported and cleaned up like a full disk) instead of killing the process
+// in the middle of it. The command-line program calls it once at start-up;
+// the library leaves a host's signals alone.
 void install_output_cleanup();
 
 // Faults a test injects into the output code.

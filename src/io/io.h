@@ -227,6 +227,11 @@ std::FILE* open_input_file(const std::string& name, const char* mode);
 bool is_same_file(std::string_view first, std::string_view second);
 // True when standard input reads the regular file the name reaches.
 bool is_standard_input(std::string_view name);
+#if defined(_WIN32)
+// A file name as the C library reads it (the code page of the file
+// functions), for the system's wide-character calls.
+std::wstring wide_file_name(std::string_view name);
+#endif
 
 // Reads an open stdio file; the file stays open (its opener closes it).
 // Read errors look like the end of the file, and so does reaching the byte

@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 #include "base/platform.h"
 #include "io/code_pages.h"
 #include "io/iso2022.h"
@@ -255,14 +250,17 @@ void OutputStream::put_unit(std::uint32_t unit) {
   }
 }
 
-// The stream writes its own line ends, so on Windows standard error is put in
-// binary mode first: in text mode the C library would turn the CR LF of each
-// message into CR CR LF.
+// Standard error ends its lines as the platform does. On Windows it stays in
+// text mode, where the C library makes each LF a CR LF: the lines the
+// program writes there itself (and those of a program that embeds the
+// library) end the same way as the messages, and the mode of a host's
+// standard error is never changed.
 static OutputStream make_standard_error_stream() {
 #if defined(_WIN32)
-  _setmode(_fileno(stderr), _O_BINARY);
-#endif
+  return OutputStream(std::make_unique<FileSink>(stderr), encoding_ascii, newline_lf);
+#else
   return OutputStream(std::make_unique<FileSink>(stderr), encoding_ascii, platform_newline);
+#endif
 }
 
 OutputStream& standard_error_stream() {
