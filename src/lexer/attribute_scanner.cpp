@@ -442,7 +442,7 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
     if (!name) {
       if (!asp && !php) break;
       Attribute* code = new_attribute(doc);
-      code->code = asp ? asp : php;
+      code->set_code(asp ? asp : php);
       append_to(link, code);
       continue;
     }

@@ -564,7 +564,7 @@ static void note_html5_start_tag(LexerDocument& doc, Node& tag) {
 static std::uint32_t attribute_text_end(const Node& tag) {
   std::uint32_t end = 0;
   for (const Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
-    if (attribute->code) end = std::max(end, attribute->code->end);
+    if (const Node* code = attribute->code()) end = std::max(end, code->end);
     if (attribute->has_value) end = std::max(end, attribute->value_start + attribute->value_length);
   }
   return end;

@@ -101,7 +101,7 @@ void remove_attribute(TreeDocument& doc, Node& node, Attribute* attribute) {
 
 void free_attribute(TreeDocument& doc, Attribute* attribute) {
   if (!attribute) return;
-  free_node(doc, attribute->code);
+  free_node(doc, attribute->code());
   doc.store.attributes.release(attribute);
 }
 
@@ -143,7 +143,7 @@ Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
     copy->value_start = source->value_start;
     copy->value_length = source->value_length;
     copy->spec = find_attribute_spec_of(doc, copy->name);
-    copy->code = clone_code_node(doc, source->code);
+    copy->set_code(clone_code_node(doc, source->code()));
     *link = copy;
     link = &copy->next;
   }
@@ -191,7 +191,7 @@ std::uint32_t attribute_versions(const Attribute& attribute, const Node* node) {
 void AttributeListDelete::operator()(Attribute* list) const {
   while (list) {
     Attribute* next = list->next;
-    if (list->code) store_of(*list->code).nodes.release(list->code);
+    if (Node* code = list->code()) store_of(*code).nodes.release(code);
     store_of(*list).attributes.release(list);
     list = next;
   }

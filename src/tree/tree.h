@@ -60,14 +60,17 @@ struct Node;
 // parse or ends.
 struct Attribute final {
   Attribute* next = nullptr;             // owned: the rest of the list
-  Node* code = nullptr;                  // owned: server-side code (<% %> or <? ?>) written where an attribute stands
   Name name;
+  const AttributeSpec* spec = nullptr;   // null for an unknown name
   // The value, when there is one, is text in the document's TextBuffer;
   // the buffer only grows, so it stays there while the attribute lives.
   // Read it through value(), change it through set_attribute_value.
   std::uint32_t value_start = 0;
   std::uint32_t value_length = 0;
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
+  // Owned: server-side code (<% %> or <? ?>) written where an attribute
+  // stands, by its index in the document's node pool (0 for none); read
+  // and set through code() and set_code().
+  std::uint32_t code_index = 0;
   std::uint8_t delimiter = '"';
   bool has_value = false;
 
@@ -75,6 +78,8 @@ struct Attribute final {
   // written without one. Valid until the buffer next grows.
   // (A const result, so that assigning to it does not compile.)
   const std::optional<std::string_view> value() const;
+  Node* code() const;
+  void set_code(Node* node);
   // The code, when it is of that kind; null otherwise.
   Node* asp() const;
   Node* php() const;
@@ -238,8 +243,16 @@ inline const std::optional<std::string_view> Attribute::value() const {
   if (!buffer || value_start + std::uint64_t{value_length} > buffer->text.size()) return std::string_view();
   return std::string_view(buffer->text).substr(value_start, value_length);
 }
-inline Node* Attribute::asp() const { return code && code->type == node_asp ? code : nullptr; }
-inline Node* Attribute::php() const { return code && code->type == node_php ? code : nullptr; }
+inline void Attribute::set_code(Node* node) { code_index = RecordPool<Node>::index_of(node); }
+inline Node* Attribute::code() const { return code_index ? store_of(*this).nodes.at(code_index) : nullptr; }
+inline Node* Attribute::asp() const {
+  Node* node = code();
+  return node && node->type == node_asp ? node : nullptr;
+}
+inline Node* Attribute::php() const {
+  Node* node = code();
+  return node && node->type == node_php ? node : nullptr;
+}
 
 // ---- Nodes -----------------------------------------------------------------
 

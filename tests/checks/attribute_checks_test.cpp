@@ -297,10 +297,10 @@ TEST_F(AttributeChecks, ServerSideCodeInATagIsLeftAlone) {
   option_set_int(*doc, option_drop_proprietary_attributes, 1);
   Node& p = element("p");
   Attribute* asp = make_attribute(*doc, "", std::nullopt, 0);
-  asp->code = new_markup_node(*doc, node_asp);
+  asp->set_code(new_markup_node(*doc, node_asp));
   append_attribute(p, asp);
   Attribute* php = make_attribute(*doc, "", std::nullopt, 0);
-  php->code = new_markup_node(*doc, node_php);
+  php->set_code(new_markup_node(*doc, node_php));
   append_attribute(p, php);
   check_attributes(*doc, p);
   EXPECT_TRUE(messages.empty()) << messages.front();

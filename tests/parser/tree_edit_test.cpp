@@ -293,7 +293,7 @@ TEST_F(TreeEditTest, HookAttributesKeepEmptyElementsUnderHtml5) {
   // Server code written in a tag is no attribute, under HTML5 too.
   Node* node = element(tag_span);
   Attribute* code = new_attribute(doc);
-  code->code = markup(node_asp);
+  code->set_code(markup(node_asp));
   node->attributes = code;
   EXPECT_TRUE(can_prune(doc, node));
   free_node(doc, node);

@@ -180,10 +180,10 @@ TEST_F(NodeKindsTest, ServerCodeWhereAnAttributeStands) {
   Node* p = doc_->root.content;
   attribute(p, "class", "c");
   Attribute* code = new_attribute(*doc_);
-  code->code = markup(node_asp, "=value");
+  code->set_code(markup(node_asp, "=value"));
   append_attribute(*p, code);
   Attribute* php = new_attribute(*doc_);
-  php->code = markup(node_php, "php echo 1");
+  php->set_code(markup(node_php, "php echo 1"));
   append_attribute(*p, php);
   EXPECT_EQ(print_markup(), "<p class=\"c\" <%=value%> <?php echo 1?>>x</p>\n\n");
 }

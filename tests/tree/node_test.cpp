@@ -125,7 +125,7 @@ TEST_F(NodeTest, CloneOwnsSeparateCopiesOfNameAndAttributes) {
   Attribute* coded = add_attribute(doc, *source, "", std::nullopt);
   doc.buffer->token_start = add_text(*doc.buffer, "code");
   doc.buffer->token_end = text_length(*doc.buffer);
-  coded->code = new_markup_node(doc, node_asp);
+  coded->set_code(new_markup_node(doc, node_asp));
 
   const std::uint32_t end_before = text_length(*doc.buffer);
   Node* clone = clone_node(doc, source);
