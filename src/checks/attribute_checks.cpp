@@ -180,6 +180,7 @@ void check_html5_use(DiagnosticsDocument& doc, Node& node, Attribute& attribute)
 // The check of the attribute's value: HTML5's where it has its own.
 ValueCheck value_check_of(const DiagnosticsDocument& doc, const Node& node, const AttributeSpec& spec) {
   if (!html5_vocabulary(doc)) return spec.check;
+  if (node.tag && !html5_value_known(*node.tag, spec)) return value_check_none;
   const Html5ValueRule* rule = html5_value_rule(spec.id, tag_id_of(node));
   return rule ? rule->check : spec.check;
 }
@@ -270,6 +271,8 @@ void report_uri_faults(DiagnosticsDocument& doc, Node& node, Attribute& attribut
 
 void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!attribute.value()) {
+    // In HTML5 an empty link (href="") is the document itself.
+    if (html5_vocabulary(doc) && attribute_id_of(attribute) == attribute_href) return;
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
@@ -308,12 +311,22 @@ void check_name(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   check_anchor(doc, node, attribute);
 }
 
+bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// HTML5 takes any id that is not empty and holds no space ("next()", "8531").
+bool is_html5_id(std::string_view value) {
+  if (value.empty()) return false;
+  for (const char c : value)
+    if (is_html_space(c)) return false;
+  return true;
+}
+
 void check_id(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  if (!is_valid_id(*attribute.value())) {
+  if (!(html5_vocabulary(doc) ? is_html5_id(*attribute.value()) : is_valid_id(*attribute.value()))) {
     const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value());
     report(doc, node, attribute, xml_name ? msg_xml_id_syntax : msg_invalid_attribute_value);
   }
@@ -504,8 +517,6 @@ void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 // ---- HTML5's value types -----------------------------------------------------------
 
 namespace {
-
-bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 std::size_t skip_digits(std::string_view text, std::size_t at) {
   while (at < text.size() && is_digit(static_cast<unsigned char>(text[at]))) ++at;

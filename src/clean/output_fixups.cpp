@@ -22,8 +22,15 @@ namespace {
 inline constexpr std::string_view xhtml_namespace = "http://www.w3.org/1999/xhtml";
 
 // Whether the version chosen for output allows the attribute on the node.
+// HTML5 judges by its own lists; a name there is a form field's, a frame's
+// or a map's own, never a second anchor, so none is copied from an id.
 bool allowed_in_output(CleanDocument& doc, const Node& node, int attribute_id) {
   const std::uint32_t chosen = doc.lexer ? doc.versions.chosen_version : 0;
+  if (chosen == version_html5) {
+    const AttributeSpec* spec = attribute_by_id(attribute_id);
+    return node.tag && spec && attribute_id != attribute_name &&
+           html5_attribute_use(*node.tag, spec, spec->name) == html5_attribute_allowed;
+  }
   return (tag_attribute_versions(&node, attribute_id) & chosen) != 0;
 }
 
@@ -111,20 +118,29 @@ char typography_as_ascii(std::uint32_t c) {
 // ---- Clean and repair ---------------------------------------------------------------
 
 void fix_charset_meta(CleanDocument& doc, Node* head) {
-  const std::string_view charset =
-      encoding_charset_name(option_get_int(doc, option_output_encoding));
+  const std::int32_t encoding = option_get_int(doc, option_output_encoding);
+  const std::string_view charset = encoding_charset_name(encoding);
   if (charset.empty()) return;
   if (!head || !tag_is(head, tag_head)) head = find_head(doc);
   if (!head) return;
+  // ASCII output is UTF-8 as well, and HTML5 allows no other name: a
+  // declared utf-8 stays.
+  const bool utf8_stays = html5_vocabulary(doc) && encoding == encoding_ascii;
   for (Node* child = head->content; child; child = child->next) {
     if (!tag_is(child, tag_meta)) continue;
     // The short form names the encoding alone; it must name the output's
     // too, or a reader (this program among them) decodes the output wrongly.
-    if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value())
-      set_attribute_value(doc, *meta_charset, std::string(charset));
+    if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value()) {
+      if (!(utf8_stays && equals_nocase(*meta_charset->value(), "utf-8")))
+        set_attribute_value(doc, *meta_charset, std::string(charset));
+    }
     Attribute* http_equiv = find_attribute(*child, attribute_http_equiv);
     Attribute* content = find_attribute(*child, attribute_content);
     if (!http_equiv || !content || !equals_nocase(value_text(http_equiv), "Content-Type")) continue;
+    if (utf8_stays) {
+      const auto as_utf8 = with_charset(value_text(content), "utf-8");
+      if (as_utf8 && equals_nocase(*as_utf8, value_text(content))) continue;
+    }
     if (auto value = with_charset(value_text(content), charset)) set_attribute_value(doc, *content, *value);
   }
 }

@@ -22,8 +22,10 @@ struct ScannedReference {
   bool semicolon = false;   // the reference ended with a semicolon (consumed)
 };
 
+// HTML5 reads numeric references in every encoding.
 static bool numeric_references_allowed(LexerDocument& doc) {
   if (!option_get_bool(doc, option_ncr)) return false;
+  if (html5_vocabulary(doc)) return true;
   const std::int32_t encoding = option_get_int(doc, option_input_encoding);
   return encoding != encoding_big5 && encoding != encoding_shiftjis;
 }

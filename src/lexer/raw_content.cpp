@@ -83,6 +83,8 @@ static bool value_mentions_javascript(const Attribute* attribute) {
 
 // A container whose content a browser runs as JavaScript.
 static bool is_javascript_container(const Node& node) {
+  // HTML5 reads xmp as raw text too; it holds text to show, not a script.
+  if (node.tag && node.tag->id == tag_xmp) return false;
   if (!node.attributes) return true;
   return value_mentions_javascript(find_attribute(node, attribute_language)) ||
          value_mentions_javascript(find_attribute(node, attribute_type));

@@ -229,10 +229,23 @@ Step end_tag_token(BlockParse& parse, Node* token) {
 }
 
 // One token; false when the element has ended.
+// A caption holding flow content (HTML5) ends where the table goes on: at a
+// row, cell, column or row group, and at the table's end tag.
+bool ends_caption(const Node& element, const Node* token) {
+  if (!tag_is(&element, tag_caption) || !token->tag) return false;
+  if (is_end(token)) return tag_is(token, tag_table);
+  return has_model(token, model_table | model_row);
+}
+
 bool block_token(BlockParse& parse, Node* token) {
   ParserDocument& doc = parse.doc;
   Node& element = parse.element;
   if (!token) {
+    parse.end_missing();
+    return false;
+  }
+  if (ends_caption(element, token)) {
+    unget_token(doc);
     parse.end_missing();
     return false;
   }

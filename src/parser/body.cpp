@@ -209,7 +209,8 @@ bool body_token(BodyParse& parse, Node* token) {
     return true;
   }
   state.exclude_blocks = false;
-  if (!tag_is(token, tag_input) && has_model(token, model_block | model_inline)) {
+  // HTML 4 wants a form around an input; HTML5 takes one anywhere.
+  if ((!tag_is(token, tag_input) || html5_vocabulary(doc)) && has_model(token, model_block | model_inline)) {
     flow_tag(parse, token);
     return true;
   }

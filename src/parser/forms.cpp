@@ -37,6 +37,13 @@ bool select_token(ParserDocument& doc, Node& select, Node* token) {
     trim_edge_spaces(doc, select);
     return false;
   }
+  // In HTML5 another field ends the list.
+  if (tag_is(&select, tag_select) && ends_html5_select(doc, token)) {
+    report_tag_warning(doc, &select, token, msg_missing_end_tag_before);
+    unget_token(doc);
+    trim_edge_spaces(doc, select);
+    return false;
+  }
   if (place_misc_node(select, token)) return true;
   if (is_start(token) && (tag_is(token, tag_option) || tag_is(token, tag_optgroup) || tag_is(token, tag_script))) {
     append_and_parse(doc, select, token, mode_ignore_whitespace);

@@ -246,16 +246,29 @@ Step ends_inline(InlineParse& parse, Node* token) {
 
 // ---- HTML5 ----------------------------------------------------------------------
 
-// In HTML5 a link may wrap flow content (<a href><div>...</div></a>), unless
-// it stands where only phrasing may (in a paragraph, a heading, pre); the
+// In HTML5 a link may wrap flow content (<a href><div>...</div></a>), and so
+// may a custom element, whose content is whatever its parent allows; unless
+// it stands where only phrasing may (in a paragraph, a heading, pre), the
 // block then stays inside it.
 bool link_holds_block(InlineParse& parse, const Node* token) {
   const Node& element = *parse.element;
-  if (!html5_vocabulary(parse.doc) || !tag_is(&element, tag_a) || !is_opening(token)) return false;
+  if (!html5_vocabulary(parse.doc) || !is_opening(token)) return false;
+  if (!tag_is(&element, tag_a) && !tag_is(&element, tag_custom)) return false;
   if (!has_model(token, model_block) || has_model(token, model_inline)) return false;
   const Node* block = containing_block(parse.element);
   if (!block || !block->tag) return true;
   return block->tag->content != content_inline && block->tag->content != content_preformatted;
+}
+
+// White space in front of a block means nothing. Here it goes at once:
+// trimmed as an inline element's edge, it would move out in front of the
+// link instead.
+void drop_space_before_block(ParserDocument& doc, Node& element) {
+  Node* last = element.last;
+  if (!is_text(last)) return;
+  const std::string& text = doc.buffer->text;
+  while (last->end > last->start && is_white(static_cast<unsigned char>(text[last->end - 1]))) --last->end;
+  if (last->start >= last->end) discard_node(doc, last);
 }
 
 // The block is parsed inside the link; the link (and what is open below it)
@@ -265,7 +278,7 @@ void parse_block_in_link(InlineParse& parse, Node* token) {
   std::size_t& frame_base = inline_frame_base(doc);
   const std::size_t saved = frame_base;
   frame_base = std::max(frame_base, std::min(parse.own_entries, inline_count(doc)));
-  trim_edge_spaces(doc, *parse.element);
+  drop_space_before_block(doc, *parse.element);
   append_and_parse(doc, *parse.element, token, mode_ignore_whitespace);
   frame_base = std::min(saved, inline_count(doc));
 }
@@ -309,6 +322,10 @@ Step general_rules(InlineParse& parse, Node* token) {
     unget_token(doc);
     return step_leave;
   }
+  if (link_holds_block(parse, token)) {
+    parse_block_in_link(parse, token);
+    return step_next;
+  }
   if (has_model(token, model_inline) || (parse.model() & model_mixed)) {
     if (is_end(token)) {
       discard_token(doc, element, token);
@@ -321,10 +338,6 @@ Step general_rules(InlineParse& parse, Node* token) {
     if (token->implicit) report_tag_warning(doc, &element, token, msg_inserting_implicit);
     if (tag_is(token, tag_br)) trim_edge_spaces(doc, element);
     append_and_parse(doc, element, token, parse.mode);
-    return step_next;
-  }
-  if (link_holds_block(parse, token)) {
-    parse_block_in_link(parse, token);
     return step_next;
   }
   return ends_inline(parse, token);

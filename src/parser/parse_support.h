@@ -54,6 +54,14 @@ inline bool is_anchor_reopened_in_anchor(const Node& element, const Node* token)
 
 inline bool has_children(const Node& node) { return node.content != nullptr; }
 
+// In HTML5 an input, a text area or another select starts a field of its
+// own, which ends a select (and the option open in it) instead of standing
+// inside.
+inline bool ends_html5_select(const ParserDocument& doc, const Node* token) {
+  if (!html5_vocabulary(doc) || !is_opening(token)) return false;
+  return tag_is(token, tag_input) || tag_is(token, tag_textarea) || tag_is(token, tag_select);
+}
+
 // Where terms and descriptions stand: a dl, or (in HTML5) a div that groups
 // some of them directly in a dl.
 inline bool holds_definitions(const ParserDocument& doc, const Node* node) {

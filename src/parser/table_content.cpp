@@ -74,7 +74,16 @@ struct TableFrame {
 
 enum Step : std::uint8_t { step_next, step_return, step_structure };
 
+// HTML5 lets a template stand anywhere in a table: it stays where it is, its
+// fragment read as written.
+bool keep_template_in_place(ParserDocument& doc, Node& parent, Node* token) {
+  if (!html5_vocabulary(doc) || !is_start(token) || !tag_is(token, tag_template)) return false;
+  append_and_parse(doc, parent, token, mode_ignore_whitespace);
+  return true;
+}
+
 Step table_opening_tag(ParserDocument& doc, Node& table, Node*& token) {
+  if (keep_template_in_place(doc, table, token)) return step_next;
   if (is_cell(token) || tag_is(token, tag_table)) {
     if (link_flat_at_limit(doc, table, token)) return step_next;
     unget_token(doc);
@@ -143,6 +152,7 @@ bool table_token(ParserDocument& doc, Node& table, Node* token) {
 // ---- Row groups ----------------------------------------------------------------
 
 Step group_opening_tag(ParserDocument& doc, Node& group, Node*& token) {
+  if (keep_template_in_place(doc, group, token)) return step_next;
   if (is_cell(token)) {
     if (link_flat_at_limit(doc, group, token)) return step_next;
     unget_token(doc);
@@ -281,6 +291,7 @@ bool row_token(ParserDocument& doc, Node& row, Node* token) {
     discard_token(doc, row, token);
     return true;
   }
+  if (keep_template_in_place(doc, row, token)) return true;
   // A nested table start tag is dropped; a self-closed one is moved out in
   // front of the table below, like any other block.
   if (is_start(token) && tag_is(token, tag_table)) {

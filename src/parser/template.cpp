@@ -26,13 +26,15 @@ bool ends_open_element(const Node& open, const Node& token) {
   return tag_is(&open, tag_p) && has_model(&token, model_block) && !has_model(&token, model_inline);
 }
 
-// Elements that read their own content: raw text, a title, text, and a
-// template inside the template.
+// Elements that read their own content: raw text, a title, a text area,
+// and a template inside the template. An option is read here, so that the
+// template's end tag ends it.
 bool parses_itself(const Node& element) {
   switch (element.tag->content) {
+    case content_text:
+      return !tag_is(&element, tag_option);
     case content_script:
     case content_title:
-    case content_text:
     case content_template:
       return true;
     default:

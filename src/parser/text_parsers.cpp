@@ -128,6 +128,11 @@ bool text_content_token(ParserDocument& doc, Node& element, Node* token) {
       free_node(doc, token);
     return true;
   }
+  if (tag_is(&element, tag_option) && ends_html5_select(doc, token)) {
+    unget_token(doc);
+    trim_edge_spaces(doc, element);
+    return false;
+  }
   if (option_keeps(doc, element, token)) {
     append_and_parse(doc, element, token, mode_mixed_content);
     return true;

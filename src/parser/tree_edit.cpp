@@ -64,6 +64,11 @@ bool can_prune(ParserDocument& doc, const Node* node) {
   // Without drop-empty-elements only paragraphs go, as drop-empty-paras says.
   if (tag->id != tag_p && !option_get_bool(doc, option_drop_empty_elements)) return false;
   if (html5_vocabulary(doc) && has_hook_attribute(*node)) return false;
+  // An option's value and label stand for its text: an empty one in a
+  // datalist is the usual form of a suggestion.
+  if (html5_vocabulary(doc) && tag->id == tag_option &&
+      (find_attribute(*node, attribute_value) || find_attribute(*node, attribute_label)))
+    return false;
   if ((tag->model & model_block) && node->attributes) return false;
   if (tag->id == tag_a && node->attributes) return false;
   if (tag->id == tag_p && !option_get_bool(doc, option_drop_empty_paras)) return false;

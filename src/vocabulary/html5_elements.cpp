@@ -492,6 +492,12 @@ constexpr std::array<bool, attribute_count> attributes_with_value_rules = [] {
   return named;
 }();
 
+bool html5_value_known(const TagSpec& tag, const AttributeSpec& spec) {
+  const Html5ElementRule& rule = html5_element_rule(tag.id);
+  if (!rule.any_attribute) return true;
+  return is_global(spec.id) || lists(rule.added, spec.id) || allowed_attribute_versions(tag, spec.id) != 0;
+}
+
 const Html5ValueRule* html5_value_rule(int attribute_id, int tag_id) {
   if (attribute_id < 0 || attribute_id >= attribute_count || !attributes_with_value_rules[attribute_id]) return nullptr;
   for (const Html5ValueRule& rule : value_rules)

@@ -238,6 +238,8 @@ constexpr TagSpec html5_forms[] = {
   html5_form(tag_rtc,      model_inline | model_opt_end,                     content_inline),
   // No longer void: an ordinary element.
   html5_form(tag_isindex,  model_block,                                      content_block),
+  // Raw text, as script content is; written as a pre, its text escaped.
+  html5_form(tag_xmp,      model_block,                                      content_script),
 };
 // A link or meta that may stand in the body (a body-ok link, or one with
 // itemprop) is flow content there as well as head content.

@@ -875,6 +875,12 @@ enum Html5AttributeUse : std::uint8_t {
 };
 Html5AttributeUse html5_attribute_use(const TagSpec& tag, const AttributeSpec* spec, std::string_view name);
 
+// Whether the attribute's value means what its row says on the element. On
+// an element that takes any attribute (a custom element, say) a name that is
+// neither global nor the element's own is the element's author's, and its
+// value is not checked.
+bool html5_value_known(const TagSpec& tag, const AttributeSpec& spec);
+
 // How HTML5 checks an attribute's value on an element, where that differs
 // from the row's own check: the check, and the list its keywords come from.
 struct Html5ValueRule {

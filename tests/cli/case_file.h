@@ -28,6 +28,7 @@ struct Section {
   std::string kind;
   std::string name;
   std::string body;
+  bool xml = false;  // flag "xml": the body must also be well-formed XML
 };
 
 inline std::string read_file(const fs::path& path) {
@@ -71,6 +72,7 @@ inline std::vector<Section> parse_case(const std::string& text) {
     for (const auto& flag : flags) {
       if (flag == "noeol") noeol = true;
       if (flag == "hex") hex = true;
+      if (flag == "xml") last.xml = true;
     }
     if (hex) last.body = from_hex(last.body);
     else if (noeol && !last.body.empty() && last.body.back() == '\n') last.body.pop_back();
@@ -86,7 +88,7 @@ inline std::vector<Section> parse_case(const std::string& text) {
       flags.clear();
       std::string word;
       while (words >> word) {
-        if (word == "noeol" || word == "hex") flags.push_back(word);
+        if (word == "noeol" || word == "hex" || word == "xml") flags.push_back(word);
         else section.name = word;
       }
       sections.push_back(section);

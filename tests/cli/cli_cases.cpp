@@ -18,7 +18,9 @@
 //                       one per line in sorted order (the runner's own
 //                       .stdin, .stdout and .stderr left out)
 // FLAGS: "noeol" drops the final newline of the section; "hex" reads the
-// section as hexadecimal byte pairs (white space ignored). Lines before the
+// section as hexadecimal byte pairs (white space ignored); "xml" on a stdout
+// or expect section also has xmllint (where installed) read what was written
+// as XML, which must be well-formed. Lines before the
 // first section describe the case.
 #include <gtest/gtest.h>
 
@@ -53,6 +55,18 @@ std::string folder_listing(const fs::path& folder) {
 
 class CliCase : public testing::TestWithParam<fs::path> {};
 
+// Whether xmllint, with no DTD loaded and no network, reads the file as
+// well-formed XML; its complaints are added to the failure.
+void expect_well_formed(const fs::path& file) {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return;
+  const fs::path complaints = file.string() + ".xmllint";
+  const std::string command =
+      "xmllint --noout --nonet " + shell_quote(file.string()) + " 2>" + shell_quote(complaints.string());
+  EXPECT_EQ(std::system(command.c_str()), 0) << file.filename() << " is not well-formed XML:\n"
+                                             << read_file(complaints);
+  fs::remove(complaints);
+}
+
 TEST_P(CliCase, MatchesExpectedOutput) {
   const fs::path case_file = GetParam();
   const auto sections = parse_case(read_file(case_file));
@@ -81,12 +95,14 @@ TEST_P(CliCase, MatchesExpectedOutput) {
   for (const Section& section : sections) {
     if (section.kind == "stdout") {
       EXPECT_EQ(read_file(folder / ".stdout"), section.body) << "standard output";
+      if (section.xml) expect_well_formed(folder / ".stdout");
     } else if (section.kind == "stderr") {
       EXPECT_EQ(read_file(folder / ".stderr"), section.body) << "standard error";
     } else if (section.kind == "status") {
       EXPECT_EQ(status, std::atoi(section.body.c_str())) << "exit status";
     } else if (section.kind == "expect") {
       EXPECT_EQ(read_file(folder / section.name), section.body) << section.name;
+      if (section.xml) expect_well_formed(folder / section.name);
     } else if (section.kind == "absent") {
       EXPECT_FALSE(fs::exists(folder / section.name)) << section.name;
     } else if (section.kind == "listing") {
