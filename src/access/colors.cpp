@@ -94,15 +94,15 @@ void check_colors(AccessDocument& doc, Node& element) {
   if (!runs_at(doc, 3)) return;
   Rgb background{255, 255, 255};
   const Attribute* bgcolor = find_attribute(element, attribute_bgcolor);
-  if (bgcolor && bgcolor->value) {
-    const std::optional<Rgb> parsed = parse_color(*bgcolor->value);
+  if (bgcolor && bgcolor->value()) {
+    const std::optional<Rgb> parsed = parse_color(*bgcolor->value());
     if (!parsed) return;
     background = *parsed;
   }
   for (const Attribute* attribute = element.attributes; attribute; attribute = attribute->next) {
     const int code = foreground_code(*attribute);
-    if (!code || !attribute->value) continue;
-    const std::optional<Rgb> foreground = parse_color(*attribute->value);
+    if (!code || !attribute->value()) continue;
+    const std::optional<Rgb> foreground = parse_color(*attribute->value());
     if (foreground && !has_sufficient_contrast(background, *foreground)) report_access(doc, &element, code);
   }
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int frames_per_reminder = 3;
 
 void check_frame_source(AccessDocument& doc, Node& frame, const Attribute& src) {
-  if (src.value && !is_html_file(*src.value)) report_access(doc, &frame, checkpoint_frame_source_invalid);
+  if (src.value() && !is_html_file(*src.value())) report_access(doc, &frame, checkpoint_frame_source_invalid);
 }
 
 // The first title attribute decides: one with text is good, an empty or
@@ -23,7 +23,7 @@ void check_frame_attributes(AccessDocument& doc, Node& frame) {
     if (!attribute->spec) continue;
     switch (attribute->spec->id) {
       case attribute_longdesc:
-        if (attribute->value && character_count(*attribute->value) > 1) ++doc.access.frame_longdesc_count;
+        if (attribute->value() && character_count(*attribute->value()) > 1) ++doc.access.frame_longdesc_count;
         break;
       case attribute_src: check_frame_source(doc, frame, *attribute); break;
       case attribute_title:

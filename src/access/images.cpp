@@ -65,19 +65,19 @@ ImageFacts scan_image_attributes(AccessDocument& doc, Node& img) {
   ImageFacts facts;
   for (const Attribute* attribute = img.attributes; attribute; attribute = attribute->next) {
     if (!attribute->spec) continue;
-    const bool valued = attribute->value.has_value();
+    const bool valued = attribute->value().has_value();
     switch (attribute->spec->id) {
       case attribute_alt: judge_alt(doc, img, *attribute, facts); break;
       case attribute_width:
         if (!valued) break;
-        if (decimal_value(*attribute->value) < narrow_image) facts.narrow = true;
-        if (decimal_value(*attribute->value) > wide_image) facts.wide = true;
+        if (decimal_value(*attribute->value()) < narrow_image) facts.narrow = true;
+        if (decimal_value(*attribute->value()) > wide_image) facts.wide = true;
         break;
       case attribute_height:
-        if (valued && decimal_value(*attribute->value) < low_image) facts.low = true;
+        if (valued && decimal_value(*attribute->value()) < low_image) facts.low = true;
         break;
       case attribute_longdesc:
-        if (valued && character_count(*attribute->value) > 1) facts.has_long_description = true;
+        if (valued && character_count(*attribute->value()) > 1) facts.has_long_description = true;
         break;
       case attribute_ismap: facts.server_map = true; break;
       default: break;
@@ -147,7 +147,7 @@ bool LinkTargets::contains(AccessDocument& doc, std::string_view href) {
     for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
       if (!has_tag(node, tag_a) || !is_element(node)) continue;
       const Attribute* link = find_attribute(*node, attribute_href);
-      if (link && link->value) found.push_back(*link->value);
+      if (link && link->value()) found.push_back(*link->value());
     }
     hrefs_.emplace(found.begin(), found.end(), found.size());
   }
@@ -159,8 +159,8 @@ void check_client_map(AccessDocument& doc, Node& map, LinkTargets& targets) {
   for (Node* child = map.content; child; child = child->next) {
     if (!has_tag(child, tag_area)) continue;
     const Attribute* href = find_attribute(*child, attribute_href);
-    if (!href || !href->value) continue;
-    if (!targets.contains(doc, *href->value)) report_access(doc, &map, checkpoint_client_map_missing_text_links);
+    if (!href || !href->value()) continue;
+    if (!targets.contains(doc, *href->value())) report_access(doc, &map, checkpoint_client_map_missing_text_links);
   }
 }
 

@@ -53,9 +53,9 @@ void check_anchor(AccessDocument& doc, Node& anchor) {
   bool transcript_found = false;
   for (const Attribute* attribute = anchor.attributes; attribute; attribute = attribute->next) {
     if (!attribute->spec) continue;
-    if (attribute->spec->id == attribute_href && attribute->value && runs_at(doc, 1)) {
-      if (is_media_file(*attribute->value)) report_access(doc, &anchor, checkpoint_multimedia_needs_captions);
-      if (!transcript_found) transcript_found = check_audio_transcript(doc, anchor, *attribute->value);
+    if (attribute->spec->id == attribute_href && attribute->value() && runs_at(doc, 1)) {
+      if (is_media_file(*attribute->value())) report_access(doc, &anchor, checkpoint_multimedia_needs_captions);
+      if (!transcript_found) transcript_found = check_audio_transcript(doc, anchor, *attribute->value());
     }
     if (attribute->spec->id == attribute_target && runs_at(doc, 2)) check_new_window(doc, anchor, *attribute);
   }

@@ -63,7 +63,7 @@ void check_color_alone(AccessDocument& doc, Node& element) { remind(doc, element
 void check_image_flicker(AccessDocument& doc, Node& img) {
   if (!runs_at(doc, 1)) return;
   const Attribute* src = find_attribute(img, attribute_src);
-  if (src && src->value && equals_nocase(file_extension(*src->value), ".gif"))
+  if (src && src->value() && equals_nocase(file_extension(*src->value()), ".gif"))
     report_access(doc, &img, checkpoint_flicker_animated_gif);
 }
 
@@ -100,7 +100,7 @@ void check_script_element(AccessDocument& doc, Node& script) {
 void check_embed(AccessDocument& doc, Node& embed) {
   if (runs_at(doc, 1)) {
     const Attribute* src = find_attribute(embed, attribute_src);
-    if (src && src->value && is_media_file(*src->value))
+    if (src && src->value() && is_media_file(*src->value()))
       report_access(doc, &embed, checkpoint_multimedia_needs_captions);
   }
   remind(doc, embed, {reminder_programmatic_testing, reminder_programmatic_access, reminder_flicker});

@@ -52,15 +52,15 @@ int count_skip_links(const Node& element) {
   const Attribute* href = nullptr;
   if (element.prev && element.prev->prev) {
     for (const Attribute* attribute = element.prev->prev->attributes; attribute; attribute = attribute->next) {
-      if (!attribute->spec || attribute->spec->id != attribute_href || !attribute->value) continue;
+      if (!attribute->spec || attribute->spec->id != attribute_href || !attribute->value()) continue;
       ++count;
       href = attribute;
     }
   }
   if (count != 1 || !has_tag(element.next, tag_a)) return count;
   for (const Attribute* attribute = element.next->attributes; attribute; attribute = attribute->next) {
-    if (!attribute->spec || attribute->spec->id != attribute_name || !attribute->value) continue;
-    if (href->value->find(*attribute->value) != std::string::npos) ++count;
+    if (!attribute->spec || attribute->spec->id != attribute_name || !attribute->value()) continue;
+    if (href->value()->find(*attribute->value()) != std::string::npos) ++count;
   }
   return count;
 }
@@ -90,7 +90,7 @@ void check_style_sheet_link(AccessDocument& doc, Node& link) {
   if (!runs_at(doc, 1)) return;
   const Attribute* rel = find_attribute(link, attribute_rel);
   const Attribute* type = find_attribute(link, attribute_type);
-  if (rel && rel->value && find_nocase(*rel->value, "stylesheet") != std::string_view::npos && type && type->value)
+  if (rel && rel->value() && find_nocase(*rel->value(), "stylesheet") != std::string_view::npos && type && type->value())
     report_access(doc, &link, checkpoint_style_sheet_link);
 }
 

@@ -71,7 +71,7 @@ bool is_blank(std::string_view text) {
 bool has_value(const Attribute* attribute) { return !is_blank(value_of(attribute)); }
 
 std::string_view value_of(const Attribute* attribute) {
-  return attribute && attribute->value ? std::string_view(*attribute->value) : std::string_view();
+  return attribute && attribute->value() ? std::string_view(*attribute->value()) : std::string_view();
 }
 
 std::string_view file_extension(std::string_view url) {

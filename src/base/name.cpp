@@ -1,10 +1,4 @@
-// The process-wide store of element and attribute names behind Name.
-//
-// Each name is kept once, as its table lookups, its length, its bytes and a
-// NUL, in
-// large chunks; an open-addressing hash table of pointers to the texts finds
-// a name again. Names are never removed: a parse sees the same few dozen
-// names over and over, and the store lives until the process ends.
+// The name stores behind Name: one per document.
 #include <cstring>
 #include <new>
 #include <ostream>
@@ -61,82 +55,67 @@ bool same_bytes(const char* a, const char* b, std::size_t size) {
   return true;
 }
 
-class NameStore {
- public:
-  constexpr NameStore() = default;
-
-  const char* intern(std::string_view text) {
-    if (slots_.empty()) slots_.assign(initial_slots, nullptr);
-    std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash_of(text) & mask;
-    for (; slots_[slot]; slot = (slot + 1) & mask) {
-      const char* stored = slots_[slot];
-      if (stored_length(stored) == text.size() && same_bytes(stored, text.data(), text.size())) return stored;
-    }
-    const char* stored = store(text);
-    slots_[slot] = stored;
-    // Kept at most half full, so probes stay short and always end.
-    if (++count_ * 2 > slots_.size()) grow();
-    return stored;
-  }
-
- private:
-  static constexpr std::size_t initial_slots = 1024;
-  static constexpr std::size_t chunk_size = 64 * 1024;
-
-  const char* store(std::string_view text) {
-    const std::size_t needed = prefix_size + text.size() + 1;
-    // Each entry starts aligned for its length.
-    const std::size_t rounded = (needed + alignof(std::size_t) - 1) / alignof(std::size_t) * alignof(std::size_t);
-    char* place;
-    if (rounded > chunk_size / 4) {
-      chunks_.push_back(std::make_unique_for_overwrite<char[]>(rounded));
-      place = chunks_.back().get();
-    } else {
-      if (static_cast<std::size_t>(limit_ - cursor_) < rounded) {
-        // The new chunk goes in front of the big entries' own blocks, which
-        // are never cut further.
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk_size));
-        cursor_ = chunks_.back().get();
-        limit_ = cursor_ + chunk_size;
-      }
-      place = cursor_;
-      cursor_ += rounded;
-    }
-    new (place) NameLookups{};
-    char* stored = place + prefix_size;
-    const std::size_t length = text.size();
-    std::memcpy(stored - length_size, &length, length_size);
-    if (length) std::memcpy(stored, text.data(), length);
-    stored[length] = '\0';
-    return stored;
-  }
-
-  void grow() {
-    std::vector<const char*> old(slots_.size() * 2, nullptr);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const char* stored : old) {
-      if (!stored) continue;
-      std::size_t slot = hash_of(std::string_view(stored, stored_length(stored))) & mask;
-      while (slots_[slot]) slot = (slot + 1) & mask;
-      slots_[slot] = stored;
-    }
-  }
-
-  std::vector<const char*> slots_;  // links into chunks_, never owners
-  std::size_t count_ = 0;
-  char* cursor_ = nullptr;          // the uncut rest of the newest chunk
-  char* limit_ = nullptr;
-  std::vector<std::unique_ptr<char[]>> chunks_;
-};
-
-// Constant-initialised, so it exists before any Name is made and goes last.
-constinit NameStore name_store;
+constexpr std::size_t initial_slots = 1024;
+constexpr std::size_t chunk_size = 64 * 1024;
 
 }  // namespace
 
-Name::Name(std::string_view text) : text_(text.empty() ? empty_text() : name_store.intern(text)) {}
+const char* NameStore::intern(std::string_view text) {
+  if (slots_.empty()) slots_.assign(initial_slots, nullptr);
+  std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash_of(text) & mask;
+  for (; slots_[slot]; slot = (slot + 1) & mask) {
+    const char* stored = slots_[slot];
+    if (stored_length(stored) == text.size() && same_bytes(stored, text.data(), text.size())) return stored;
+  }
+  const char* stored = store(text);
+  slots_[slot] = stored;
+  // Kept at most half full, so probes stay short and always end.
+  if (++count_ * 2 > slots_.size()) grow();
+  return stored;
+}
+
+const char* NameStore::store(std::string_view text) {
+  const std::size_t needed = prefix_size + text.size() + 1;
+  // Each entry starts aligned for its length.
+  const std::size_t rounded = (needed + alignof(std::size_t) - 1) / alignof(std::size_t) * alignof(std::size_t);
+  char* place;
+  if (rounded > chunk_size / 4) {
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(rounded));
+    place = chunks_.back().get();
+  } else {
+    if (static_cast<std::size_t>(limit_ - cursor_) < rounded) {
+      // The new chunk goes in front of the big entries' own blocks, which
+      // are never cut further.
+      chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk_size));
+      cursor_ = chunks_.back().get();
+      limit_ = cursor_ + chunk_size;
+    }
+    place = cursor_;
+    cursor_ += rounded;
+  }
+  new (place) NameLookups{};
+  char* stored = place + prefix_size;
+  const std::size_t length = text.size();
+  std::memcpy(stored - length_size, &length, length_size);
+  if (length) std::memcpy(stored, text.data(), length);
+  stored[length] = '\0';
+  return stored;
+}
+
+void NameStore::grow() {
+  std::vector<const char*> old(slots_.size() * 2, nullptr);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const char* stored : old) {
+    if (!stored) continue;
+    std::size_t slot = hash_of(std::string_view(stored, stored_length(stored))) & mask;
+    while (slots_[slot]) slot = (slot + 1) & mask;
+    slots_[slot] = stored;
+  }
+}
+
+Name::Name(NameStore& store, std::string_view text) : text_(text.empty() ? empty_text() : store.intern(text)) {}
 
 const char* Name::empty_text() noexcept { return empty_storage + length_size; }
 

@@ -1,22 +1,21 @@
 #pragma once
-// Element and attribute names, stored once for the whole process.
+// Element and attribute names, stored once in the name store of the
+// document they belong to.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ordane {
 
 struct TagSpec;
 struct AttributeSpec;
 
-// An element or attribute name. Every distinct name is stored once for the
-// whole process and a Name points at that copy, so a name costs a node one
-// pointer, copying it copies the pointer, and two Names are equal exactly
-// when they point at the same text. The stored names live until the process
-// ends; a Name reads like a constant std::string.
 // What the tag and attribute tables hold for a name, looked up the first
 // time it is asked for and kept with the stored name.
 struct NameLookups {
@@ -26,12 +25,19 @@ struct NameLookups {
   bool attribute_looked_up = false;
 };
 
+class NameStore;
+
+// An element or attribute name. Every distinct name is stored once in a
+// NameStore (each document has its own) and a Name points at that copy, so
+// a name costs a node one pointer, copying it copies the pointer, and two
+// Names of one store are equal exactly when they point at the same text.
+// The stored names live as long as their store; a Name reads like a
+// constant std::string. Names of different stores are never compared: each
+// document's tree holds names of its own store only.
 class Name {
  public:
   Name() noexcept : text_(empty_text()) {}
-  Name(std::string_view text);
-  Name(const std::string& text) : Name(std::string_view(text)) {}
-  Name(const char* text) : Name(std::string_view(text)) {}
+  Name(NameStore& store, std::string_view text);
 
   operator std::string_view() const noexcept { return {text_, size()}; }
   operator std::string() const { return std::string(text_, size()); }
@@ -65,6 +71,34 @@ class Name {
  private:
   static const char* empty_text() noexcept;
   const char* text_;  // NUL-terminated; the length is stored just before it
+};
+
+// The names of one document: each distinct text kept once, with its table
+// lookups, its length, its bytes and a NUL, in large chunks; an
+// open-addressing hash table of pointers to the texts finds a name again.
+// Names are never removed one by one: a parse sees the same few dozen names
+// over and over, and the whole store goes with its document. A store is
+// used by one document, so by one thread at a time.
+class NameStore {
+ public:
+  NameStore() = default;
+  NameStore(const NameStore&) = delete;
+  NameStore& operator=(const NameStore&) = delete;
+
+  // The stored copy of text, stored now if it is new.
+  const char* intern(std::string_view text);
+  // Distinct names stored.
+  std::size_t size() const noexcept { return count_; }
+
+ private:
+  const char* store(std::string_view text);
+  void grow();
+
+  std::vector<const char*> slots_;  // links into chunks_, never owners
+  std::size_t count_ = 0;
+  char* cursor_ = nullptr;          // the uncut rest of the newest chunk
+  char* limit_ = nullptr;
+  std::vector<std::unique_ptr<char[]>> chunks_;
 };
 
 std::string operator+(const std::string& a, const Name& b);

@@ -9,6 +9,7 @@
 #include "checks/checks.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -73,36 +74,42 @@ void report(DiagnosticsDocument& doc, const Node& node, const Attribute& attribu
 
 // Code written where an attribute would stand (<% %> or <? ?> inside a tag)
 // is the author's, not an attribute: it has no name to check or report.
-bool is_server_code(const Attribute& attribute) { return attribute.asp || attribute.php; }
+bool is_server_code(const Attribute& attribute) { return attribute.asp() || attribute.php(); }
+
+void lower_value(DiagnosticsDocument& doc, Attribute& attribute) {
+  std::string lowered(attribute.value().value_or(std::string_view()));
+  lower_in_place(lowered);
+  set_attribute_value(doc, attribute, lowered);
+}
 
 // XHTML wants enumerated values in lower case; HTML only with lower-literals.
 void check_lower_case(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value || !has_upper(*attribute.value)) return;
+  if (!attribute.value() || !has_upper(*attribute.value())) return;
   if (is_xhtml_input(doc)) {
     report(doc, node, attribute, msg_value_not_lower_case);
-    lower_in_place(*attribute.value);
+    lower_value(doc, attribute);
     return;
   }
-  if (option_get_bool(doc, option_lower_literals)) lower_in_place(*attribute.value);
+  if (option_get_bool(doc, option_lower_literals)) lower_value(doc, attribute);
 }
 
 void check_enum(DiagnosticsDocument& doc, Node& node, Attribute& attribute, std::initializer_list<std::string_view> list) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
-  if (!is_one_of(*attribute.value, list)) report(doc, node, attribute, msg_invalid_attribute_value);
+  if (!is_one_of(*attribute.value(), list)) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 // A name used by another element is reported; the first element keeps it.
 void check_anchor(DiagnosticsDocument& doc, Node& node, const Attribute& attribute) {
-  const Node* owner = find_anchor(doc, *attribute.value);
+  const Node* owner = find_anchor(doc, *attribute.value());
   if (owner && owner != &node) {
     report(doc, node, attribute, msg_anchor_already_defined);
     return;
   }
-  if (!owner) add_anchor(doc, *attribute.value, node);
+  if (!owner) add_anchor(doc, *attribute.value(), node);
 }
 
 std::string escape_uri(std::string_view value) {
@@ -135,8 +142,8 @@ void drop_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute) 
   if (!anchored) return;
   remove_anchor(doc, node);
   for (const Attribute* other = node.attributes; other; other = other->next)
-    if (is_anchor_attribute(*other) && other->value && !find_anchor(doc, *other->value))
-      add_anchor(doc, *other->value, node);
+    if (is_anchor_attribute(*other) && other->value() && !find_anchor(doc, *other->value()))
+      add_anchor(doc, *other->value(), node);
 }
 
 // The Office namespace on html is how the Word 2000 cleanup knows a page
@@ -232,17 +239,21 @@ struct UriFaults {
   std::size_t bad_bytes = 0;
 };
 
-UriFaults mend_uri(std::string& uri, bool fix_backslash, bool fix_uri) {
+UriFaults find_uri_faults(std::string_view uri) {
   UriFaults faults;
-  for (char& c : uri) {
+  for (const char c : uri) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\\') {
+    if (byte == '\\')
       ++faults.backslashes;
-      if (fix_backslash) c = '/';
-    } else if (is_bad_uri_byte(byte)) {
+    else if (is_bad_uri_byte(byte))
       ++faults.bad_bytes;
-    }
   }
+  return faults;
+}
+
+UriFaults mend_uri(std::string& uri, bool fix_backslash, bool fix_uri) {
+  const UriFaults faults = find_uri_faults(uri);
+  if (fix_backslash && faults.backslashes) std::replace(uri.begin(), uri.end(), '\\', '/');
   if (fix_uri && faults.bad_bytes) uri = escape_uri(uri);
   return faults;
 }
@@ -259,35 +270,43 @@ void report_uri_faults(DiagnosticsDocument& doc, Node& node, Attribute& attribut
 }  // namespace
 
 void check_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     // In HTML5 an empty link (href="") is the document itself.
     if (html5_vocabulary(doc) && attribute_id_of(attribute) == attribute_href) return;
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  const UriFaults faults =
-      mend_uri(*attribute.value, option_get_bool(doc, option_fix_backslash), option_get_bool(doc, option_fix_uri));
+  const std::string_view value = *attribute.value();
+  const bool fix_backslash = option_get_bool(doc, option_fix_backslash);
+  const bool fix_uri = option_get_bool(doc, option_fix_uri);
+  const UriFaults faults = find_uri_faults(value);
+  // Most values need no change, so the copy is made only for those that do.
+  if ((fix_backslash && faults.backslashes) || (fix_uri && faults.bad_bytes)) {
+    std::string mended(value);
+    mend_uri(mended, fix_backslash, fix_uri);
+    set_attribute_value(doc, attribute, mended);
+  }
   report_uri_faults(doc, node, attribute, faults);
 }
 
 void check_action_uri(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) check_uri(doc, node, attribute);
+  if (attribute.value()) check_uri(doc, node, attribute);
 }
 
 // Scripts are the author's business.
 void check_script(DiagnosticsDocument&, Node&, Attribute&) {}
 
 void check_bool(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) check_lower_case(doc, node, attribute);
+  if (attribute.value()) check_lower_case(doc, node, attribute);
 }
 
 void check_name(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   if (!can_have_anchor(node)) return;
-  if (option_get_bool(doc, option_output_xml) && !is_xml_nmtoken(*attribute.value))
+  if (option_get_bool(doc, option_output_xml) && !is_xml_nmtoken(*attribute.value()))
     report(doc, node, attribute, msg_invalid_attribute_value);
   check_anchor(doc, node, attribute);
 }
@@ -303,24 +322,24 @@ bool is_html5_id(std::string_view value) {
 }
 
 void check_id(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  if (!(html5_vocabulary(doc) ? is_html5_id(*attribute.value) : is_valid_id(*attribute.value))) {
-    const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value);
+  if (!(html5_vocabulary(doc) ? is_html5_id(*attribute.value()) : is_valid_id(*attribute.value()))) {
+    const bool xml_name = is_xhtml_input(doc) && is_xml_name(*attribute.value());
     report(doc, node, attribute, xml_name ? msg_xml_id_syntax : msg_invalid_attribute_value);
   }
   check_anchor(doc, node, attribute);
 }
 
 void check_valign(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (is_one_of(value, {"top", "middle", "bottom", "baseline"})) return;
   if (is_one_of(value, {"left", "right"})) {
     if (!node_has_model(node, model_img)) report(doc, node, attribute, msg_invalid_attribute_value);
@@ -340,27 +359,27 @@ void check_align(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
     check_valign(doc, node, attribute);
     return;
   }
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
   if (tag_id_of(node) == tag_caption) return;  // the caption's own check judges it
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (is_one_of(value, {"left", "right", "center", "justify"})) return;
   if (equals_nocase(value, "char") && node_has_model(node, model_table | model_row)) return;
   report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 void check_length(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   // Column widths may be relative ("2*"), so they are not judged.
   const TagId tag = tag_id_of(node);
   if (attribute_id_of(attribute) == attribute_width && (tag == tag_col || tag == tag_colgroup)) return;
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   bool valid = !value.empty() && is_digit(static_cast<unsigned char>(value[0]));
   for (std::size_t i = 1; valid && i < value.size(); ++i)
     valid = is_digit(static_cast<unsigned char>(value[i])) || value[i] == '%';
@@ -368,7 +387,7 @@ void check_length(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 }
 
 void check_number(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
@@ -376,18 +395,18 @@ void check_number(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   const AttributeId id = attribute_id_of(attribute);
   // A frameset's rows and cols are lists of lengths.
   if (tag == tag_frameset && (id == attribute_cols || id == attribute_rows)) return;
-  std::string_view digits = *attribute.value;
+  std::string_view digits = *attribute.value();
   // A font size may be relative to the base size.
   if (tag == tag_font && !digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
   if (!is_digits(digits)) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 void check_color(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  std::string& value = *attribute.value;
+  std::string value(*attribute.value());
   if (is_six_hex_digits(value)) {
     report(doc, node, attribute, msg_invalid_value_replaced);
     value = "#" + value;  // (insert(0, ...) trips a false -Wrestrict in GCC 12 at -O3)
@@ -398,23 +417,20 @@ void check_color(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   }
   if (value[0] != '#') {
     lower_in_place(value);
-    return;
+  } else if (const auto name = option_get_bool(doc, option_replace_color) ? color_name_for_hex(value) : std::nullopt) {
+    value = std::string(*name);
+  } else {
+    upper_in_place(value);
   }
-  if (option_get_bool(doc, option_replace_color)) {
-    if (const auto name = color_name_for_hex(value)) {
-      value = std::string(*name);
-      return;
-    }
-  }
-  upper_in_place(value);
+  if (value != *attribute.value()) set_attribute_value(doc, attribute, value);
 }
 
 void check_target(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (!value.empty() && is_letter(static_cast<unsigned char>(value[0]))) return;  // a frame name
   if (!is_one_of(value, {"_blank", "_self", "_parent", "_top"})) report(doc, node, attribute, msg_invalid_attribute_value);
 }
@@ -424,9 +440,9 @@ void check_method(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 }
 
 void check_clear(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) {
+  if (!attribute.value()) {
     report(doc, node, attribute, msg_attribute_lacks_value);
-    attribute.value = "none";
+    set_attribute_value(doc, attribute, "none");
     return;
   }
   check_enum(doc, node, attribute, {"none", "left", "right", "all"});
@@ -455,7 +471,7 @@ void check_dir(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 // Any language code is accepted. An empty lang is left to the accessibility
 // checks when they run, and xml:lang is never required to have a value.
 void check_lang(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) return;
+  if (attribute.value()) return;
   if (attribute_id_of(attribute) == attribute_xml_lang) return;
   if (option_get_int(doc, option_accessibility_check) > 0) return;
   report(doc, node, attribute, msg_attribute_lacks_value);
@@ -475,22 +491,22 @@ void check_type(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
     return;
   case tag_ol:
     // Numbering styles differ by case ("a" and "A"), so they keep it.
-    if (!attribute.value) {
+    if (!attribute.value()) {
       report(doc, node, attribute, msg_attribute_lacks_value);
       return;
     }
-    if (!is_one_of(*attribute.value, {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
+    if (!is_one_of(*attribute.value(), {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
     return;
   case tag_li:
-    if (!attribute.value) {
+    if (!attribute.value()) {
       report(doc, node, attribute, msg_attribute_lacks_value);
       return;
     }
-    if (is_one_of(*attribute.value, {"disc", "square", "circle"})) {
+    if (is_one_of(*attribute.value(), {"disc", "square", "circle"})) {
       check_lower_case(doc, node, attribute);
       return;
     }
-    if (!is_one_of(*attribute.value, {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
+    if (!is_one_of(*attribute.value(), {"1", "a", "i"})) report(doc, node, attribute, msg_invalid_attribute_value);
     return;
   default:
     return;
@@ -573,7 +589,7 @@ bool is_srcset(std::string_view text) {
 }
 
 bool has_value_or_report(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (attribute.value) return true;
+  if (attribute.value()) return true;
   report(doc, node, attribute, msg_attribute_lacks_value);
   return false;
 }
@@ -583,30 +599,30 @@ bool has_value_or_report(DiagnosticsDocument& doc, Node& node, Attribute& attrib
 // Present means true: the value may only be empty or the attribute's own
 // name ("true" and "false" are faults, not settings).
 void check_boolean(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) return;
+  if (!attribute.value()) return;
   check_lower_case(doc, node, attribute);
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (!value.empty() && !equals_nocase(value, attribute.name)) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 // A value left out is the empty value, which some lists allow.
 void check_keyword(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   const std::span<const std::string_view> keywords = html5_keywords(node, attribute);
-  if (!attribute.value) {
+  if (!attribute.value()) {
     if (!is_one_of("", keywords)) report(doc, node, attribute, msg_attribute_lacks_value);
     return;
   }
   check_lower_case(doc, node, attribute);
-  if (!is_one_of(*attribute.value, keywords)) report(doc, node, attribute, msg_invalid_attribute_value);
+  if (!is_one_of(*attribute.value(), keywords)) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 // Each word of the list must be one of the keywords; no word at all is
 // allowed (sandbox without a value lifts nothing).
 void check_keywords(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (!attribute.value) return;
+  if (!attribute.value()) return;
   check_lower_case(doc, node, attribute);
   const std::span<const std::string_view> keywords = html5_keywords(node, attribute);
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   for (std::size_t at = 0; at < value.size();) {
     if (is_html_space(value[at])) {
       ++at;
@@ -623,12 +639,12 @@ void check_keywords(DiagnosticsDocument& doc, Node& node, Attribute& attribute) 
 }
 
 void check_integer(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (has_value_or_report(doc, node, attribute) && !is_integer(*attribute.value))
+  if (has_value_or_report(doc, node, attribute) && !is_integer(*attribute.value()))
     report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 void check_float(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (has_value_or_report(doc, node, attribute) && !is_float(*attribute.value))
+  if (has_value_or_report(doc, node, attribute) && !is_float(*attribute.value()))
     report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
@@ -638,7 +654,7 @@ void check_urls(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!has_value_or_report(doc, node, attribute)) return;
   const bool fix_backslash = option_get_bool(doc, option_fix_backslash);
   const bool fix_uri = option_get_bool(doc, option_fix_uri);
-  const std::string& value = *attribute.value;
+  const std::string_view value = *attribute.value();
   std::string mended;
   UriFaults faults;
   for (std::size_t at = 0; at < value.size();) {
@@ -648,25 +664,25 @@ void check_urls(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
     }
     std::size_t end = at;
     while (end < value.size() && !is_html_space(value[end])) ++end;
-    std::string url = value.substr(at, end - at);
+    std::string url(value.substr(at, end - at));
     const UriFaults found = mend_uri(url, fix_backslash, fix_uri);
     faults.backslashes += found.backslashes;
     faults.bad_bytes += found.bad_bytes;
     mended += url;
     at = end;
   }
-  attribute.value = std::move(mended);
+  if (mended != value) set_attribute_value(doc, attribute, mended);
   report_uri_faults(doc, node, attribute, faults);
 }
 
 void check_srcset(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
-  if (has_value_or_report(doc, node, attribute) && !is_srcset(*attribute.value))
+  if (has_value_or_report(doc, node, attribute) && !is_srcset(*attribute.value()))
     report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 void check_step(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!has_value_or_report(doc, node, attribute)) return;
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (!equals_nocase(value, "any") && !(is_float(value) && value[0] != '-'))
     report(doc, node, attribute, msg_invalid_attribute_value);
 }
@@ -674,10 +690,10 @@ void check_step(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
 // A built-in command, or an author's own: two hyphens and a name.
 void check_command(DiagnosticsDocument& doc, Node& node, Attribute& attribute) {
   if (!has_value_or_report(doc, node, attribute)) return;
-  const std::string_view value = *attribute.value;
+  const std::string_view value = *attribute.value();
   if (value.size() > 2 && value.starts_with("--")) return;
   check_lower_case(doc, node, attribute);
-  if (!is_one_of(*attribute.value, html5_keywords(node, attribute))) report(doc, node, attribute, msg_invalid_attribute_value);
+  if (!is_one_of(*attribute.value(), html5_keywords(node, attribute))) report(doc, node, attribute, msg_invalid_attribute_value);
 }
 
 }  // namespace ordane

@@ -25,7 +25,7 @@ namespace ordane {
 static bool has_attribute(const Node& element, AttributeId id) { return find_attribute(element, id) != nullptr; }
 
 static std::string_view value_of(const Attribute* attribute) {
-  return attribute && attribute->value ? std::string_view(*attribute->value) : std::string_view();
+  return attribute && attribute->value() ? std::string_view(*attribute->value()) : std::string_view();
 }
 
 static bool checks_accessibility_later(DiagnosticsDocument& doc) { return option_get_int(doc, option_accessibility_check) != 0; }
@@ -222,8 +222,8 @@ void check_img_attributes(DiagnosticsDocument& doc, Node& element) {
 void check_caption_attributes(DiagnosticsDocument& doc, Node& element) {
   check_attributes(doc, element);
   const Attribute* align = find_attribute(element, attribute_align);
-  if (!align || !align->value) return;
-  const std::string_view value = *align->value;
+  if (!align || !align->value()) return;
+  const std::string_view value = *align->value();
   if (equals_nocase(value, "left") || equals_nocase(value, "right")) {
     constrain_versions_by_value(doc, version_html40_transitional | version_html401_transitional | version_xhtml10_transitional);
     return;
@@ -260,7 +260,7 @@ void check_table_attributes(DiagnosticsDocument& doc, Node& element) {
   // XML has no attributes without value.
   if (option_get_bool(doc, option_output_xml)) {
     Attribute* border = find_attribute(element, attribute_border);
-    if (border && !border->value) border->value = "1";
+    if (border && !border->value()) set_attribute_value(doc, *border, "1");
   }
 }
 

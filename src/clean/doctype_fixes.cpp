@@ -22,7 +22,7 @@ constexpr std::size_t generator_text_limit = 255;
 static void lower_case_name(Node& doctype) {
   std::string name(doctype.element);
   lower_in_place(name);
-  doctype.element = name;
+  set_element_name(doctype, name);
 }
 
 // The document's doctype, lower-cased, or a new one named html in front of
@@ -33,7 +33,7 @@ static Node* keep_or_create_doctype(CleanDocument& doc, Node* doctype) {
     return doctype;
   }
   doctype = new_doctype(doc);
-  if (doctype) doctype->element = "html";
+  if (doctype) set_element_name(*doctype, "html");
   return doctype;
 }
 
@@ -57,7 +57,7 @@ static void write_html5_doctype(CleanDocument& doc, Node* doctype, bool xml_outp
   if (doctype && is_html5_doctype(*doctype) && !xml_output) return;
   doctype = keep_or_create_doctype(doc, doctype);
   if (!doctype) return;
-  doctype->element = "html";
+  set_element_name(*doctype, "html");
   for (const std::string_view name : {"PUBLIC", "SYSTEM"})
     if (Attribute* old = find_attribute_by_name(*doctype, name)) remove_attribute(doc, *doctype, old);
   while (doctype->content) discard_node(doc, doctype->content);
@@ -191,8 +191,8 @@ static Attribute* our_generator_content(Node& node) {
   if (!node.tag || node.tag->id != tag_meta) return nullptr;
   const Attribute* name = find_attribute(node, attribute_name);
   Attribute* content = find_attribute(node, attribute_content);
-  if (!name || !name->value || !equals_nocase(*name->value, "generator")) return nullptr;
-  if (!content || !content->value || !starts_with_nocase(*content->value, generator_product)) return nullptr;
+  if (!name || !name->value() || !equals_nocase(*name->value(), "generator")) return nullptr;
+  if (!content || !content->value() || !starts_with_nocase(*content->value(), generator_product)) return nullptr;
   return content;
 }
 
@@ -202,7 +202,7 @@ void add_generator_meta(CleanDocument& doc) {
   const std::string text = generator_text();
   for (Node* child = head->content; child; child = child->next) {
     if (Attribute* content = our_generator_content(*child)) {
-      content->value = text;
+      set_attribute_value(doc, *content, text);
       return;
     }
   }

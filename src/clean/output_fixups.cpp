@@ -35,7 +35,7 @@ bool allowed_in_output(CleanDocument& doc, const Node& node, int attribute_id) {
 }
 
 std::string_view value_text(const Attribute* attribute) {
-  return attribute && attribute->value ? std::string_view(*attribute->value) : std::string_view();
+  return attribute && attribute->value() ? std::string_view(*attribute->value()) : std::string_view();
 }
 
 // The content value with its charset part renamed; nullopt when no part
@@ -130,8 +130,9 @@ void fix_charset_meta(CleanDocument& doc, Node* head) {
     if (!tag_is(child, tag_meta)) continue;
     // The short form names the encoding alone; it must name the output's
     // too, or a reader (this program among them) decodes the output wrongly.
-    if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value) {
-      if (!(utf8_stays && equals_nocase(*meta_charset->value, "utf-8"))) meta_charset->value = std::string(charset);
+    if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value()) {
+      if (!(utf8_stays && equals_nocase(*meta_charset->value(), "utf-8")))
+        set_attribute_value(doc, *meta_charset, std::string(charset));
     }
     Attribute* http_equiv = find_attribute(*child, attribute_http_equiv);
     Attribute* content = find_attribute(*child, attribute_content);
@@ -140,7 +141,7 @@ void fix_charset_meta(CleanDocument& doc, Node* head) {
       const auto as_utf8 = with_charset(value_text(content), "utf-8");
       if (as_utf8 && equals_nocase(*as_utf8, value_text(content))) continue;
     }
-    if (auto value = with_charset(value_text(content), charset)) content->value = std::move(*value);
+    if (auto value = with_charset(value_text(content), charset)) set_attribute_value(doc, *content, *value);
   }
 }
 
@@ -150,13 +151,13 @@ void fix_name_and_id(CleanDocument& doc, Node* first) {
     Attribute* id = find_attribute(*node, attribute_id);
     Attribute* name = find_attribute(*node, attribute_name);
     if (id && !name) {
-      if (allowed_in_output(doc, *node, attribute_name)) set_attribute(doc, *node, "name", id->value);
+      if (allowed_in_output(doc, *node, attribute_name)) set_attribute(doc, *node, "name", id->value());
     } else if (id && name) {
-      if (id->value.has_value() != name->value.has_value() || (id->value && *id->value != *name->value))
+      if (id->value().has_value() != name->value().has_value() || (id->value() && *id->value() != *name->value()))
         report_attribute_error(doc, *node, id, msg_id_name_mismatch);
     } else if (name && allowed_in_output(doc, *node, attribute_id)) {
-      if (name->value && is_valid_id(*name->value))
-        set_attribute(doc, *node, "id", *name->value);
+      if (name->value() && is_valid_id(*name->value()))
+        set_attribute(doc, *node, "id", *name->value());
       else
         report_attribute_error(doc, *node, name, msg_cannot_copy_name_to_id);
     }
@@ -169,7 +170,7 @@ void fix_xhtml_namespace(CleanDocument& doc, bool xhtml) {
   if (!html) return;
   Attribute* xmlns = find_attribute_by_name(*html, "xmlns");
   if (xhtml) {
-    if (xmlns && equals_nocase(value_text(xmlns), xhtml_namespace) && xmlns->value) return;
+    if (xmlns && equals_nocase(value_text(xmlns), xhtml_namespace) && xmlns->value()) return;
     set_attribute(doc, *html, "xmlns", xhtml_namespace);
   } else if (xmlns) {
     remove_attribute(doc, *html, xmlns);
@@ -182,9 +183,9 @@ void fix_lang(CleanDocument& doc, Node* first, bool xhtml) {
     Attribute* lang = find_attribute(*node, attribute_lang);
     Attribute* xml_lang = find_attribute(*node, attribute_xml_lang);
     if (lang && !xml_lang) {
-      if (xhtml && allowed_in_output(doc, *node, attribute_xml_lang)) set_attribute(doc, *node, "xml:lang", lang->value);
+      if (xhtml && allowed_in_output(doc, *node, attribute_xml_lang)) set_attribute(doc, *node, "xml:lang", lang->value());
     } else if (!lang && xml_lang) {
-      if (allowed_in_output(doc, *node, attribute_lang)) set_attribute(doc, *node, "lang", xml_lang->value);
+      if (allowed_in_output(doc, *node, attribute_lang)) set_attribute(doc, *node, "lang", xml_lang->value());
     }
     if (!xhtml)
       if (Attribute* stale = find_attribute(*node, attribute_xml_lang)) remove_attribute(doc, *node, stale);

@@ -67,10 +67,10 @@ void rename_element(Node& node, TagId id) {
   const TagSpec* tag = tag_by_id(id);
   assert(tag && "rename_element: no such built-in tag");
   node.tag = tag;
-  node.element = tag->name;
+  set_element_name(node, tag->name);
 }
 
-bool has_value(const Attribute* attribute) { return attribute && attribute->value && !attribute->value->empty(); }
+bool has_value(const Attribute* attribute) { return attribute && attribute->value() && !attribute->value()->empty(); }
 
 bool only_child_is(const Node& node, TagId id) { return node.content && !node.content->next && tag_is(node.content, id); }
 
@@ -211,7 +211,7 @@ void add_font_properties(CleanDocument& doc, Node& target, const Node& font) {
   for (const Attribute* attribute = font.attributes; attribute; attribute = attribute->next) {
     const FontProperty* property = font_property_of(*attribute);
     if (!property || !has_value(attribute)) continue;
-    std::string_view value = *attribute->value;
+    std::string_view value = *attribute->value();
     if (property->attribute == attribute_size) {
       const TagId heading = tag_is(&target, tag_p) ? heading_for_size(value) : tag_unknown;
       if (heading != tag_unknown) {
@@ -250,24 +250,24 @@ void merge_classes_and_styles(CleanDocument& doc, Node& node, const Node& child)
   if (has_value(child_class)) {
     Attribute* node_class = find_attribute(node, attribute_class);
     if (has_value(node_class))
-      *node_class->value += " " + *child_class->value;
+      set_attribute_value(doc, *node_class, std::string(*node_class->value()) + " " + std::string(*child_class->value()));
     else if (node_class)
-      node_class->value = *child_class->value;
+      set_attribute_value(doc, *node_class, *child_class->value());
     else
-      prepend_attribute(node, make_attribute(doc, "class", *child_class->value, '"'));
+      prepend_attribute(node, make_attribute(doc, "class", *child_class->value(), '"'));
   }
   const Attribute* child_style = find_attribute(child, attribute_style);
   if (has_value(child_style)) {
     Attribute* node_style = find_attribute(node, attribute_style);
     if (has_value(node_style)) {
       StylePropertyList list;
-      parse_style_properties(*node_style->value, list);
-      parse_style_properties(*child_style->value, list);
-      node_style->value = style_properties_to_text(list);
+      parse_style_properties(*node_style->value(), list);
+      parse_style_properties(*child_style->value(), list);
+      set_attribute_value(doc, *node_style, style_properties_to_text(list));
     } else if (node_style) {
-      node_style->value = *child_style->value;
+      set_attribute_value(doc, *node_style, *child_style->value());
     } else {
-      prepend_attribute(node, make_attribute(doc, "style", *child_style->value, '"'));
+      prepend_attribute(node, make_attribute(doc, "style", *child_style->value(), '"'));
     }
   }
 }
@@ -282,7 +282,7 @@ void renew_anchors(CleanDocument& doc, Node& node) {
   remove_anchor(doc, node);
   for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
     if (!names_an_anchor(*attribute) || !has_value(attribute)) continue;
-    if (attribute->spec->id == attribute_id || can_have_anchor(node)) add_anchor(doc, *attribute->value, node);
+    if (attribute->spec->id == attribute_id || can_have_anchor(node)) add_anchor(doc, *attribute->value(), node);
   }
 }
 
@@ -354,7 +354,7 @@ void align_to_style(CleanDocument& doc, Node& node) {
   if (!align) return;
   std::optional<std::string> value;
   if (has_value(align)) {
-    value = *align->value;
+    value = *align->value();
     lower_in_place(*value);
   }
   remove_attribute(doc, node, align);
@@ -536,7 +536,7 @@ void style_attribute_to_class(CleanDocument& doc, Node& node) {
     remove_attribute(doc, node, style);
     return;
   }
-  const std::string name = find_style_class(doc, node.element, *style->value);
+  const std::string name = find_style_class(doc, node.element, *style->value());
   Attribute* class_attribute = find_attribute(node, attribute_class);
   if (!class_attribute) {
     // The style attribute becomes the class, where it stood.
@@ -546,9 +546,9 @@ void style_attribute_to_class(CleanDocument& doc, Node& node) {
     return;
   }
   if (has_value(class_attribute))
-    *class_attribute->value += " " + name;
+    set_attribute_value(doc, *class_attribute, std::string(*class_attribute->value()) + " " + name);
   else
-    class_attribute->value = name;
+    set_attribute_value(doc, *class_attribute, name);
   remove_attribute(doc, node, style);
 }
 
@@ -559,7 +559,7 @@ std::optional<std::string> take_body_attribute(CleanDocument& doc, Node& body, A
   Attribute* attribute = find_attribute(body, id);
   if (!attribute) return std::nullopt;
   std::optional<std::string> value;
-  if (has_value(attribute)) value = *attribute->value;
+  if (has_value(attribute)) value = *attribute->value();
   remove_attribute(doc, body, attribute);
   return value;
 }

@@ -227,9 +227,9 @@ void declare_default_namespace(WellFormedWalk& walk, Node& element, ForeignNames
     add_attribute(walk.doc, element, "xmlns", uri);
     return;
   }
-  if (xmlns->value && *xmlns->value == uri) return;
+  if (xmlns->value() && *xmlns->value() == uri) return;
   report_attribute_error(walk.doc, element, xmlns, msg_invalid_attribute_value);
-  xmlns->value = std::string(uri);
+  set_attribute_value(walk.doc, *xmlns, uri);
 }
 
 bool uses_xlink(const Node& element) {
@@ -265,20 +265,20 @@ void fix_attributes(WellFormedWalk& walk, Node& element) {
   bool reported_server_code = false;
   for (Attribute* a = element.attributes; a;) {
     Attribute* next = a->next;
-    if (a->asp || a->php) {
+    if (a->asp() || a->php()) {
       if (!reported_server_code) report_tag_warning(walk.doc, nullptr, &element, msg_server_code_in_tag_dropped);
       reported_server_code = true;
       remove_attribute(walk.doc, element, a);
     } else if (!is_qualified_name(a->name)) {
       report_attribute_error(walk.doc, element, a, msg_invalid_attribute_name);
       remove_attribute(walk.doc, element, a);
-    } else if (prefix_of(a->name) == "xmlns" && (!a->value || a->value->empty())) {
+    } else if (prefix_of(a->name) == "xmlns" && (!a->value() || a->value()->empty())) {
       // A prefix cannot be bound to no namespace; the prefix is then
       // declared as an undeclared one is.
       report_attribute_error(walk.doc, element, a, msg_invalid_attribute_value);
       remove_attribute(walk.doc, element, a);
-    } else if (!walk.keep_controls && a->value && holds_xml_controls(*a->value)) {
-      a->value = without_xml_controls(*a->value);
+    } else if (!walk.keep_controls && a->value() && holds_xml_controls(*a->value())) {
+      set_attribute_value(walk.doc, *a, without_xml_controls(*a->value()));
     }
     a = next;
   }
@@ -295,7 +295,7 @@ void fix_element_name(WellFormedWalk& walk, Node& element) {
   before.element = element.element;
   before.line = element.line;
   before.column = element.column;
-  element.element = renamed;
+  set_element_name(element, renamed);
   report_tag_warning(walk.doc, &before, &element, msg_replacing_element);
 }
 
@@ -359,7 +359,7 @@ void fix_markup_node(WellFormedWalk& walk, Node& node) {
     case node_jste: {
       report_tag_warning(walk.doc, nullptr, &node, msg_server_code_as_proc_ins);
       const std::string safe = instruction_safe(text);
-      node.element = node.type == node_asp ? "asp" : "jste";
+      set_element_name(node, node.type == node_asp ? "asp" : "jste");
       node.type = node_proc_ins;
       node.closed = true;
       set_text(walk.buffer, node, safe);
@@ -394,7 +394,7 @@ Node* first_element_child(Node& node) {
 }
 
 // "1." and digits.
-bool is_xml_version(const std::optional<std::string>& value) {
+bool is_xml_version(const std::optional<std::string_view>& value) {
   if (!value || value->size() < 3 || !value->starts_with("1.")) return false;
   return std::all_of(value->begin() + 2, value->end(), [](char c) { return is_digit(static_cast<unsigned char>(c)); });
 }
@@ -407,14 +407,14 @@ void fix_xml_declaration(CleanDocument& doc) {
   if (!decl) return;
   Attribute* version = find_attribute_by_name(*decl, "version");
   if (!version) version = add_attribute(doc, *decl, "version", "1.0");
-  if (!is_xml_version(version->value)) version->value = "1.0";
+  if (!is_xml_version(version->value())) set_attribute_value(doc, *version, "1.0");
   Attribute* standalone = find_attribute_by_name(*decl, "standalone");
-  if (standalone && (!standalone->value || (*standalone->value != "yes" && *standalone->value != "no")))
+  if (standalone && (!standalone->value() || (*standalone->value() != "yes" && *standalone->value() != "no")))
     remove_attribute(doc, *decl, standalone);
   Attribute* encoding = find_attribute_by_name(*decl, "encoding");
   const std::string_view charset = encoding_charset_name(option_get_int(doc, option_output_encoding));
   if (!encoding || charset.empty()) return;
-  if (!encoding->value || !equals_nocase(*encoding->value, charset)) encoding->value = std::string(charset);
+  if (!encoding->value() || !equals_nocase(*encoding->value(), charset)) set_attribute_value(doc, *encoding, std::string(charset));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string_view text_in(const CleanDocument& doc, const Node& node) {
 // no value.
 std::string_view value_named(const Node& node, std::string_view name) {
   const Attribute* attribute = find_attribute_by_name(node, name);
-  return attribute && attribute->value ? std::string_view(*attribute->value) : std::string_view();
+  return attribute && attribute->value() ? std::string_view(*attribute->value()) : std::string_view();
 }
 
 // ---- Conditional sections ----------------------------------------------------
@@ -184,14 +184,14 @@ bool is_sized_table_part(const Node& node) {
 // Whether the attribute is Word's alone and goes. A class is rewritten
 // first when only some of its names are Word's; a class without a value
 // names nothing of Word's and stays.
-bool drops_as_word_attribute(const Node& node, Attribute& attribute) {
+bool drops_as_word_attribute(CleanDocument& doc, const Node& node, Attribute& attribute) {
   const std::string_view name = attribute.name;
   if (name == "class") {
-    if (!attribute.value) return false;
-    std::optional<std::string> kept = without_word_classes(*attribute.value);
+    if (!attribute.value()) return false;
+    std::optional<std::string> kept = without_word_classes(*attribute.value());
     if (!kept) return false;
     if (kept->empty()) return true;
-    attribute.value = std::move(*kept);
+    set_attribute_value(doc, attribute, *kept);
     return false;
   }
   if (name == "style" || name == "lang") return true;
@@ -203,7 +203,7 @@ bool drops_as_word_attribute(const Node& node, Attribute& attribute) {
 void purge_word_attributes(CleanDocument& doc, Node& node) {
   Attribute** link = &node.attributes;
   while (Attribute* attribute = *link) {
-    if (!drops_as_word_attribute(node, *attribute)) {
+    if (!drops_as_word_attribute(doc, node, *attribute)) {
       link = &attribute->next;
       continue;
     }

@@ -79,8 +79,8 @@ static std::string argument_text(const MessageSpec& spec, MessageArgument argume
     case argument_element: return describe_node(context.element, limit);
     case argument_node_name: return std::string(name_of(context.node));
     case argument_element_name: return std::string(name_of(context.element));
-    case argument_attribute: return attribute ? attribute->name : "NULL";
-    case argument_value: return attribute && attribute->value ? *attribute->value : "NULL";
+    case argument_attribute: return attribute ? std::string(attribute->name) : "NULL";
+    case argument_value: return std::string(attribute && attribute->value() ? *attribute->value() : "NULL");
     case argument_name: return std::string(context.name);
     case argument_entity: return std::string(context.entity.value_or("NULL"));
     case argument_action: return context.discarded ? "discarding" : "replacing";

@@ -34,15 +34,28 @@ Document::Document() {
   message_sink = &standard_error_stream();
 }
 
+// The tree is not freed node by node: its pools go with the Document.
 Document::~Document() {
   end_parse(*this);
-  free_children(*this, root);
   if (owned_sink) std::fflush(error_file);
   owned_sink.reset();
   if (error_file) std::fclose(error_file);
 }
 
 std::unique_ptr<Document> document_create() { return std::make_unique<Document>(); }
+
+// The tree's links are checked after parsing and after the repairs, which
+// catches a fault in this program's own tree editing before a walk can
+// loop or run off the tree. Each check reads the whole tree once more, so
+// it runs in debug builds and in the build the tests use, not in a
+// release.
+static void check_tree_integrity(const Document& doc) {
+#if defined(ORDANE_CHECK_TREE_LINKS) || !defined(NDEBUG)
+  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+#else
+  (void)doc;
+#endif
+}
 
 void document_begin_parse(Document& doc, std::size_t reserve) {
   end_parse(doc);
@@ -230,7 +243,7 @@ int document_parse_stream(Document& doc, InputStream& stream, std::uint64_t expe
     parse_xml_document(doc);
   else
     parse_document(doc);
-  if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+  check_tree_integrity(doc);
   doc.current_input = nullptr;
   return document_status(doc);
 }
@@ -242,7 +255,7 @@ static void remember_given_doctype(Document& doc) {
   const Node* doctype = find_doctype(doc);
   if (!doctype) return;
   const Attribute* public_id = find_attribute_by_name(*doctype, "PUBLIC");
-  if (public_id && public_id->value) doc.versions.given_doctype_id = *public_id->value;
+  if (public_id && public_id->value()) doc.versions.given_doctype_id = *public_id->value();
 }
 
 // The document type, generator and XML declaration the output form asks for.
@@ -290,7 +303,7 @@ int document_clean_and_repair(Document& doc) {
     judge_versions_by_tree(doc);
     const int output_encoding = option_get_int(doc, option_output_encoding);
     if (output_encoding != encoding_raw && output_encoding != encoding_iso2022) fix_charset_meta(doc, find_head(doc));
-    if (!check_tree_links(doc.root)) fatal_error(lost_integrity_text);
+    check_tree_integrity(doc);
     remember_given_doctype(doc);
     fix_output_form(doc);
   }

@@ -427,7 +427,7 @@ static void append_to(Attribute**& link, Attribute* attribute) {
 
 static MessageCode dropped_name_message(const Attribute& dropped) {
   if (!dropped.name.empty() && dropped.name.back() == '"') return msg_missing_trailing_quote;
-  if (!dropped.value) return msg_attribute_lacks_value;
+  if (!dropped.value()) return msg_attribute_lacks_value;
   return msg_invalid_attribute_name;
 }
 
@@ -442,38 +442,42 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
     std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
     if (!name) {
       if (!asp && !php) break;
-      Attribute* code = new_attribute();
-      code->asp = asp;
-      code->php = php;
+      Attribute* code = new_attribute(doc);
+      code->set_code(asp ? asp : php);
       append_to(link, code);
       continue;
     }
     int delimiter = '"';
     std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
     if (is_valid_attribute_name(doc, *name)) {
-      append_to(link, make_attribute_taking(doc, std::move(*name), std::move(value), delimiter));
+      append_to(link, make_attribute(doc, *name, value, delimiter));
       continue;
     }
-    Attribute dropped;
-    dropped.name = std::move(*name);
-    dropped.value = value;
-    report_for_tag(doc, &dropped, dropped_name_message(dropped));
+    // The message names the attribute that goes, as an attribute reads.
+    Attribute* dropped = make_attribute(doc, *name, value, delimiter);
+    dropped->spec = nullptr;
+    report_for_tag(doc, dropped, dropped_name_message(*dropped));
+    free_attribute(doc, dropped);
   }
   return first;
 }
 
 // ---- Repeated attributes --------------------------------------------------------
 
-void join_class_values(Attribute& attribute, std::string_view text) {
-  if (!attribute.value) {
-    attribute.value = std::string(text);
+void join_class_values(TreeDocument& doc, Attribute& attribute, std::string_view text) {
+  const std::optional<std::string_view> value = attribute.value();
+  if (!value) {
+    set_attribute_value(doc, attribute, text);
     return;
   }
-  attribute.value->append(" ").append(text);
+  std::string joined;
+  joined.reserve(value->size() + 1 + text.size());
+  joined.append(*value).append(" ").append(text);
+  set_attribute_value(doc, attribute, joined);
 }
 
-void join_style_values(std::string_view text, Attribute& attribute) {
-  std::string& value = attribute.value ? *attribute.value : attribute.value.emplace();
+void join_style_values(TreeDocument& doc, std::string_view text, Attribute& attribute) {
+  std::string value(attribute.value().value_or(std::string_view()));
   if (value.empty()) {
     value = text;
   } else if (value.back() == ';') {
@@ -483,6 +487,7 @@ void join_style_values(std::string_view text, Attribute& attribute) {
   } else {
     value.append("; ").append(text);
   }
+  set_attribute_value(doc, attribute, value);
 }
 
 // Attributes repeat when their names are the same as the output writes
@@ -491,7 +496,7 @@ void join_style_values(std::string_view text, Attribute& attribute) {
 // not are alike here, since a second attribute of one name is never
 // well-formed. Server-side code written among the attributes has no name.
 static bool counts_as_repeat(const Attribute& attribute) {
-  return !attribute.name.empty() && !attribute.asp && !attribute.php;
+  return !attribute.name.empty() && !attribute.asp() && !attribute.php();
 }
 
 static bool is_attribute(const Attribute& attribute, AttributeId id) {
@@ -561,12 +566,12 @@ static void merge_repeats_of(LexerDocument& doc, Node& node, RepeatScan& scan, s
   for (std::size_t place = scan.place_in_group[first_index] + 1; place < group.size(); ++place) {
     const std::size_t later_index = group[place];
     Attribute* later = scan.attributes[later_index];
-    const bool both_valued = first->value && later->value;
+    const bool both_valued = first->value() && later->value();
     if (is_attribute(*first, attribute_class) && join_classes && both_valued) {
-      join_class_values(*first, *later->value);
+      join_class_values(doc, *first, *later->value());
       report_attribute_error(doc, node, later, msg_joining_repeated_attribute);
     } else if (is_attribute(*first, attribute_style) && join_styles && both_valued) {
-      join_style_values(*later->value, *first);
+      join_style_values(doc, *later->value(), *first);
       report_attribute_error(doc, node, later, msg_joining_repeated_attribute);
     } else if (keep_last) {
       report_attribute_error(doc, node, first, msg_dropping_repeated_attribute);

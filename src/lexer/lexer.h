@@ -167,8 +167,8 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
 void dedupe_attributes(LexerDocument& doc, Node& node);
 // Appends a class value after a space; a style value after the separator
 // its text needs.
-void join_class_values(Attribute& attribute, std::string_view text);
-void join_style_values(std::string_view text, Attribute& attribute);
+void join_class_values(TreeDocument& doc, Attribute& attribute, std::string_view text);
+void join_style_values(TreeDocument& doc, std::string_view text, Attribute& attribute);
 bool is_valid_attribute_name(LexerDocument& doc, std::string_view name);
 
 // ---- A declared document type -----------------------------------------------------

@@ -78,7 +78,7 @@ static void store(TextBuffer& buffer, int c) {
 static bool is_script_element(const Node& node) { return node.tag && node.tag->id == tag_script; }
 
 static bool value_mentions_javascript(const Attribute* attribute) {
-  return attribute && attribute->value && find_nocase(*attribute->value, "javascript") != std::string_view::npos;
+  return attribute && attribute->value() && find_nocase(*attribute->value(), "javascript") != std::string_view::npos;
 }
 
 // A container whose content a browser runs as JavaScript.

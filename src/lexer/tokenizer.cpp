@@ -176,7 +176,7 @@ static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than, std::st
 static void report_unclosed_declaration(LexerDocument& doc, std::string_view opening, int line, int column) {
   Node described;
   described.type = node_section;
-  described.element = "'" + std::string(opening) + "'";
+  described.element = stored_name(doc.store, "'" + std::string(opening) + "'");
   described.line = line;
   described.column = column;
   report_tag_warning(doc, nullptr, &described, msg_unclosed_at_end_of_file);
@@ -441,13 +441,13 @@ static std::string lower_copy(std::string_view name) {
 // written, and bound to the foreign row.
 static void bind_foreign_tag(Node& tag, ForeignNamespace space) {
   const std::string_view spelling = foreign_element_spelling(space, tag.element);
-  if (!spelling.empty()) tag.element = spelling;
+  if (!spelling.empty()) set_element_name(tag, spelling);
   tag.tag = &foreign_element_tag(space, tag.element);
 }
 
 // A tag that ends foreign content, read as HTML after all.
 static void bind_as_html(LexerDocument& doc, Node& tag) {
-  tag.element = lower_copy(tag.element);
+  set_element_name(tag, lower_copy(tag.element));
   bind_tag(doc, tag);
 }
 
@@ -473,7 +473,7 @@ static void respell_foreign_attributes(Node& tag, ForeignNamespace space) {
   for (Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
     if (attribute->name.empty()) continue;
     const std::string_view spelling = foreign_attribute_spelling(space, attribute->name);
-    if (!spelling.empty()) attribute->name = spelling;
+    if (!spelling.empty()) set_attribute_name(*attribute, spelling);
   }
 }
 
@@ -506,7 +506,7 @@ static ForeignNamespace root_space_of(const Node& tag) {
 
 static void lower_attribute_names(Node& tag) {
   for (Attribute* attribute = tag.attributes; attribute; attribute = attribute->next)
-    if (!attribute->name.empty()) attribute->name = lower_copy(attribute->name);
+    if (!attribute->name.empty()) set_attribute_name(*attribute, lower_copy(attribute->name));
 }
 
 static Step lex_in_end_tag(Reader& r) {
@@ -604,7 +604,7 @@ static bool may_stand_in_body(const Node& tag) {
   if (!is_tag(tag, tag_link) && !is_tag(tag, tag_meta)) return false;
   if (find_attribute_by_name(tag, "itemprop")) return true;
   const Attribute* rel = find_attribute_by_name(tag, "rel");
-  return is_tag(tag, tag_link) && rel && rel->value && is_body_ok_rel(*rel->value);
+  return is_tag(tag, tag_link) && rel && rel->value() && is_body_ok_rel(*rel->value());
 }
 
 // HTML5 reads an image start tag as img.
@@ -640,13 +640,14 @@ static void note_html5_start_tag(LexerDocument& doc, Node& tag) {
     report_node_and_name(doc, msg_obsolete_element_use_instead, tag, rule.use_instead);
 }
 
-// Server-side code written among the attributes keeps its text in the
-// buffer; the tag is cut back no further than the end of the last of it.
-static std::uint32_t server_code_end(const Node& tag) {
+// The values of the attributes and the server-side code written among them
+// keep their text in the buffer; the tag is cut back no further than the
+// end of the last of it.
+static std::uint32_t attribute_text_end(const Node& tag) {
   std::uint32_t end = 0;
   for (const Attribute* attribute = tag.attributes; attribute; attribute = attribute->next) {
-    if (attribute->asp && attribute->asp->end > end) end = attribute->asp->end;
-    if (attribute->php && attribute->php->end > end) end = attribute->php->end;
+    if (const Node* code = attribute->code()) end = std::max(end, code->end);
+    if (attribute->has_value) end = std::max(end, attribute->value_start + attribute->value_length);
   }
   return end;
 }
@@ -672,6 +673,9 @@ static Step lex_in_start_tag(Reader& r) {
   const ForeignNamespace space = tag_space(lexer, tag_name_read(buffer));
   Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(buffer));
   if (space != namespace_html) bind_foreign_tag(*tag, space);
+  // The node holds its name now; the text of the attributes goes where the
+  // name was read.
+  cut_buffer(buffer, buffer.token_start);
   lexer.token = tag;  // attribute messages name the tag being read
   if (c != '>') {
     // The character that ended the name is used up, whatever it is (a
@@ -688,7 +692,7 @@ static Step lex_in_start_tag(Reader& r) {
     if (is_empty) tag->type = node_start_end_tag;
     if (space == namespace_html && attribute_space != namespace_html) respell_foreign_attributes(*tag, attribute_space);
   }
-  const std::uint32_t keep = std::max(buffer.token_start, server_code_end(*tag));
+  const std::uint32_t keep = std::max(buffer.token_start, attribute_text_end(*tag));
   cut_buffer(buffer, keep);
   buffer.token_start = buffer.token_end = std::min(buffer.token_start, keep);
   skip_newline_after_tag(r, *tag);
@@ -828,7 +832,7 @@ Node* parse_doctype(LexerDocument& doc, bool* cut_off) {
     switch (part) {
       case doctype_name:
         if (!is_white(c) && c != '>' && c != '[') break;
-        node->element = std::string(item);
+        set_element_name(*node, item);
         if (c != '>' && c != '[') {
           part = doctype_between;
           break;
@@ -863,7 +867,10 @@ Node* parse_doctype(LexerDocument& doc, bool* cut_off) {
         break;
       case doctype_literal:
         if (c != delimiter) break;
-        add_attribute(doc, *node, public_next ? "PUBLIC" : "SYSTEM", item)->delimiter = delimiter;
+        // The literal's text stays where it was read, inside the
+        // declaration's own; the attribute's value is that text.
+        append_attribute(*node, make_attribute_over(doc, public_next ? "PUBLIC" : "SYSTEM", static_cast<std::uint32_t>(start),
+                                                    static_cast<std::uint32_t>(start + item.size()), delimiter));
         public_next = false;
         part = doctype_between;
         break;
@@ -941,7 +948,7 @@ static Step end_proc_ins(Reader& r, bool at_end_of_input = false) {
   const std::string target = text.substr(buffer.token_start, target_end - buffer.token_start);
   buffer.token_start = static_cast<std::uint32_t>(target_end);
   Node* node = markup_node(r, node_proc_ins);
-  node->element = target;
+  set_element_name(*node, target);
   node->closed = closed;
   // The instruction is not complete when the input ends, so the message
   // names no element; it stands at the instruction's position all the same.

@@ -57,7 +57,7 @@ void absorb_cell_in_form(ParserDocument& doc, Node& form, Node* token) {
   if (!header) return;
   Node& cell = *form.parent;
   cell.tag = tag_for_id(doc, tag_th);
-  cell.element = "th";
+  set_element_name(cell, "th");
 }
 
 // A tag that is not inline, met in a table cell.
@@ -249,7 +249,7 @@ bool block_token(BlockParse& parse, Node* token) {
     parse.end_missing();
     return false;
   }
-  if (is_end(token) && token->tag && (token->tag == element.tag || token->tag == element.was)) {
+  if (is_end(token) && token->tag && (token->tag == element.tag || (element.renamed && token->tag == tag_before_rename(element)))) {
     free_node(doc, token);
     parse.restore_frame(true);
     element.closed = true;

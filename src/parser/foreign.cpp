@@ -78,8 +78,8 @@ bool is_annotation_xml(const Node& element) { return equals_nocase(element.eleme
 bool is_html_annotation(const Node& element) {
   if (!is_annotation_xml(element)) return false;
   const Attribute* encoding = find_attribute_by_name(element, "encoding");
-  return encoding && encoding->value &&
-         (equals_nocase(*encoding->value, "text/html") || equals_nocase(*encoding->value, "application/xhtml+xml"));
+  const std::optional<std::string_view> value = encoding ? encoding->value() : std::nullopt;
+  return value && (equals_nocase(*value, "text/html") || equals_nocase(*value, "application/xhtml+xml"));
 }
 
 bool holds_html(const Node& element, ForeignNamespace space) {
@@ -163,7 +163,7 @@ Outcome foreign_end_tag(ParserDocument& doc, OpenElements& open, Node* token) {
   if (const TagSpec* html = breakout ? token->tag : enclosing_html_tag(doc, root, *token)) {
     std::string name(token->element);
     lower_in_place(name);
-    token->element = name;
+    set_element_name(*token, name);
     token->tag = html;
     report_tag_warning(doc, &root, token, msg_missing_end_tag_before);
     unget_token(doc);

@@ -53,7 +53,7 @@ void body_in_noframes(ParserDocument& doc, Node& noframes, Node* body) {
   Node* document_body = find_body(doc);
   if (!ended_before || !document_body || document_body == body) return;
   retag_node(doc, *body, tag_div, false, false);
-  body->was = tag_for_id(doc, tag_body);
+  remember_tag_before_rename(*body, tag_for_id(doc, tag_body));
   relocate_to_body_end(doc, body);
 }
 

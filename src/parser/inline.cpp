@@ -98,7 +98,7 @@ Step paragraph_start(InlineParse& parse, Node* token) {
   Node& element = *parse.element;
   if (parse.preformatted() || tag_is(&element, tag_dt) || has_ancestor(&element, tag_dt)) {
     token->tag = tag_for_id(doc, tag_br);
-    token->element = "br";
+    set_element_name(*token, "br");
     trim_edge_spaces(doc, element);
     append_child(element, token);
     return step_next;
@@ -118,9 +118,9 @@ void paragraph_end_as_breaks(InlineParse& parse, Node* token) {
   report_tag_warning(doc, token, second, msg_replacing_element);
   token->type = node_start_tag;
   token->implicit = true;
-  token->was = token->tag;
+  remember_tag_before_rename(*token, token->tag);
   token->tag = tag_for_id(doc, tag_br);
-  token->element = "br";
+  set_element_name(*token, "br");
   trim_edge_spaces(doc, element);
   append_child(element, token);
   append_child(element, second);

@@ -12,7 +12,7 @@ inline constexpr std::string_view xhtml_namespace = "http://www.w3.org/1999/xhtm
 
 bool declares_xhtml_namespace(const Node& html) {
   const Attribute* xmlns = find_attribute_by_name(html, "xmlns");
-  return xmlns && xmlns->value && equals_nocase(*xmlns->value, xhtml_namespace);
+  return xmlns && xmlns->value() && equals_nocase(*xmlns->value(), xhtml_namespace);
 }
 
 // An html element in the XHTML namespace: the input is XHTML, and unless

@@ -39,7 +39,7 @@ static bool html5_means_something_empty(int tag_id) {
 // an empty element is an icon, a mount point or a hook, not debris. Server
 // code written where an attribute stands is not an attribute.
 static bool is_hook_attribute(const Attribute& attribute) {
-  if (attribute.asp || attribute.php) return false;
+  if (attribute.code_index) return false;
   if (!attribute.spec) return true;
   const std::string_view name = attribute.name;
   for (const std::string_view hook : {"id", "class", "style", "role", "title"})
@@ -104,11 +104,11 @@ void retag_node(ParserDocument& doc, Node& node, int tag_id, bool obsolete, bool
   const MessageCode code = obsolete ? msg_replacing_obsolete : unexpected ? msg_replacing_unexpected : msg_replacing_element;
   report_tag_warning(doc, &node, renamed, code);
   free_node(doc, renamed);
-  node.was = node.tag;
+  remember_tag_before_rename(node, node.tag);
   node.tag = tag;
   node.type = node_start_tag;
   node.implicit = true;
-  node.element = std::string(tag->name);
+  set_element_name(node, tag->name);
 }
 
 // ---- Pruning ---------------------------------------------------------------

@@ -275,7 +275,7 @@ void judge_versions_by_tree(ParserDocument& doc) {
     // Server code written where an attribute stands is not an attribute,
     // and an attribute the table does not know narrows nothing.
     for (const Attribute* attribute = node->attributes; attribute; attribute = attribute->next)
-      if (!attribute->asp && !attribute->php && attribute->spec && !is_left_out(left_out, *node, *attribute))
+      if (!attribute->asp() && !attribute->php() && attribute->spec && !is_left_out(left_out, *node, *attribute))
         versions &= attribute_versions(*attribute, node) | versions_never_narrowed;
   }
   doc.versions.versions_seen = versions;

@@ -10,7 +10,7 @@ namespace ordane {
 
 bool xml_preserves_space(ParserDocument& doc, const Node& element) {
   if (const Attribute* space = find_attribute_by_name(element, "xml:space"))
-    return space->value && equals_nocase(*space->value, "preserve");
+    return space->value() && equals_nocase(*space->value(), "preserve");
   if (element.element.empty()) return false;
   if (element.element == "pre" || element.element == "script" || element.element == "style") return true;
   const TagSpec* tag = find_tag_of(doc, element.element);

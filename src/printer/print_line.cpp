@@ -36,7 +36,7 @@ void print_state_free(PrintState& state) {
 static bool html_entities_declared(PrinterDocument& doc) {
   const Node* doctype = find_doctype(doc);
   const Attribute* public_id = doctype ? find_attribute_by_name(*doctype, "PUBLIC") : nullptr;
-  return public_id && public_id->value && (version_from_fpi(*public_id->value) & version_xhtml);
+  return public_id && public_id->value() && (version_from_fpi(*public_id->value()) & version_xhtml);
 }
 
 static bool xml_entity_names_only(PrinterDocument& doc, const PrintOptions& o) {

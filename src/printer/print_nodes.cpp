@@ -25,7 +25,7 @@ void print_comment(PrinterDocument& doc, int indent, const Node& node) {
 static void put_quoted(PrinterDocument& doc, const Attribute& identifier) {
   const auto delimiter = static_cast<std::uint32_t>(identifier.delimiter == '\'' ? '\'' : '"');
   line_put(doc.printer, delimiter);
-  line_put_text(doc, identifier.value ? std::string_view(*identifier.value) : std::string_view());
+  line_put_text(doc, identifier.value() ? std::string_view(*identifier.value()) : std::string_view());
   line_put(doc.printer, delimiter);
 }
 
@@ -49,14 +49,14 @@ void print_doctype(PrinterDocument& doc, int indent, const Node& node) {
   line_put_text(doc, node.element);
   const Attribute* public_id = find_attribute_by_name(node, "PUBLIC");
   const Attribute* system_id = find_attribute_by_name(node, "SYSTEM");
-  if (public_id && public_id->value) {
+  if (public_id && public_id->value()) {
     line_put_string(doc.printer, " PUBLIC ");
     put_quoted(doc, *public_id);
-    if (system_id && system_id->value) {
-      flush_pending_line(doc, system_identifier_indent(doc, count_chars(*system_id->value)));
+    if (system_id && system_id->value()) {
+      flush_pending_line(doc, system_identifier_indent(doc, count_chars(*system_id->value())));
       put_quoted(doc, *system_id);
     }
-  } else if (system_id && system_id->value) {
+  } else if (system_id && system_id->value()) {
     line_put_string(doc.printer, " SYSTEM ");
     put_quoted(doc, *system_id);
   }

@@ -186,12 +186,12 @@ void print_attributes(PrinterDocument& doc, int indent, Node& node) {
   for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
     if (!attribute->name.empty()) {
       print_attribute(doc, indent, node, *attribute);
-    } else if (attribute->asp) {
+    } else if (attribute->asp()) {
       line_put(doc.printer, ' ');
-      print_asp(doc, indent, *attribute->asp);
-    } else if (attribute->php) {
+      print_asp(doc, indent, *attribute->asp());
+    } else if (attribute->php()) {
       line_put(doc.printer, ' ');
-      print_php(doc, indent, *attribute->php);
+      print_php(doc, indent, *attribute->php());
     }
   }
 }
@@ -224,8 +224,8 @@ void print_attribute(PrinterDocument& doc, int indent, const Node& node, const A
   }
   line_put_text(doc, attribute.name, o.uppercase_attributes && !keeps_name_case(node));
   if (line_reaches_margin(doc.printer)) wrap_if_too_long(doc, indent);
-  if (attribute.value) {
-    print_attribute_value(doc, indent, *attribute.value, attribute.delimiter, wrap, is_event_attribute(attribute));
+  if (attribute.value()) {
+    print_attribute_value(doc, indent, *attribute.value(), attribute.delimiter, wrap, is_event_attribute(attribute));
     return;
   }
   if (o.output_xml) {

@@ -108,10 +108,10 @@ struct CommentMarkers {
 static CommentMarkers comment_markers_for(const Node& node) {
   const Attribute* type = find_attribute(node, attribute_type);
   if (!type) type = find_attribute_by_name(node, "type");
-  if (!type || !type->value) return {};
-  if (equals_nocase(*type->value, "text/javascript")) return {"//", ""};
-  if (equals_nocase(*type->value, "text/css")) return {"/*", "*/"};
-  if (equals_nocase(*type->value, "text/vbscript")) return {"'", ""};
+  if (!type || !type->value()) return {};
+  if (equals_nocase(*type->value(), "text/javascript")) return {"//", ""};
+  if (equals_nocase(*type->value(), "text/css")) return {"/*", "*/"};
+  if (equals_nocase(*type->value(), "text/vbscript")) return {"'", ""};
   return {};
 }
 

@@ -1,41 +1,46 @@
 // Attribute lists: creating, linking, finding, copying and freeing.
 #include "tree/tree.h"
-#include "base/block_pool.h"
 #include "vocabulary/vocabulary.h"
 
 namespace ordane {
-
-// Constant-initialised, so it exists before any attribute and goes after all.
-static constinit BlockPool attribute_pool{sizeof(Attribute), alignof(Attribute)};
-
-void* Attribute::operator new(std::size_t size) {
-  (void)size;  // always sizeof(Attribute): the class is final
-  return attribute_pool.allocate();
-}
-void Attribute::operator delete(void* block) noexcept { attribute_pool.release(block); }
 
 // Whether the attribute's value may be in the document's anchor list.
 static bool names_an_anchor(const Attribute& attribute) {
   return attribute.spec && (attribute.spec->id == attribute_id || attribute.spec->id == attribute_name);
 }
 
-Attribute* new_attribute() { return new Attribute; }
+Attribute* new_attribute(TreeDocument& doc) { return doc.store.attributes.make(); }
 
-Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
-  Attribute* attribute = new Attribute;
-  attribute->name = name;
-  if (value) attribute->value = std::string(*value);
-  attribute->delimiter = delimiter;
+void set_attribute_value(TreeDocument& doc, Attribute& attribute, std::optional<std::string_view> value) {
+  attribute.has_value = value.has_value();
+  attribute.value_start = attribute.value_length = 0;
+  if (!value) return;
+  if (!doc.buffer) doc.buffer = std::make_unique<TextBuffer>();
+  attribute.value_start = add_text(*doc.buffer, *value);
+  attribute.value_length = static_cast<std::uint32_t>(value->size());
+}
+
+// A new attribute of that name, bound to its row, without a value.
+static Attribute* named_attribute(TreeDocument& doc, std::string_view name, int delimiter) {
+  Attribute* attribute = new_attribute(doc);
+  set_attribute_name(*attribute, name);
+  attribute->delimiter = static_cast<std::uint8_t>(delimiter);
   attribute->spec = find_attribute_spec_of(doc, attribute->name);
   return attribute;
 }
 
-Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter) {
-  Attribute* attribute = new Attribute;
-  attribute->name = std::move(name);
-  attribute->value = std::move(value);
-  attribute->delimiter = delimiter;
-  attribute->spec = find_attribute_spec_of(doc, attribute->name);
+Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter) {
+  Attribute* attribute = named_attribute(doc, name, delimiter);
+  set_attribute_value(doc, *attribute, value);
+  return attribute;
+}
+
+Attribute* make_attribute_over(TreeDocument& doc, std::string_view name, std::uint32_t start, std::uint32_t end,
+                               int delimiter) {
+  Attribute* attribute = named_attribute(doc, name, delimiter);
+  attribute->has_value = true;
+  attribute->value_start = start;
+  attribute->value_length = end > start ? end - start : 0;
   return attribute;
 }
 
@@ -62,10 +67,7 @@ Attribute* add_attribute(TreeDocument& doc, Node& node, std::string_view name, s
 Attribute* set_attribute(TreeDocument& doc, Node& node, std::string_view name, std::optional<std::string_view> value) {
   Attribute* attribute = find_attribute_by_name(node, name);
   if (!attribute) return add_attribute(doc, node, name, value);
-  if (value)
-    attribute->value = std::string(*value);
-  else
-    attribute->value.reset();
+  set_attribute_value(doc, *attribute, value);
   return attribute;
 }
 
@@ -99,9 +101,8 @@ void remove_attribute(TreeDocument& doc, Node& node, Attribute* attribute) {
 
 void free_attribute(TreeDocument& doc, Attribute* attribute) {
   if (!attribute) return;
-  free_node(doc, attribute->asp);
-  free_node(doc, attribute->php);
-  delete attribute;
+  free_node(doc, attribute->code());
+  doc.store.attributes.release(attribute);
 }
 
 // An id gives any element an anchor, so the anchor list is cleaned for every
@@ -134,11 +135,15 @@ Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
   Attribute* first = nullptr;
   Attribute** link = &first;
   for (const Attribute* source = list; source; source = source->next) {
-    Attribute* copy = new Attribute(*source);
-    copy->next = nullptr;
+    // The copy shares the value's text, which never changes in place.
+    Attribute* copy = new_attribute(doc);
+    copy->delimiter = source->delimiter;
+    copy->name = source->name;
+    copy->has_value = source->has_value;
+    copy->value_start = source->value_start;
+    copy->value_length = source->value_length;
     copy->spec = find_attribute_spec_of(doc, copy->name);
-    copy->asp = clone_code_node(doc, source->asp);
-    copy->php = clone_code_node(doc, source->php);
+    copy->set_code(clone_code_node(doc, source->code()));
     *link = copy;
     link = &copy->next;
   }
@@ -181,14 +186,13 @@ std::uint32_t attribute_versions(const Attribute& attribute, const Node* node) {
   return spec->versions;
 }
 
-// Server-side code nodes hang off copied attributes; they are leaves, so a
-// plain delete is their whole release.
+// Server-side code nodes hang off copied attributes; they are leaves, so
+// giving their records back is their whole release.
 void AttributeListDelete::operator()(Attribute* list) const {
   while (list) {
     Attribute* next = list->next;
-    delete list->asp;
-    delete list->php;
-    delete list;
+    if (Node* code = list->code()) store_of(*code).nodes.release(code);
+    store_of(*list).attributes.release(list);
     list = next;
   }
 }

@@ -1,25 +1,18 @@
 // Creating, copying and freeing nodes.
 #include "tree/tree.h"
-#include "base/block_pool.h"
 #include "vocabulary/vocabulary.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 namespace ordane {
 
-// Constant-initialised, so it exists before any node and goes after all.
-static constinit BlockPool node_pool{sizeof(Node), alignof(Node)};
-
-void* Node::operator new(std::size_t size) {
-  (void)size;  // always sizeof(Node): the class is final
-  return node_pool.allocate();
-}
-void Node::operator delete(void* block) noexcept { node_pool.release(block); }
+TreeDocument::TreeDocument() : store(buffer), root(*store.nodes.make()) { root.type = node_root; }
 
 // A zeroed text node at the buffer's token position.
 static Node* make_node(TreeDocument& doc) {
-  Node* node = new Node;
+  Node* node = doc.store.nodes.make();
   if (doc.buffer) {
     node->line = doc.buffer->token_line;
     node->column = doc.buffer->token_column;
@@ -62,7 +55,7 @@ Node* new_markup_node(TreeDocument& doc, NodeType type) {
 Node* new_tag_node(TreeDocument& doc, NodeType type, std::string_view name) {
   Node* node = make_node(doc);
   node->type = type;
-  node->element = name;
+  set_element_name(*node, name);
   if (doc.buffer) node->start = node->end = doc.buffer->token_start;
   bind_tag(doc, *node);
   return node;
@@ -73,7 +66,7 @@ Node* new_inferred_node(TreeDocument& doc, int tag_id) {
   node->type = node_start_tag;
   node->implicit = true;
   node->tag = tag_for_id(doc, tag_id);
-  if (node->tag) node->element = node->tag->name;
+  if (node->tag) set_element_name(*node, node->tag->name);
   take_token_range(doc, *node);
   return node;
 }
@@ -118,34 +111,15 @@ bool bind_tag(TreeDocument& doc, Node& node) {
   return node.tag != nullptr;
 }
 
-// Frees the node's attributes. Once the whole tree is going, the anchor list
-// has already been emptied in one step, so no entry is looked for.
-static void release_attributes(TreeDocument& doc, Node& node, bool anchors_cleared) {
-  if (!anchors_cleared) {
-    free_attributes(doc, node);
-    return;
-  }
-  Attribute* attribute = node.attributes;
-  node.attributes = nullptr;
-  while (attribute) {
-    Attribute* next = attribute->next;
-    free_attribute(doc, attribute);
-    attribute = next;
-  }
-}
-
 // Iterative, so a tree of any depth is freed without deep recursion. The
 // children of a node are taken before the node itself goes, and siblings
 // beyond the given node are never touched.
-static void free_subtree(TreeDocument& doc, Node* node, bool anchors_cleared) {
+static void free_subtree(TreeDocument& doc, Node* node) {
   // Most nodes freed one at a time (end tags, discarded tokens) are leaves,
   // which need no stack of pending children.
   if (!node->content) {
-    release_attributes(doc, *node, anchors_cleared);
-    if (node->type == node_root)
-      node->last = nullptr;
-    else
-      delete node;
+    free_attributes(doc, *node);
+    doc.store.nodes.release(node);
     return;
   }
   std::vector<Node*> pending{node};
@@ -153,34 +127,51 @@ static void free_subtree(TreeDocument& doc, Node* node, bool anchors_cleared) {
     Node* current = pending.back();
     pending.pop_back();
     // Children go on the stack last first, so they are freed in document
-    // order, which is about the order their blocks were handed out in.
+    // order, which is about the order their records were handed out in.
     const std::size_t first_child = pending.size();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
     std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first_child), pending.end());
-    release_attributes(doc, *current, anchors_cleared);
-    if (current->type == node_root) {
-      current->content = current->last = nullptr;
-      continue;
-    }
-    delete current;
+    free_attributes(doc, *current);
+    doc.store.nodes.release(current);
   }
+}
+
+// The whole tree goes at once: emptying the pools gives every node and
+// attribute back without visiting one, and the root is made again in its
+// old place, the store's first, where it stood in the source.
+static void clear_tree(TreeDocument& doc) {
+  free_anchors(doc);
+  const int line = doc.root.line;
+  const int column = doc.root.column;
+  doc.store.nodes.clear();
+  doc.store.tags_before_rename.clear();
+  doc.store.attributes.clear();
+  [[maybe_unused]] Node* root = doc.store.nodes.make();
+  assert(root == &doc.root && "clear_tree: the root is the store's first node");
+  doc.root.type = node_root;
+  doc.root.line = line;
+  doc.root.column = column;
 }
 
 void free_node(TreeDocument& doc, Node* node) {
   if (!node) return;
-  const bool whole_tree = node == &doc.root;
-  if (whole_tree) free_anchors(doc);
-  free_subtree(doc, node, whole_tree);
+  if (node == &doc.root) {
+    clear_tree(doc);
+    return;
+  }
+  free_subtree(doc, node);
 }
 
 void free_children(TreeDocument& doc, Node& root) {
-  const bool whole_tree = &root == &doc.root;
-  if (whole_tree) free_anchors(doc);
+  if (&root == &doc.root) {
+    clear_tree(doc);
+    return;
+  }
   Node* child = root.content;
   root.content = root.last = nullptr;
   while (child) {
     Node* next = child->next;
-    free_subtree(doc, child, whole_tree);
+    free_subtree(doc, child);
     child = next;
   }
 }
@@ -192,7 +183,7 @@ void delete_detached(Node* node) {
     pending.pop_back();
     for (Node* child = current->content; child; child = child->next) pending.push_back(child);
     AttributeListDelete{}(current->attributes);
-    delete current;
+    store_of(*current).nodes.release(current);
   }
 }
 

@@ -49,7 +49,7 @@ std::string style_properties_to_text(const StylePropertyList& list) {
 }
 
 // An attribute written without a value, or with an empty one, has none.
-static bool has_value(const Attribute* attribute) { return attribute->value && !attribute->value->empty(); }
+static bool has_value(const Attribute* attribute) { return attribute->value() && !attribute->value()->empty(); }
 
 void add_style_property(TreeDocument& doc, Node& node, std::string_view declaration) {
   Attribute* style = find_attribute(node, attribute_style);
@@ -58,13 +58,13 @@ void add_style_property(TreeDocument& doc, Node& node, std::string_view declarat
     return;
   }
   if (!has_value(style)) {
-    style->value = std::string(declaration);
+    set_attribute_value(doc, *style, declaration);
     return;
   }
   StylePropertyList list;
-  parse_style_properties(*style->value, list);
+  parse_style_properties(*style->value(), list);
   parse_style_properties(declaration, list);
-  style->value = style_properties_to_text(list);
+  set_attribute_value(doc, *style, style_properties_to_text(list));
 }
 
 static std::string class_prefix(const TreeDocument& doc) {
@@ -96,9 +96,9 @@ void add_class_style(TreeDocument& doc, Node& node, std::string_view declaration
     return;
   }
   if (has_value(class_attribute))
-    *class_attribute->value += " " + name;
+    set_attribute_value(doc, *class_attribute, std::string(*class_attribute->value()) + " " + name);
   else
-    class_attribute->value = name;
+    set_attribute_value(doc, *class_attribute, name);
 }
 
 }  // namespace ordane

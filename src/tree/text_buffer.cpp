@@ -2,6 +2,8 @@
 #include "io/io.h"
 #include "tree/tree.h"
 
+#include <functional>
+
 namespace ordane {
 
 // The first byte of a parse reserves the whole starting block; std::string
@@ -13,6 +15,20 @@ static void reserve_first_block(TextBuffer& buffer) {
 void add_byte(TextBuffer& buffer, unsigned char byte) {
   reserve_first_block(buffer);
   buffer.text.push_back(static_cast<char>(byte));
+}
+
+std::uint32_t add_text(TextBuffer& buffer, std::string_view text) {
+  reserve_first_block(buffer);
+  const auto start = text_length(buffer);
+  std::string& stored = buffer.text;
+  // Text that lies in the buffer is appended by its place, which stays
+  // right when the buffer moves to grow.
+  const std::less_equal<const char*> not_after;
+  if (!text.empty() && not_after(stored.data(), text.data()) && not_after(text.data() + text.size(), stored.data() + stored.size()))
+    stored.append(stored, static_cast<std::size_t>(text.data() - stored.data()), text.size());
+  else
+    stored.append(text);
+  return start;
 }
 
 void add_char(TextBuffer& buffer, std::uint32_t c) {

@@ -4,11 +4,13 @@
 // and the style attribute's declarations with the class rules they may
 // join.
 //
-// Ownership: the Document owns the tree (its root is embedded in it); a node
-// owns its children (through content/next), its attributes and its element
-// name; an attribute owns its name, value and server-side code nodes. All
-// other pointers (parent, prev, last, tag, was, spec) are links, never freed
-// through the node. Node text lives in the TextBuffer of the current parse
+// Ownership: the Document owns the tree through its TreeStore, whose pools
+// hold every node and attribute; the root is the store's first node. A node
+// owns its children (through content/next) and its attributes; an attribute
+// owns its name, value and server-side code nodes. All other pointers
+// (parent, prev, last, tag, spec) are links, never freed through the
+// node. Freeing a node gives its records back to the pools for reuse;
+// freeing the whole tree empties the pools at once. Node text lives in the TextBuffer of the current parse
 // and is addressed by byte offsets [start, end), so the buffer may move when
 // it grows.
 
@@ -23,11 +25,13 @@
 
 #include "base/ascii.h"
 #include "base/name.h"
+#include "base/record_pool.h"
 #include "config/config.h"
 
 namespace ordane {
 
 class InputStream;
+struct TextBuffer;
 struct TagSpec;
 struct AttributeSpec;
 
@@ -50,32 +54,44 @@ enum NodeType : std::uint8_t {
 
 struct Node;
 
-// Nodes and attributes come from pools of their own (see BlockPool), so
-// plain new and delete on them are cheap and a tree's records lie together.
+// Nodes and attributes come from the pools of their document's TreeStore
+// (see RecordPool): a tree's records lie together for the passes that walk
+// it, and the whole tree goes at once when the document starts its next
+// parse or ends.
 struct Attribute final {
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block) noexcept;
-
   Attribute* next = nullptr;             // owned: the rest of the list
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
-  Node* asp = nullptr;                   // owned: <% %> written where an attribute stands
-  Node* php = nullptr;                   // owned: <? ?> written where an attribute stands
-  int delimiter = '"';
   Name name;
-  std::optional<std::string> value;
+  const AttributeSpec* spec = nullptr;   // null for an unknown name
+  // The value, when there is one, is text in the document's TextBuffer;
+  // the buffer only grows, so it stays there while the attribute lives.
+  // Read it through value(), change it through set_attribute_value.
+  std::uint32_t value_start = 0;
+  std::uint32_t value_length = 0;
+  // Owned: server-side code (<% %> or <? ?>) written where an attribute
+  // stands, by its index in the document's node pool (0 for none); read
+  // and set through code() and set_code().
+  std::uint32_t code_index = 0;
+  std::uint8_t delimiter = '"';
+  bool has_value = false;
+
+  // The value as it stands in the buffer; none when the attribute was
+  // written without one. Valid until the buffer next grows.
+  // (A const result, so that assigning to it does not compile.)
+  const std::optional<std::string_view> value() const;
+  Node* code() const;
+  void set_code(Node* node);
+  // The code, when it is of that kind; null otherwise.
+  Node* asp() const;
+  Node* php() const;
 };
 
 struct Node final {
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block) noexcept;
-
   Node* parent = nullptr;
   Node* prev = nullptr;
   Node* next = nullptr;                  // owned by the parent's child chain
   Node* content = nullptr;               // owned: first child
   Node* last = nullptr;
   Attribute* attributes = nullptr;       // owned
-  const TagSpec* was = nullptr;
   const TagSpec* tag = nullptr;
   Name element;
   std::uint32_t start = 0;
@@ -86,7 +102,53 @@ struct Node final {
   bool closed = false;
   bool implicit = false;
   bool linebreak = false;
+  bool renamed = false;                  // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
 };
+
+// Where one document keeps its tree: the pools its nodes and attributes
+// come from and the names they carry. Every page of the pools names the
+// store, so it never moves.
+struct TreeStore {
+  explicit TreeStore(const std::unique_ptr<TextBuffer>& text) noexcept : nodes(this), attributes(this), text(text) {}
+  TreeStore(const TreeStore&) = delete;
+  TreeStore& operator=(const TreeStore&) = delete;
+
+  RecordPool<Node> nodes;
+  RecordPool<Attribute> attributes;
+  NameStore names;                           // kept while the document lives, across its parses
+  // The tag a renamed node had before, by the node's index; only nodes
+  // marked renamed are looked up, so an entry left by a freed node is
+  // never read. Emptied with the tree.
+  std::unordered_map<std::uint32_t, const TagSpec*> tags_before_rename;
+  const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
+};
+
+// The store a node or attribute came from.
+inline TreeStore& store_of(const Node& node) { return *static_cast<TreeStore*>(RecordPool<Node>::owner_of(&node)); }
+inline TreeStore& store_of(const Attribute& attribute) {
+  return *static_cast<TreeStore*>(RecordPool<Attribute>::owner_of(&attribute));
+}
+
+// The text as a name of the document (of the node's or attribute's
+// document); Names of one document compare by their stored copy.
+inline Name stored_name(TreeStore& store, std::string_view text) { return Name(store.names, text); }
+inline void set_element_name(Node& node, std::string_view text) { node.element = stored_name(store_of(node), text); }
+inline void set_attribute_name(Attribute& attribute, std::string_view text) {
+  attribute.name = stored_name(store_of(attribute), text);
+}
+
+// The tag the node had before the repair renamed it; null for a node never
+// renamed. remember_tag_before_rename keeps it (a null tag forgets it).
+inline const TagSpec* tag_before_rename(const Node& node) {
+  if (!node.renamed) return nullptr;
+  const TreeStore& store = store_of(node);
+  const auto found = store.tags_before_rename.find(RecordPool<Node>::index_of(&node));
+  return found == store.tags_before_rename.end() ? nullptr : found->second;
+}
+inline void remember_tag_before_rename(Node& node, const TagSpec* tag) {
+  node.renamed = tag != nullptr;
+  if (tag) store_of(node).tags_before_rename[RecordPool<Node>::index_of(&node)] = tag;
+}
 
 // An attribute list that belongs to no node, tree or anchor (the copies the
 // inline stack keeps), so it goes without the Document.
@@ -134,6 +196,9 @@ inline constexpr std::size_t text_initial_size = 8192;
 // stands; a byte that does not start a valid sequence is taken as the
 // Latin-1 character of that value, so "\xA0" and "\u00A0" both give U+00A0.
 void add_byte(TextBuffer& buffer, unsigned char byte);
+// Appends the bytes as they are and returns where they start; text may lie
+// in the buffer itself.
+std::uint32_t add_text(TextBuffer& buffer, std::string_view text);
 void add_char(TextBuffer& buffer, std::uint32_t c);
 void add_string(TextBuffer& buffer, std::string_view text);
 
@@ -158,14 +223,36 @@ struct StyleRule {
 // ---- The Document as the tree sees it ------------------------------------------
 
 struct TreeDocument : ConfigDocument {
-  Node root;                                // owns the tree below it
+  TreeDocument();
+  TreeDocument(const TreeDocument&) = delete;
+  TreeDocument& operator=(const TreeDocument&) = delete;
+
   std::unique_ptr<TextBuffer> buffer;       // of the current parse; kept until the next
+  TreeStore store;                          // every node and attribute of the document
+  Node& root;                               // owns the tree below it; the store's first node, kept across parses
   AnchorList anchors;
   std::vector<StyleRule> style_rules;       // classes generated for this parse, newest first
   std::uint32_t style_class_counter = 0;    // numbers generated classes; never reset, so they grow across inputs
   InputStream* current_input = nullptr;     // borrowed, only while a parse runs
   std::string input_file_name;              // empty for standard input
 };
+
+inline const std::optional<std::string_view> Attribute::value() const {
+  if (!has_value) return std::nullopt;
+  const TextBuffer* buffer = store_of(*this).text.get();
+  if (!buffer || value_start + std::uint64_t{value_length} > buffer->text.size()) return std::string_view();
+  return std::string_view(buffer->text).substr(value_start, value_length);
+}
+inline void Attribute::set_code(Node* node) { code_index = RecordPool<Node>::index_of(node); }
+inline Node* Attribute::code() const { return code_index ? store_of(*this).nodes.at(code_index) : nullptr; }
+inline Node* Attribute::asp() const {
+  Node* node = code();
+  return node && node->type == node_asp ? node : nullptr;
+}
+inline Node* Attribute::php() const {
+  Node* node = code();
+  return node && node->type == node_php ? node : nullptr;
+}
 
 // ---- Nodes -----------------------------------------------------------------
 
@@ -198,10 +285,13 @@ Node* clone_node(TreeDocument& doc, const Node* source);
 bool bind_tag(TreeDocument& doc, Node& node);
 
 // Frees a node, its attributes and its subtree; the node must be unlinked.
-// Freeing the root only empties it. Any depth is safe.
+// Any depth is safe. Freeing the root empties it and gives every node and
+// attribute of the document back at once, so none may be held elsewhere
+// (a token, a copy on the inline stack) by then.
 void free_node(TreeDocument& doc, Node* node);
-// Frees every descendant of the root and leaves the root empty.
-void free_children(TreeDocument& doc, Node& root);
+// Frees every descendant of the node and leaves it empty; for the root,
+// as free_node does.
+void free_children(TreeDocument& doc, Node& node);
 // Frees an unlinked node that belongs to no tree and holds no anchor the
 // Document still lists (a token nobody took), without the Document.
 void delete_detached(Node* node);
@@ -212,13 +302,18 @@ inline bool is_detached(const Node* node) { return node && !node->parent && !nod
 // An attribute list is singly linked through Attribute::next and owned by its
 // node. Operations that take no Document never allocate or free.
 
-Attribute* new_attribute();
-// A new unlinked attribute with copies of name and value, bound by name to
-// its attribute-table row as the document reads it (null for an unknown
-// name).
+Attribute* new_attribute(TreeDocument& doc);
+// A new unlinked attribute named name, its value a copy of value appended
+// to the text buffer, bound by name to its attribute-table row as the
+// document reads it (null for an unknown name).
 Attribute* make_attribute(TreeDocument& doc, std::string_view name, std::optional<std::string_view> value, int delimiter);
-// make_attribute that keeps the given strings rather than copying them.
-Attribute* make_attribute_taking(TreeDocument& doc, std::string name, std::optional<std::string> value, int delimiter);
+// make_attribute for a value that is already text in the buffer, at
+// [start, end), which is not copied.
+Attribute* make_attribute_over(TreeDocument& doc, std::string_view name, std::uint32_t start, std::uint32_t end,
+                               int delimiter);
+// Gives the attribute a new value (a copy appended to the buffer) or none.
+// Other attributes sharing the old text keep it.
+void set_attribute_value(TreeDocument& doc, Attribute& attribute, std::optional<std::string_view> value);
 void append_attribute(Node& node, Attribute* attribute);
 void prepend_attribute(Node& node, Attribute* attribute);
 // make_attribute with a double-quote delimiter, appended; returns it.

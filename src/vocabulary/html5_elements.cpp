@@ -484,6 +484,14 @@ Html5AttributeUse html5_attribute_use(const TagSpec& tag, const AttributeSpec* s
   return html5_attribute_not_allowed;
 }
 
+// Whether any value rule names the attribute: most attributes a page
+// carries have none, and are answered without a scan of the rules.
+constexpr std::array<bool, attribute_count> attributes_with_value_rules = [] {
+  std::array<bool, attribute_count> named{};
+  for (const Html5ValueRule& rule : value_rules) named[rule.attribute] = true;
+  return named;
+}();
+
 bool html5_value_known(const TagSpec& tag, const AttributeSpec& spec) {
   const Html5ElementRule& rule = html5_element_rule(tag.id);
   if (!rule.any_attribute) return true;
@@ -491,6 +499,7 @@ bool html5_value_known(const TagSpec& tag, const AttributeSpec& spec) {
 }
 
 const Html5ValueRule* html5_value_rule(int attribute_id, int tag_id) {
+  if (attribute_id < 0 || attribute_id >= attribute_count || !attributes_with_value_rules[attribute_id]) return nullptr;
   for (const Html5ValueRule& rule : value_rules)
     if (rule.attribute == attribute_id && (rule.tag == tag_unknown || rule.tag == tag_id)) return &rule;
   return nullptr;

@@ -41,7 +41,7 @@ TEST(FileNames, KindsIgnoreCase) {
   EXPECT_FALSE(is_image_file("jpg"));
   EXPECT_TRUE(is_html_file("index.SHTML"));
   EXPECT_TRUE(is_html_file("run.pl"));
-  EXPECT_FALSE(is_html_file("run.php"));
+  EXPECT_FALSE(is_html_file("run.php()"));
   EXPECT_TRUE(is_media_file("clip.Mp2v"));
   EXPECT_TRUE(is_media_file("show.smil"));
   EXPECT_TRUE(is_html_file("show.smil"));
@@ -75,14 +75,14 @@ TEST(AttributeValues, BlankAndValued) {
   EXPECT_TRUE(is_blank(" \t\r\n\f"));
   EXPECT_FALSE(is_blank(" x "));
   EXPECT_FALSE(is_blank("\xC2\xA0"));  // a no-break space is not white space here
-  Attribute valued;
-  valued.value = " x";
-  Attribute blank;
-  blank.value = "  ";
-  Attribute bare;
-  EXPECT_TRUE(has_value(&valued));
-  EXPECT_FALSE(has_value(&blank));
-  EXPECT_FALSE(has_value(&bare));
+  const auto owner = document_create();
+  Document& doc = *owner;
+  const Attribute* valued = make_attribute(doc, "alt", " x", '"');
+  const Attribute* blank = make_attribute(doc, "alt", "  ", '"');
+  const Attribute* bare = make_attribute(doc, "alt", std::nullopt, '"');
+  EXPECT_TRUE(has_value(valued));
+  EXPECT_FALSE(has_value(blank));
+  EXPECT_FALSE(has_value(bare));
   EXPECT_FALSE(has_value(nullptr));
   EXPECT_EQ(character_count("caf\xC3\xA9"), 4u);
 }

@@ -180,9 +180,9 @@ TEST_F(AttributeChecks, ValueCases) {
     check_attributes(*doc, node);
     ASSERT_EQ(node.attributes, attribute);
     if (c.repaired)
-      EXPECT_EQ(attribute->value, std::optional<std::string>(c.repaired));
+      EXPECT_EQ(attribute->value(), std::optional<std::string>(c.repaired));
     else
-      EXPECT_EQ(attribute->value, std::nullopt);
+      EXPECT_EQ(attribute->value(), std::nullopt);
     expect_codes(c.codes, c.name);
   }
 }
@@ -208,7 +208,7 @@ TEST_F(AttributeChecks, UriEscapingOfEveryByte) {
     check_attributes(*doc, a);
     const bool bad = byte <= 0x20 || byte >= 0x7F || byte == '<' || byte == '>';
     const std::string escaped = bad ? std::string{'%', hex[byte >> 4], hex[byte & 15]} : value;
-    EXPECT_EQ(href->value, escaped) << "byte " << byte;
+    EXPECT_EQ(href->value(), escaped) << "byte " << byte;
     EXPECT_EQ(messages.size(), bad ? 1u : 0u) << "byte " << byte;
   }
 }
@@ -297,10 +297,10 @@ TEST_F(AttributeChecks, ServerSideCodeInATagIsLeftAlone) {
   option_set_int(*doc, option_drop_proprietary_attributes, 1);
   Node& p = element("p");
   Attribute* asp = make_attribute(*doc, "", std::nullopt, 0);
-  asp->asp = new_markup_node(*doc, node_asp);
+  asp->set_code(new_markup_node(*doc, node_asp));
   append_attribute(p, asp);
   Attribute* php = make_attribute(*doc, "", std::nullopt, 0);
-  php->php = new_markup_node(*doc, node_php);
+  php->set_code(new_markup_node(*doc, node_php));
   append_attribute(p, php);
   check_attributes(*doc, p);
   EXPECT_TRUE(messages.empty()) << messages.front();

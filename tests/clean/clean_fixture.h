@@ -102,7 +102,7 @@ class CleanRun {
     for (const Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
       if (attribute != node.attributes) out += ' ';
       out += attribute->name;
-      if (attribute->value) out += "=\"" + *attribute->value + "\"";
+      if (attribute->value()) out += "=\"" + std::string(*attribute->value()) + "\"";
     }
     return out + ']';
   }

@@ -49,7 +49,7 @@ class DoctypeTest : public TreeTest {
   // A doctype in the input, read as the tokenizer would read it.
   Node* declare(const char* public_id, const char* system_id = nullptr) {
     Node* doctype = markup(node_doctype);
-    doctype->element = "HTML";
+    set_element_name(*doctype, "HTML");
     insert_before(*html, doctype);
     if (public_id) add_attribute(doc, *doctype, "PUBLIC", public_id);
     if (system_id) add_attribute(doc, *doctype, "SYSTEM", system_id);
@@ -65,8 +65,8 @@ class DoctypeTest : public TreeTest {
     const Attribute* public_id = find_attribute_by_name(*doctype, "PUBLIC");
     const Attribute* system_id = find_attribute_by_name(*doctype, "SYSTEM");
     std::string out = doctype->element + " ";
-    out += public_id && public_id->value ? *public_id->value : "(no public)";
-    if (system_id) out += " | " + system_id->value.value_or("");
+    out += public_id && public_id->value() ? *public_id->value() : "(no public)";
+    if (system_id) out += " | " + std::string(system_id->value().value_or(""));
     return out;
   }
 
@@ -271,7 +271,7 @@ TEST_F(DoctypeTest, XmlDeclarationIsCompleted) {
     ASSERT_EQ(decl->type, node_xml_decl);
     std::string attributes;
     for (const Attribute* a = decl->attributes; a; a = a->next)
-      attributes += (attributes.empty() ? "" : " ") + a->name + "=" + a->value.value_or("");
+      attributes += (attributes.empty() ? "" : " ") + std::string(a->name) + "=" + std::string(a->value().value_or(""));
     EXPECT_EQ(attributes, c.attributes) << c.encoding;
   }
 }
@@ -295,16 +295,16 @@ TEST_F(DoctypeTest, GeneratorMetaIsAddedOnceAndUpdated) {
   EXPECT_EQ(shape(*head), "meta title");
   Node* meta = head->content;
   EXPECT_TRUE(meta->implicit);
-  EXPECT_EQ(find_attribute_by_name(*meta, "name")->value, "generator");
-  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value, text);
+  EXPECT_EQ(find_attribute_by_name(*meta, "name")->value(), "generator");
+  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value(), text);
 
   // An older run's element is updated in place, never duplicated.
-  find_attribute_by_name(*meta, "content")->value = "html ordane for Windows (vers 1 January 2000)";
-  find_attribute_by_name(*meta, "name")->value = "Generator";
+  set_attribute_value(doc, *find_attribute_by_name(*meta, "content"), "html ordane for Windows (vers 1 January 2000)");
+  set_attribute_value(doc, *find_attribute_by_name(*meta, "name"), "Generator");
   prepend_child(*head, element(tag_meta));
   add_generator_meta(doc);
   EXPECT_EQ(shape(*head), "meta meta title");
-  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value, text);
+  EXPECT_EQ(find_attribute_by_name(*meta, "content")->value(), text);
 }
 
 TEST_F(DoctypeTest, GeneratorMetaOfAnotherProgramStays) {
@@ -318,7 +318,7 @@ TEST_F(DoctypeTest, GeneratorMetaOfAnotherProgramStays) {
   option_set_int(doc, option_accessibility_check, 0);
   add_generator_meta(doc);
   EXPECT_EQ(shape(*head), "meta title meta");
-  EXPECT_EQ(find_attribute_by_name(*other, "content")->value, "Another Editor 5");
+  EXPECT_EQ(find_attribute_by_name(*other, "content")->value(), "Another Editor 5");
 }
 
 TEST_F(DoctypeTest, NoHeadNoGenerator) {

@@ -161,8 +161,8 @@ TEST(ConversionTest, LongFontValuesAreCut) {
   run.convert("<p>a <font face=\"" + face + "\" color=\"" + std::string(200, 'c') + "\">b</font></p>");
   const Node* span = find_body(run.doc)->content->content->next;
   const Attribute* style = find_attribute(*span, attribute_style);
-  ASSERT_TRUE(style && style->value);
-  EXPECT_EQ(*style->value, "color: " + std::string(127 - 7, 'c') + "; font-family: " + std::string(255 - 13, 'f'));
+  ASSERT_TRUE(style && style->value());
+  EXPECT_EQ(*style->value(), "color: " + std::string(127 - 7, 'c') + "; font-family: " + std::string(255 - 13, 'f'));
 }
 
 // ---- Classes and the style element ---------------------------------------------------------

@@ -12,7 +12,7 @@ class StyleRulesTest : public TreeTest {
  protected:
   std::string_view value_of(const Node& node, std::string_view name) {
     const Attribute* attribute = find_attribute_by_name(node, name);
-    return attribute && attribute->value ? std::string_view(*attribute->value) : std::string_view("(none)");
+    return attribute && attribute->value() ? std::string_view(*attribute->value()) : std::string_view("(none)");
   }
 };
 

@@ -27,7 +27,7 @@ class TreeWalksTest : public TreeTest {
   }
   std::string attribute_value(const Node& node, std::string_view name) {
     const Attribute* attribute = find_attribute_by_name(node, name);
-    return attribute && attribute->value ? *attribute->value : "(none)";
+    return std::string(attribute && attribute->value() ? *attribute->value() : "(none)");
   }
   void fresh() { free_children(doc, doc.root); }
 };

@@ -20,7 +20,7 @@ class WellFormedTest : public TreeTest {
   std::string declared_on(const Node& root) {
     std::string names;
     for (const Attribute* a = root.attributes; a; a = a->next)
-      if (std::string_view(a->name).starts_with("xmlns:")) names += std::string(a->name) + "=" + a->value.value_or("") + " ";
+      if (std::string_view(a->name).starts_with("xmlns:")) names += std::string(a->name) + "=" + std::string(a->value().value_or("")) + " ";
     return names;
   }
 };

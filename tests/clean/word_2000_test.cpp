@@ -261,7 +261,7 @@ TEST(WordRecognitionTest, AGeneratorAloneStopsTheCleanupAtHtmlUnlessBare) {
   EXPECT_EQ(plain.clean_page(page, "<!-- saved --><html lang=\"en\">"), "p[class=\"MsoNormal\"]('a' span('c'))");
   EXPECT_EQ(plain.messages, "trimming empty <p>\n");
   EXPECT_EQ(plain.doc.root.content->type, node_doctype);  // the comment before html went
-  EXPECT_EQ(find_attribute_by_name(*find_html(plain.doc), "lang")->value, "en");
+  EXPECT_EQ(find_attribute_by_name(*find_html(plain.doc), "lang")->value(), "en");
 
   WordRun bare;
   bare.set(option_bare, 1);

@@ -40,9 +40,10 @@ TEST(MessageTable, AccessibilityRowsAreTheCodesFrom1001) {
 }
 
 Node make_node(NodeType type, std::string element) {
+  static NameStore names;
   Node node;
   node.type = type;
-  node.element = std::move(element);
+  node.element = Name(names, element);
   return node;
 }
 

@@ -19,20 +19,24 @@
 namespace ordane {
 namespace {
 
-Node make_node(NodeType type, std::string element, int line, int column) {
-  Node node;
+// The nodes and attributes the messages name belong to a document of
+// their own, which lives as long as the tests.
+Document& home() {
+  static const std::unique_ptr<Document> document = document_create();
+  return *document;
+}
+
+const Node& make_node(NodeType type, std::string_view element, int line, int column) {
+  Node& node = *new_node(home());
   node.type = type;
-  node.element = std::move(element);
+  set_element_name(node, element);
   node.line = line;
   node.column = column;
   return node;
 }
 
-Attribute make_attribute(std::string name, std::optional<std::string> value) {
-  Attribute attribute;
-  attribute.name = std::move(name);
-  attribute.value = std::move(value);
-  return attribute;
+const Attribute& make_attribute(std::string_view name, std::optional<std::string_view> value) {
+  return *ordane::make_attribute(home(), name, value, '"');
 }
 
 class ReportTest : public testing::Test {
@@ -63,14 +67,14 @@ struct LineCase {
 // One row per family of the catalogue: the arguments a row takes, where the
 // message is placed, and the whole line it produces.
 TEST_F(ReportTest, EachFamilyWritesItsWholeLine) {
-  const Node p = make_node(node_start_tag, "p", 2, 1);
-  const Node b_end = make_node(node_end_tag, "b", 3, 8);
-  const Node img = make_node(node_start_end_tag, "img", 4, 2);
-  const Node text = make_node(node_text, "", 5, 6);
-  const Node comment = make_node(node_comment, "", 6, 1);
-  const Node font = make_node(node_start_tag, "font", 7, 3);
-  const Attribute width = make_attribute("width", "abc");
-  const Attribute bare = make_attribute("nowrap", std::nullopt);
+  const Node& p = make_node(node_start_tag, "p", 2, 1);
+  const Node& b_end = make_node(node_end_tag, "b", 3, 8);
+  const Node& img = make_node(node_start_end_tag, "img", 4, 2);
+  const Node& text = make_node(node_text, "", 5, 6);
+  const Node& comment = make_node(node_comment, "", 6, 1);
+  const Node& font = make_node(node_start_tag, "font", 7, 3);
+  const Attribute& width = make_attribute("width", "abc");
+  const Attribute& bare = make_attribute("nowrap", std::nullopt);
 
   const LineCase cases[] = {
       {"C1 character replaced, decimal code at the lexer",
@@ -154,7 +158,7 @@ TEST_F(ReportTest, EachFamilyWritesItsWholeLine) {
        "Error: Can't open \"in.html\"\n\n"},
       {"a percent sign in a value is text, not a format",
        [&](Document& d) {
-         const Attribute percent = make_attribute("width", "%s%d%n");
+         const Attribute& percent = make_attribute("width", "%s%d%n");
          report_attribute_error(d, img, &percent, msg_invalid_attribute_value);
        },
        "line 4 column 2 - Warning: <img> attribute \"width\" has invalid value \"%s%d%n\"\n"},
@@ -258,7 +262,7 @@ TEST_F(ReportTest, ShowWarningsNoHidesOnlyWarnings) {
 }
 
 TEST_F(ReportTest, DiscardingUnexpectedBecomesAnErrorOnceAFormIsMisnested) {
-  const Node td = make_node(node_end_tag, "form", 3, 3);
+  const Node& td = make_node(node_end_tag, "form", 3, 3);
   report_tag_warning(*doc_, nullptr, &td, msg_discarding_unexpected);
   doc_->bad_form = true;
   report_tag_warning(*doc_, nullptr, &td, msg_discarding_unexpected);
@@ -295,7 +299,7 @@ TEST_F(ReportTest, CharacterMessagesSetTheirFlagsEvenWhenHidden) {
 }
 
 TEST_F(ReportTest, ServerMapAddsItsBitAndAccessMessagesSetTheWordToOne) {
-  const Node img = make_node(node_start_tag, "img", 1, 1);
+  const Node& img = make_node(node_start_tag, "img", 1, 1);
   doc_->access_flags = access_frames;
   report_attribute_error(*doc_, img, nullptr, msg_server_side_image_map);
   EXPECT_EQ(doc_->access_flags, std::uint32_t{access_frames | access_server_map});
@@ -312,7 +316,7 @@ TEST_F(ReportTest, EndOfFileInAttributesIsPlacedWhereTheInputEnded) {
   while (stream.next_char() >= 0) {
   }
   doc_->current_input = &stream;
-  const Node a = make_node(node_start_tag, "a", 1, 1);
+  const Node& a = make_node(node_start_tag, "a", 1, 1);
   report_attribute_error(*doc_, a, nullptr, msg_end_of_file_in_attributes);
   report_tag_warning(*doc_, nullptr, nullptr, msg_content_after_body);
   doc_->current_input = nullptr;
@@ -360,7 +364,7 @@ TEST_F(ReportTest, FilterSeesTheComposedBodyAndCanSuppressAfterCounting) {
     seen.push_back({level, line, column, std::string(body)});
     return level != level_warning;
   };
-  const Node p = make_node(node_start_tag, "p", 3, 4);
+  const Node& p = make_node(node_start_tag, "p", 3, 4);
   report_tag_warning(*doc_, &p, nullptr, msg_missing_end_tag);
   report_tag_error(*doc_, nullptr, &p, msg_not_recognized);
   EXPECT_EQ(messages(), "line 3 column 4 - Error: <p> is not recognized!\n");
@@ -381,8 +385,8 @@ TEST_F(ReportTest, FilterIsNotAskedAboutMessagesTheLimitsHide) {
 }
 
 TEST_F(ReportTest, BodyIsCutTo2047Bytes) {
-  const Node img = make_node(node_start_tag, "img", 1, 1);
-  const Attribute huge = make_attribute("alt", std::string(5000, 'x'));
+  const Node& img = make_node(node_start_tag, "img", 1, 1);
+  const Attribute& huge = make_attribute("alt", std::string(5000, 'x'));
   report_attribute_error(*doc_, img, &huge, msg_invalid_attribute_value);
   const std::string prefix = "line 1 column 1 - Warning: ";
   const std::string body = "<img> attribute \"alt\" has invalid value \"" + std::string(5000, 'x');
@@ -429,7 +433,7 @@ TEST_F(ReportTest, LongSummaryTextIsWrittenWhole) {
 // which a latin1 sink writes as single bytes.
 TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
   use_sink(encoding_latin1, newline_lf);
-  const Node node = make_node(node_start_tag, "caf\xC3\xA9", 1, 2);
+  const Node& node = make_node(node_start_tag, "caf\xC3\xA9", 1, 2);
   report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
   EXPECT_EQ(messages(), "line 1 column 2 - Warning: <caf\xE9> is not approved by W3C\n");
 }
@@ -438,7 +442,7 @@ TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
 // it is given the bytes: a name in UTF-8, or a file name that is no UTF-8
 // at all, arrives exactly as it stands.
 TEST_F(ReportTest, AsciiSinkReceivesTheBytesOfTheText) {
-  const Node node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
+  const Node& node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
   report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
   report_file_error(*doc_, "caf\xE9.html", level_error);
   EXPECT_EQ(messages(),
@@ -448,7 +452,7 @@ TEST_F(ReportTest, AsciiSinkReceivesTheBytesOfTheText) {
 
 TEST_F(ReportTest, ErrorFileInUtf16Encoding) {
   use_sink(encoding_utf16le, newline_crlf);
-  const Node node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
+  const Node& node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
   report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
   std::string expected;
   for (char c : std::string("line 1 column 2 - Warning: <")) expected += {c, '\0'};
@@ -465,7 +469,7 @@ TEST_F(ReportTest, ErrorFileTakesTheOutputEncoding) {
   option_set_int(*doc_, option_output_encoding, encoding_utf16be);
   option_set_int(*doc_, option_newline, newline_lf);
   ASSERT_NE(document_set_error_file(*doc_, path.string()), nullptr);
-  const Node node = make_node(node_start_tag, "\xC3\xA9", 2, 1);  // U+00E9
+  const Node& node = make_node(node_start_tag, "\xC3\xA9", 2, 1);  // U+00E9
   report_tag_error(*doc_, nullptr, &node, msg_not_recognized);
   doc_.reset();
   std::ifstream in(path, std::ios::binary);

@@ -142,5 +142,70 @@ TEST_F(PipelineTest, EachInputStartsItsCountsAfresh) {
   EXPECT_EQ(doc_->error_count, 1u);
 }
 
+// One document's run over a text held in memory, step by step, so two
+// documents' steps can be interleaved.
+struct MemoryRun {
+  std::unique_ptr<Document> doc = document_create();
+  std::string text;
+  std::unique_ptr<InputStream> input;
+
+  explicit MemoryRun(bool clean) {
+    doc->owned_sink = std::make_unique<OutputStream>(std::make_unique<StringSink>(), encoding_ascii, newline_lf);
+    doc->message_sink = doc->owned_sink.get();
+    option_set_int(*doc, option_clean, clean ? value_yes : value_no);
+  }
+  void parse(std::string source) {
+    text = std::move(source);
+    input = std::make_unique<InputStream>(std::make_unique<MemorySource>(text), encoding_utf8, 8);
+    document_parse_stream(*doc, *input);
+  }
+  void repair() { document_clean_and_repair(*doc); }
+  // The output and every message so far.
+  std::string finish() {
+    OutputStream out(std::make_unique<StringSink>(), encoding_utf8, newline_lf);
+    document_print_tree(*doc, out);
+    out.flush();
+    return static_cast<StringSink&>(out.sink()).bytes() + "--\n" +
+           static_cast<StringSink&>(doc->message_sink->sink()).bytes();
+  }
+};
+
+std::string alone(const std::string& source, bool clean) {
+  MemoryRun run(clean);
+  run.parse(source);
+  run.repair();
+  return run.finish();
+}
+
+// Two documents in one process, their steps interleaved and each reused
+// for a second input, give what separate runs give: they share no names,
+// no lookups and no tree storage.
+TEST(TwoDocuments, InterleavedRunsGiveWhatSeparateRunsGive) {
+  const std::string first = "<center><font color=red>a<my-tag x=1>b</my-tag></font></center><blink>c</blink>";
+  const std::string second = "<table><tr><td><b>d<i>e</b>f</td></tr></table><center>g</center><p id=a><p id=a>";
+  for (const bool clean : {false, true}) {
+    const std::string expected_first = alone(first, clean);
+    const std::string expected_second = alone(second, clean);
+    ASSERT_NE(expected_first.find("</my-tag>"), std::string::npos) << expected_first;
+    ASSERT_NE(expected_second.find("</table>"), std::string::npos) << expected_second;
+    MemoryRun a(clean);
+    MemoryRun b(clean);
+    a.parse(first);
+    b.parse(second);
+    b.repair();
+    a.repair();
+    EXPECT_EQ(a.finish(), expected_first) << clean;
+    EXPECT_EQ(b.finish(), expected_second) << clean;
+    MemoryRun c(clean);
+    c.parse(second);
+    a.parse(second);
+    a.repair();
+    c.repair();
+    EXPECT_EQ(c.finish(), expected_second) << clean;
+    EXPECT_NE(a.doc->store.names.size(), 0u);
+    EXPECT_NE(Name(a.doc->store.names, "td").data(), Name(c.doc->store.names, "td").data());
+  }
+}
+
 }  // namespace
 }  // namespace ordane

@@ -170,15 +170,15 @@ TEST(TokenizerAttributes, JoiningValues) {
       {"", "b", " b", "b"},
       {std::nullopt, "b", "b", "b"},
   };
+  const auto owner = document_create();
+  Document& doc = *owner;
   for (const JoinCase& c : cases) {
-    Attribute klass;
-    klass.value = c.first;
-    join_class_values(klass, c.later);
-    EXPECT_EQ(klass.value, c.joined_class);
-    Attribute style;
-    style.value = c.first;
-    join_style_values(c.later, style);
-    EXPECT_EQ(style.value, c.joined_style);
+    Attribute& klass = *make_attribute(doc, "class", c.first, '"');
+    join_class_values(doc, klass, c.later);
+    EXPECT_EQ(klass.value(), c.joined_class);
+    Attribute& style = *make_attribute(doc, "style", c.first, '"');
+    join_style_values(doc, c.later, style);
+    EXPECT_EQ(style.value(), c.joined_style);
   }
 }
 

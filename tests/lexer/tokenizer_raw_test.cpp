@@ -65,7 +65,7 @@ TEST(TokenizerRawContent, Cases) {
       Tokenizer tokenizer(c.input, trickle);
       Node container;
       container.type = node_start_tag;
-      container.element = c.container;
+      container.element = stored_name(tokenizer.doc.store, c.container);
       container.line = container.column = 1;
       bind_tag(tokenizer.doc, container);
       const std::string_view attribute = c.attribute;

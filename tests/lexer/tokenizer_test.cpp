@@ -240,8 +240,8 @@ bool ranges_are_inside(const Document& doc, const Node& node) {
   const std::uint32_t size = text_length(*doc.buffer);
   if (node.start > node.end || node.end > size) return false;
   for (const Attribute* a = node.attributes; a; a = a->next) {
-    if (a->asp && (a->asp->start > a->asp->end || a->asp->end > size)) return false;
-    if (a->php && (a->php->start > a->php->end || a->php->end > size)) return false;
+    if (a->asp() && (a->asp()->start > a->asp()->end || a->asp()->end > size)) return false;
+    if (a->php() && (a->php()->start > a->php()->end || a->php()->end > size)) return false;
   }
   for (const Node* child = node.content; child; child = child->next)
     if (!ranges_are_inside(doc, *child)) return false;
@@ -265,7 +265,7 @@ TEST(Tokenizer, ArbitraryMarkupTerminatesWithValidTokens) {
     Document& doc = tokenizer.doc;
     Node container;
     container.type = node_start_tag;
-    container.element = round % 3 ? "script" : "style";
+    container.element = stored_name(doc.store, round % 3 ? "script" : "style");
     bind_tag(doc, container);
     doc.lexer->cdata_parent = &container;
     int count = 0;

@@ -50,13 +50,13 @@ inline std::string describe_attributes(const Document& doc, const Node& node) {
   std::string out;
   for (const Attribute* a = node.attributes; a; a = a->next) {
     out += " [";
-    if (a->asp) out += "asp " + show_text(text_of(*doc.buffer, *a->asp));
-    if (a->php) out += "php " + show_text(text_of(*doc.buffer, *a->php));
+    if (a->asp()) out += "asp " + show_text(text_of(*doc.buffer, *a->asp()));
+    if (a->php()) out += "php " + show_text(text_of(*doc.buffer, *a->php()));
     out += a->name;
-    if (a->value) {
+    if (a->value()) {
       out += '=';
       if (a->delimiter != '"') out += static_cast<char>(a->delimiter ? a->delimiter : '0');
-      out += show_text(*a->value);
+      out += show_text(*a->value());
     }
     out += ']';
   }

@@ -69,13 +69,13 @@ TEST_F(InlineStackTest, EntriesKeepTheirOwnCopies) {
   Node& bold = element("b");
   add_attribute(doc, bold, "class", "x");
   inline_push(doc, bold);
-  bold.element = "changed";
+  set_element_name(bold, "changed");
   free_attributes(doc, bold);
   const InlineEntry& entry = state().entries.back();
   EXPECT_EQ(entry.element, "b");
   ASSERT_NE(entry.attributes, nullptr);
   EXPECT_EQ(entry.attributes->name, "class");
-  EXPECT_EQ(entry.attributes->value, "x");
+  EXPECT_EQ(entry.attributes->value(), "x");
 }
 
 TEST_F(InlineStackTest, ArrayStartsAtTwelveAndDoubles) {

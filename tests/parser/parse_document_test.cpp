@@ -165,7 +165,7 @@ class DocumentStateTest : public ParseTest {
   Node* body_child() { return find_body(doc)->content; }
   std::string style_of(const Node* node) {
     const Attribute* style = node ? find_attribute_by_name(*node, "style") : nullptr;
-    return style && style->value ? *style->value : "";
+    return std::string(style && style->value() ? *style->value() : "");
   }
 };
 

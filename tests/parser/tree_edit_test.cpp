@@ -192,7 +192,7 @@ TEST_F(TreeEditTest, RetagReportsAndRenames) {
     EXPECT_EQ(reported(), c.message);
     EXPECT_EQ(dir->element, "ul");
     EXPECT_EQ(dir->tag, tag_by_id(tag_ul));
-    EXPECT_EQ(dir->was, tag_by_id(tag_dir));
+    EXPECT_EQ(tag_before_rename(*dir), tag_by_id(tag_dir));
     EXPECT_EQ(dir->type, node_start_tag);
     EXPECT_TRUE(dir->implicit);
     ASSERT_NE(dir->attributes, nullptr);
@@ -292,8 +292,8 @@ TEST_F(TreeEditTest, HookAttributesKeepEmptyElementsUnderHtml5) {
   }
   // Server code written in a tag is no attribute, under HTML5 too.
   Node* node = element(tag_span);
-  auto* code = new Attribute;
-  code->asp = markup(node_asp);
+  Attribute* code = new_attribute(doc);
+  code->set_code(markup(node_asp));
   node->attributes = code;
   EXPECT_TRUE(can_prune(doc, node));
   free_node(doc, node);
@@ -530,13 +530,13 @@ TEST_F(TreeEditTest, InferredListsAreDecoratedOnlyWhenAsked) {
   option_set_int(doc, option_decorate_inferred_ul, value_yes);
   decorate_inferred_list(doc, *plain);
   ASSERT_NE(find_attribute_by_name(*plain, "style"), nullptr);
-  EXPECT_EQ(find_attribute_by_name(*plain, "style")->value, style);
+  EXPECT_EQ(find_attribute_by_name(*plain, "style")->value(), style);
 
   option_set_int(doc, option_clean, value_yes);
   Node* classed = element(tag_ul);
   decorate_inferred_list(doc, *classed);
   ASSERT_NE(find_attribute_by_name(*classed, "class"), nullptr);
-  EXPECT_EQ(find_attribute_by_name(*classed, "class")->value, "c1");
+  EXPECT_EQ(find_attribute_by_name(*classed, "class")->value(), "c1");
   ASSERT_EQ(doc.style_rules.size(), 1u);
   EXPECT_EQ(doc.style_rules[0].properties, style);
   free_node(doc, plain);

@@ -13,7 +13,7 @@ class NodeKindsTest : public PrintFixture {
                 std::optional<std::string_view> system_id) {
     Node* node = new_node(*doc_);
     node->type = node_doctype;
-    node->element = std::string(root);
+    set_element_name(*node, root);
     if (public_id) attribute(node, "PUBLIC", *public_id);
     if (system_id) attribute(node, "SYSTEM", *system_id);
     append_child(doc_->root, node);
@@ -68,7 +68,7 @@ TEST_F(NodeKindsTest, XmlDeclarationPrintsItsThreeAttributesInOrder) {
 
 TEST_F(NodeKindsTest, ProcessingInstructionGetsItsQuestionMarkInXhtml) {
   Node* node = code_block(node_proc_ins, " x");
-  node->element = "target";
+  set_element_name(*node, "target");
   set(option_output_xhtml, value_yes);
   const std::string xhtml = print_markup();
   set(option_output_xhtml, value_no);
@@ -179,11 +179,11 @@ TEST_F(NodeKindsTest, ServerCodeWhereAnAttributeStands) {
   build("<p>x</p>");
   Node* p = doc_->root.content;
   attribute(p, "class", "c");
-  Attribute* code = new_attribute();
-  code->asp = markup(node_asp, "=value");
+  Attribute* code = new_attribute(*doc_);
+  code->set_code(markup(node_asp, "=value"));
   append_attribute(*p, code);
-  Attribute* php = new_attribute();
-  php->php = markup(node_php, "php echo 1");
+  Attribute* php = new_attribute(*doc_);
+  php->set_code(markup(node_php, "php echo 1"));
   append_attribute(*p, php);
   EXPECT_EQ(print_markup(), "<p class=\"c\" <%=value%> <?php echo 1?>>x</p>\n\n");
 }

@@ -73,7 +73,7 @@ class PrintFixture : public ::testing::Test {
         const std::size_t name_end = source.find(' ', i);
         const std::size_t split = name_end < end ? name_end : end;
         Node* node = markup(node_proc_ins, source.substr(split, end - split));
-        node->element = std::string(source.substr(i + 2, split - i - 2));
+        set_element_name(*node, source.substr(i + 2, split - i - 2));
         node->closed = true;
         append_child(*open.back(), node);
         i = end + 2;

@@ -35,7 +35,7 @@ class NodeTest : public ::testing::Test {
     Node* node = new_node(doc);
     node->type = node_start_tag;
     node->tag = &row;
-    node->element = row.name;
+    set_element_name(*node, row.name);
     append(parent, node);
     return node;
   }
@@ -117,42 +117,42 @@ TEST_F(NodeTest, CloneOwnsSeparateCopiesOfNameAndAttributes) {
   Node* source = element(doc.root, b_row);
   source->closed = true;
   source->implicit = true;
-  source->was = &i_row;
+  remember_tag_before_rename(*source, &i_row);
   source->linebreak = true;
   Node* child = element(*source, i_row);
   add_attribute(doc, *source, "class", "big");
   add_attribute(doc, *source, "title", std::nullopt);
   Attribute* coded = add_attribute(doc, *source, "", std::nullopt);
-  doc.buffer->text = "code";
-  doc.buffer->token_start = 0;
-  doc.buffer->token_end = 4;
-  coded->asp = new_markup_node(doc, node_asp);
+  doc.buffer->token_start = add_text(*doc.buffer, "code");
+  doc.buffer->token_end = text_length(*doc.buffer);
+  coded->set_code(new_markup_node(doc, node_asp));
 
+  const std::uint32_t end_before = text_length(*doc.buffer);
   Node* clone = clone_node(doc, source);
   EXPECT_EQ(clone->type, node_start_tag);
   EXPECT_EQ(clone->tag, &b_row);
   EXPECT_EQ(clone->parent, &doc.root);
   EXPECT_TRUE(clone->closed);
   EXPECT_TRUE(clone->implicit);
-  EXPECT_FALSE(clone->was || clone->linebreak || clone->content || clone->last || clone->prev || clone->next);
-  EXPECT_EQ(clone->start, 4u);
-  EXPECT_EQ(clone->end, 4u);
+  EXPECT_FALSE(tag_before_rename(*clone) || clone->linebreak || clone->content || clone->last || clone->prev || clone->next);
+  EXPECT_EQ(clone->start, end_before);
+  EXPECT_EQ(clone->end, end_before);
   EXPECT_EQ(attribute_names(*clone), "class title ");
   EXPECT_NE(clone->attributes, source->attributes);
-  EXPECT_EQ(clone->attributes->value, "big");
-  EXPECT_FALSE(clone->attributes->next->value);
+  EXPECT_EQ(clone->attributes->value(), "big");
+  EXPECT_FALSE(clone->attributes->next->value());
   const Attribute* cloned_code = clone->attributes->next->next;
-  ASSERT_NE(cloned_code->asp, nullptr);
-  EXPECT_NE(cloned_code->asp, coded->asp);
-  EXPECT_EQ(cloned_code->asp->type, node_asp);
-  EXPECT_EQ(text_of(*doc.buffer, *cloned_code->asp), "code");
+  ASSERT_NE(cloned_code->asp(), nullptr);
+  EXPECT_NE(cloned_code->asp(), coded->asp());
+  EXPECT_EQ(cloned_code->asp()->type, node_asp);
+  EXPECT_EQ(text_of(*doc.buffer, *cloned_code->asp()), "code");
 
-  clone->attributes->value->assign("changed");
+  set_attribute_value(doc, *clone->attributes, "changed");
   free_node(doc, clone);
-  EXPECT_EQ(source->attributes->value, "big");
+  EXPECT_EQ(source->attributes->value(), "big");
   EXPECT_EQ(attribute_names(*source), "class title ");
   EXPECT_EQ(source->content, child);
-  EXPECT_EQ(text_of(*doc.buffer, *coded->asp), "code");
+  EXPECT_EQ(text_of(*doc.buffer, *coded->asp()), "code");
 }
 
 TEST_F(NodeTest, FreeingTheRootEmptiesItAndFreeingOneNodeSparesItsSiblings) {
@@ -182,7 +182,7 @@ TEST_F(NodeTest, AMillionLevelsDeepTreeIsClonedAndFreedWithoutRecursion) {
   for (int depth = 0; depth < 1000000; ++depth) node = element(*node, b_row);
   add_attribute(doc, *node, "id", "deepest");
   Node* clone = clone_node(doc, node);
-  EXPECT_EQ(clone->attributes->value, "deepest");
+  EXPECT_EQ(clone->attributes->value(), "deepest");
   free_node(doc, clone);
   free_children(doc, doc.root);
   EXPECT_EQ(doc.root.content, nullptr);
@@ -202,12 +202,12 @@ TEST_F(NodeTest, AttributeListOperations) {
   EXPECT_EQ(find_attribute_by_name(*node, "q"), nullptr);
 
   EXPECT_EQ(set_attribute(doc, *node, "a", "2"), a);
-  EXPECT_EQ(a->value, "2");
+  EXPECT_EQ(a->value(), "2");
   EXPECT_EQ(set_attribute(doc, *node, "a", std::nullopt), a);
-  EXPECT_FALSE(a->value);
+  EXPECT_FALSE(a->value());
   Attribute* added = set_attribute(doc, *node, "c", "3");
   EXPECT_EQ(attribute_names(*node), "z a b c");
-  EXPECT_EQ(added->value, "3");
+  EXPECT_EQ(added->value(), "3");
 
   unlink_attribute(*node, a);
   EXPECT_EQ(attribute_names(*node), "z b c");

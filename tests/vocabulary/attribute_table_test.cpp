@@ -26,6 +26,7 @@ TEST(AttributeTable, IndexFindsTheRowOfEveryName) {
 }
 
 TEST(AttributeTable, IndexAgreesWithThePlainSearchOnNearNames) {
+  NameStore names;
   for (const AttributeSpec& spec : attribute_table()) {
     const std::string name(spec.name);
     for (std::size_t length = 0; length < name.size(); ++length)
@@ -34,7 +35,7 @@ TEST(AttributeTable, IndexAgreesWithThePlainSearchOnNearNames) {
       EXPECT_EQ(find_attribute_spec(name + extra), find_attribute_linearly(name + extra)) << name << extra;
     for (const std::string& near : {name, name.substr(0, name.size() - 1), name + 'a'})
       for (int round = 0; round < 2; ++round)
-        EXPECT_EQ(find_attribute_spec_of(Name(near)), find_attribute_linearly(near)) << near << " round " << round;
+        EXPECT_EQ(find_attribute_spec_of(Name(names, near)), find_attribute_linearly(near)) << near << " round " << round;
   }
   EXPECT_EQ(find_attribute_spec_of(Name()), nullptr);
 }
@@ -49,6 +50,7 @@ TEST(AttributeTable, UnknownNamesAndIdsFindNothing) {
 }
 
 TEST(AttributeTable, RowsNameTheirCheckers) {
+  NameStore names;
   EXPECT_EQ(find_attribute_spec("accept-charset")->id, attribute_accept_charset);
   EXPECT_EQ(find_attribute_spec("xml:lang")->versions, 0x10000u);
   EXPECT_EQ(find_attribute_spec("version")->versions, 0x11FFFu);
@@ -58,13 +60,13 @@ TEST(AttributeTable, RowsNameTheirCheckers) {
   EXPECT_TRUE(is_event_handler_attribute("onrowexit"));
   EXPECT_FALSE(is_event_handler_attribute("event"));
   Attribute attribute;
-  attribute.name = "nowrap";
+  attribute.name = Name(names, "nowrap");
   EXPECT_TRUE(is_boolean_attribute(attribute));
-  attribute.name = "onunload";
+  attribute.name = Name(names, "onunload");
   EXPECT_TRUE(is_event_attribute(attribute));
-  attribute.name = "onafterupdate";
+  attribute.name = Name(names, "onafterupdate");
   EXPECT_TRUE(is_event_attribute(attribute));
-  attribute.name = "profile";
+  attribute.name = Name(names, "profile");
   EXPECT_FALSE(is_event_attribute(attribute));
 }
 
@@ -129,6 +131,7 @@ struct VersionsCase {
 };
 
 TEST(AllowedAttributes, AttributeVersionsOnANode) {
+  NameStore names;
   static const DeclaredTag declared{"x-tag", declared_inline, TagSpec{tag_unknown, "x-tag", version_proprietary, {}, model_new, content_none, element_check_none}};
   const VersionsCase cases[] = {
     { "listed on the element",                 tag_by_id(tag_img),     "border",      0x6DA },
@@ -144,11 +147,11 @@ TEST(AllowedAttributes, AttributeVersionsOnANode) {
     Node node;
     node.tag = c.tag;
     Attribute attribute;
-    attribute.name = c.attribute;
+    attribute.name = Name(names, c.attribute);
     EXPECT_EQ(attribute_versions(attribute, &node), c.versions) << c.name;
   }
   Attribute border;
-  border.name = "border";
+  border.name = Name(names, "border");
   EXPECT_EQ(attribute_versions(border, nullptr), 0x1FFFu);
   Node img;
   img.tag = tag_by_id(tag_img);

@@ -39,7 +39,7 @@ TEST(TagTable, IndexAgreesWithThePlainSearchOnNearNames) {
     // every time after.
     for (const std::string& near : {name, name.substr(0, name.size() - 1), name + 'a'})
       for (int round = 0; round < 2; ++round)
-        EXPECT_EQ(find_tag_of(*doc, Name(near)), find_tag_linearly(near)) << near << " round " << round;
+        EXPECT_EQ(find_tag_of(*doc, Name(doc->store.names, near)), find_tag_linearly(near)) << near << " round " << round;
   }
 }
 
@@ -47,7 +47,7 @@ TEST(TagTable, IndexAgreesWithThePlainSearchOnNearNames) {
 // built-in row is kept with the name, never the absence of a declared one.
 TEST(TagTable, NameLookupSeesTagsDeclaredLater) {
   auto doc = document_create();
-  const Name name("x-later");
+  const Name name(doc->store.names, "x-later");
   EXPECT_EQ(find_tag_of(*doc, name), nullptr);
   declare_tag(*doc, "x-later", declared_inline);
   const TagSpec* declared = find_tag(*doc, "x-later");
@@ -96,16 +96,16 @@ TEST(TagTable, RowsCarryTheirModelParserAndChecker) {
 TEST(TagTable, XmlInputBindsEveryElementToTheCatchAllRow) {
   auto doc = document_create();
   Node node;
-  node.element = "Chapter";
+  node.element = Name(doc->store.names, "Chapter");
   EXPECT_FALSE(bind_tag(*doc, node));
   EXPECT_EQ(node.tag, nullptr);
 
-  node.element = "img";
+  node.element = Name(doc->store.names, "img");
   EXPECT_TRUE(bind_tag(*doc, node));
   EXPECT_EQ(node.tag, tag_by_id(tag_img));
 
   option_set_int(*doc, option_input_xml, 1);
-  node.element = "Chapter";
+  node.element = Name(doc->store.names, "Chapter");
   EXPECT_TRUE(bind_tag(*doc, node));
   EXPECT_EQ(node.tag, &xml_element_tag());
   EXPECT_EQ(xml_element_tag().id, tag_unknown);
