@@ -116,6 +116,7 @@ enum MessageCode : std::uint16_t {
   msg_obsolete_element_use_instead = 110,
   msg_obsolete_element = 111,
   msg_obsolete_attribute = 112,
+  msg_slash_ignored = 113,
 };
 
 // Accessibility messages: the number is the code, the text starts with the

@@ -95,6 +95,7 @@ constexpr MessageSpec message_spec_rows[] = {
   { msg_obsolete_element_use_instead,          level_warning,   position_node,            family_element,   {argument_node, argument_name},                         "%s is obsolete in HTML5, use %s instead" },
   { msg_obsolete_element,                      level_warning,   position_node,            family_element,   {argument_node},                                        "%s is obsolete in HTML5" },
   { msg_obsolete_attribute,                    level_warning,   position_node,            family_attribute, {argument_node, argument_attribute},                    "%s attribute \"%s\" is obsolete in HTML5" },
+  { msg_slash_ignored,                         level_warning,   position_node,            family_element,   {argument_node},                                        "%s is not an empty element in HTML5, ignoring its \"/\"" },
   { checkpoint_img_missing_alt,                level_access,    position_node,            family_access,    {},                                                     "[1.1.1.1]: <img> missing 'alt' text." },
   { checkpoint_alt_is_file_name,               level_access,    position_node,            family_access,    {},                                                     "[1.1.1.2]: suspicious 'alt' text (filename)." },
   { checkpoint_alt_is_file_size,               level_access,    position_node,            family_access,    {},                                                     "[1.1.1.3]: suspicious 'alt' text (file size)." },

@@ -283,6 +283,17 @@ void parse_element_content(ParserDocument& doc, Node& node, LexMode mode) {
   parse_element_content_with(doc, node, mode, node.tag ? content_parser(node.tag->content) : nullptr);
 }
 
+// HTML5 reads <div/> as <div>: only void and foreign elements end at
+// their "/>", and what follows an HTML element written so is its content.
+// Block-level elements only: an inline one (<i class="icon"/>) would be
+// re-opened in every block after it, which a browser does for a few
+// formatting elements at most, so those stay empty as before.
+static bool opens_despite_slash(ParserDocument& doc, const Node& node) {
+  const TagSpec* tag = node.tag;
+  if (!doc.lexer || !tag || !html5_vocabulary(doc) || option_get_int(doc, option_input_xml)) return false;
+  return !(tag->model & (model_empty | model_foreign | model_inline));
+}
+
 void parse_element_content_with(ParserDocument& doc, Node& node, LexMode mode, ContentParser parser) {
   const TagSpec* tag = node.tag;
   if (doc.lexer) {
@@ -292,6 +303,10 @@ void parse_element_content_with(ParserDocument& doc, Node& node, LexMode mode, C
     } else if (!tag || !(tag->model & model_inline)) {
       doc.lexer->pending_space = false;
     }
+  }
+  if (node.type == node_start_end_tag && opens_despite_slash(doc, node)) {
+    report_tag_warning(doc, nullptr, &node, msg_slash_ignored);
+    node.type = node_start_tag;
   }
   if (!parser || node.type == node_start_end_tag) return;
   if (!doc.lexer) {
