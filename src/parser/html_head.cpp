@@ -156,6 +156,30 @@ void head_element(ParserDocument& doc, Node& head, Node* token, HeadCounts& coun
   append_and_parse(doc, head, token, mode_ignore_whitespace);
 }
 
+// With the HTML5 vocabulary a noscript stays in the head while it holds
+// what a head may hold without scripts (link, meta, style); any other token
+// ends it, and then the head, as a browser reading with scripts off does.
+bool html5_head_noscript(ParserDocument& doc, Node& head, Node* token) {
+  if (!html5_vocabulary(doc) || !is_start(token) || !tag_is(token, tag_noscript)) return false;
+  append_child(head, token);
+  while (Node* child = next_token(doc, mode_ignore_whitespace)) {
+    if (ends_element(child, *token)) {
+      free_node(doc, child);
+      token->closed = true;
+      return true;
+    }
+    if (place_misc_node(*token, child)) continue;
+    if (is_opening(child) && (tag_is(child, tag_link) || tag_is(child, tag_meta) || tag_is(child, tag_style))) {
+      append_and_parse(doc, *token, child, mode_ignore_whitespace);
+      continue;
+    }
+    report_tag_warning(doc, token, child, msg_missing_end_tag_before);
+    unget_token(doc);
+    return true;
+  }
+  return true;
+}
+
 bool head_token(ParserDocument& doc, Node& head, Node* token, HeadCounts& counts) {
   if (!token) return false;
   if (ends_element(token, head)) {
@@ -188,6 +212,7 @@ bool head_token(ParserDocument& doc, Node& head, Node* token, HeadCounts& counts
     discard_token(doc, head, token);
     return true;
   }
+  if (html5_head_noscript(doc, head, token)) return true;
   if (!has_model(token, model_head)) {
     if (doc.versions.xhtml_input) report_tag_warning(doc, &head, token, msg_not_allowed_in);
     unget_token(doc);
