@@ -7,12 +7,6 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "config/config.h"
 #include "console/console.h"
 #include "diagnostics/diagnostics.h"
@@ -259,14 +253,6 @@ std::vector<std::string_view> find_input_words(std::span<const std::string_view>
   return inputs;
 }
 
-bool stdin_is_terminal() {
-#if defined(_WIN32)
-  return _isatty(_fileno(stdin)) != 0;
-#else
-  return isatty(STDIN_FILENO) != 0;
-#endif
-}
-
 // A person who runs the program with no file name at a terminal would see
 // nothing happen while it waits for input, so it says what it waits for.
 // Pipes and files get no such line: scripts and their logs stay as they were.
@@ -293,7 +279,7 @@ void process_document(Run& run, std::optional<std::string_view> file) {
     if (option_get_bool(doc, option_gnu_emacs)) document_set_option_text(doc, option_gnu_emacs_file, *file);
     status = document_parse_file(doc, *file);
   } else {
-    if (stdin_is_terminal()) hint_terminal_input();
+    if (is_terminal(stdin)) hint_terminal_input();
     status = document_parse_stdin(doc);
   }
   if (status >= 0) status = document_clean_and_repair(doc);

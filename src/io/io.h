@@ -592,6 +592,9 @@ class OutputStream {
 // encodings (whose characters are codes already) hold everything.
 bool encoding_can_represent(Encoding encoding, std::uint32_t c);
 
+// Whether the open stdio file is a terminal.
+bool is_terminal(std::FILE* file);
+
 // The process-wide stream over standard error: ascii, the platform newline.
 // Its lines reach the stdio stream as each ends, so they interleave correctly
 // with anything else printed to standard error, until a program asks for

@@ -276,15 +276,15 @@ class StandardErrorSink final : public FileSink {
   }
 };
 
-bool standard_error_is_terminal() {
+}  // namespace
+
+bool is_terminal(std::FILE* file) {
 #if defined(_WIN32)
-  return _isatty(_fileno(stderr)) != 0;
+  return _isatty(_fileno(file)) != 0;
 #else
-  return isatty(STDERR_FILENO) != 0;
+  return isatty(fileno(file)) != 0;
 #endif
 }
-
-}  // namespace
 
 // Standard error ends its lines as the platform does. On Windows it stays in
 // text mode, where the C library makes each LF a CR LF: the lines the
@@ -305,7 +305,7 @@ OutputStream& standard_error_stream() {
 }
 
 void buffer_standard_error_in_blocks() {
-  if (standard_error_is_terminal()) return;
+  if (is_terminal(stderr)) return;
   standard_error_stream().set_blocks(true);
   blocked_standard_error = &standard_error_stream();
 }

@@ -52,10 +52,16 @@ ChildRun run_out_of_memory(const std::string& words_and_redirections) {
   return {WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1, text.str()};
 }
 
-TEST(MemoryExhaustion, EndsTheRunWithTheFatalMessage) {
+class MemoryExhaustion : public testing::Test {
+ protected:
+  void SetUp() override {
 #if defined(ORDANE_UNDER_ASAN)
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #endif
+  }
+};
+
+TEST_F(MemoryExhaustion, EndsTheRunWithTheFatalMessage) {
   const ChildRun run = run_out_of_memory("-q huge.html >/dev/null 2>out.txt");
   EXPECT_EQ(run.status, 2);
   const std::string tail = "Fatal error: Out of memory!\n";
@@ -66,10 +72,7 @@ TEST(MemoryExhaustion, EndsTheRunWithTheFatalMessage) {
 // Everything written before the end reaches the file standard output and
 // standard error share, in the order it was written: the first document's
 // messages and the document, the second document's message, the fatal line.
-TEST(MemoryExhaustion, KeepsTheOrderOfEverythingWrittenBefore) {
-#if defined(ORDANE_UNDER_ASAN)
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+TEST_F(MemoryExhaustion, KeepsTheOrderOfEverythingWrittenBefore) {
   const ChildRun run = run_out_of_memory("small.html huge.html >out.txt 2>&1");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.text,
