@@ -7,12 +7,6 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "config/config.h"
 #include "console/console.h"
 #include "diagnostics/diagnostics.h"
@@ -155,6 +149,13 @@ struct Run {
   std::vector<std::string_view> input_words;  // every word the loop takes as an input file
 };
 
+// The file the driver's own lines go to, with every message before them
+// written out first.
+std::FILE* driver_lines(const Run& run) {
+  flush_standard_error();
+  return run.error_stream;
+}
+
 // Moves the document's error and warning counts into the run's totals and
 // starts the counters afresh, so each input is judged (and written) by its
 // own messages.
@@ -252,14 +253,6 @@ std::vector<std::string_view> find_input_words(std::span<const std::string_view>
   return inputs;
 }
 
-bool stdin_is_terminal() {
-#if defined(_WIN32)
-  return _isatty(_fileno(stdin)) != 0;
-#else
-  return isatty(STDIN_FILENO) != 0;
-#endif
-}
-
 // A person who runs the program with no file name at a terminal would see
 // nothing happen while it waits for input, so it says what it waits for.
 // Pipes and files get no such line: scripts and their logs stay as they were.
@@ -267,6 +260,7 @@ bool stdin_is_terminal() {
 // about documents, not this one about the terminal; and not to an error
 // file, which holds the messages of the documents.
 void hint_terminal_input() {
+  flush_standard_error();
 #if defined(_WIN32)
   std::fputs("HTML Ordane: reading standard input; end it with Ctrl-Z then Enter, or run with -h for help\n", stderr);
 #else
@@ -285,7 +279,7 @@ void process_document(Run& run, std::optional<std::string_view> file) {
     if (option_get_bool(doc, option_gnu_emacs)) document_set_option_text(doc, option_gnu_emacs_file, *file);
     status = document_parse_file(doc, *file);
   } else {
-    if (stdin_is_terminal()) hint_terminal_input();
+    if (is_terminal(stdin)) hint_terminal_input();
     status = document_parse_stdin(doc);
   }
   if (status >= 0) status = document_clean_and_repair(doc);
@@ -319,7 +313,7 @@ void letter_flags(Run& run, std::string_view letters) {
       case 'n': option_set_int(doc, option_numeric_entities, value_yes); break;
       case 'q': option_set_int(doc, option_quiet, value_yes); break;
       case 'u': option_set_int(doc, option_uppercase_tags, value_yes); break;
-      default: std::fprintf(run.error_stream, "HTML Ordane: unknown option: %c\n", letter); break;
+      default: std::fprintf(driver_lines(run), "HTML Ordane: unknown option: %c\n", letter); break;
     }
   }
 }
@@ -345,7 +339,7 @@ void finish_run(Run& run) {
   collect_counts(run);
   Document& doc = *run.doc;
   const bool quiet = option_get_bool(doc, option_quiet);
-  if (!quiet && run.error_stream == stderr && run.total_errors == 0) std::fputc('\n', run.error_stream);
+  if (!quiet && run.error_stream == stderr && run.total_errors == 0) std::fputc('\n', driver_lines(run));
   doc.bad_form = run.bad_form;
   if (!quiet && run.total_errors + run.total_warnings) print_advisories(doc);
   if (!quiet) print_footer(doc);
@@ -365,13 +359,20 @@ bool is_command_word(std::string_view word) { return word.starts_with('-') && co
 
 int run_command_line(std::string_view program, std::span<const std::string_view> words) {
   install_output_cleanup();
+  // Messages go out a block at a time when standard error is not a
+  // terminal; whatever is left goes out when the run ends, after the
+  // Document is gone.
+  buffer_standard_error_in_blocks();
+  struct FlushAtEnd {
+    ~FlushAtEnd() { flush_standard_error(); }
+  } flush_at_end;
   Run run;
   run.input_words = find_input_words(words);
   Document& doc = *run.doc;
   // Set but empty names no file: there is nothing to load.
   if (const char* config = std::getenv("HTML_ORDANE"); config && *config) {
     const int result = document_load_config(doc, config);
-    if (result != 0) std::fprintf(run.error_stream, "Loading config file \"%s\" failed, err = %d\n", config, result);
+    if (result != 0) std::fprintf(driver_lines(run), "Loading config file \"%s\" failed, err = %d\n", config, result);
   }
 
   std::size_t next = 0;

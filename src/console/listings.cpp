@@ -152,6 +152,7 @@ void append_current_row(std::string& out, std::string_view name, std::string_vie
 }
 
 void write_out(const std::string& text) {
+  flush_standard_error();
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
@@ -180,6 +181,7 @@ std::string_view category_name(int category) {
   }
   // The option table is constant; a category outside it means the table
   // itself is broken, and no listing could be trusted.
+  flush_standard_error();
   std::fprintf(stderr, "Fatal error: impossible value for id='%d'.\n", category);
   std::abort();
 }
@@ -408,6 +410,7 @@ void print_config_help(Document& doc) { write_out(config_help_text(doc)); }
 void print_xml_config(Document& doc) {
   std::vector<std::string_view> undocumented;
   write_out(config_xml_text(doc, &undocumented));
+  flush_standard_error();
   for (std::string_view name : undocumented)
     std::fprintf(stderr, "Warning: option `%.*s' is not documented.\n", static_cast<int>(name.size()), name.data());
 }

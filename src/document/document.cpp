@@ -354,6 +354,7 @@ int document_save_file(Document& doc, std::string_view name) {
 // stream writes its own line ends; standard error stays in text mode, where
 // the message stream relies on the C library for its line ends.
 int document_save_stdout(Document& doc) {
+  flush_standard_error();
 #if defined(_WIN32)
   std::fflush(stdout);
   const int out_mode = _setmode(_fileno(stdout), _O_BINARY);

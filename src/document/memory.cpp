@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "io/io.h"
+
 namespace ordane {
 
 void fatal_error(std::string_view text) {
+  flush_standard_error();
   std::fputs("Fatal error: ", stderr);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);

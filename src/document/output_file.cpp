@@ -361,6 +361,8 @@ extern "C" void remove_pending_and_end(int signal_number) {
     ::unlink(pending_name);
 #endif
   }
+  // The messages that line-by-line writing would have shown by now.
+  write_standard_error_lines_at_signal();
   // The handler was reset to the default on entry, so the signal raised
   // again ends the process as it would have without the handler.
   std::raise(signal_number);

@@ -489,8 +489,9 @@ class OutputSink {
 };
 
 // Writes to an open stdio file, which the sink does not close. Write errors
-// are not detected.
-class FileSink final : public OutputSink {
+// are not detected. The standard error stream's sink is one that also marks
+// when it is writing.
+class FileSink : public OutputSink {
  public:
   explicit FileSink(std::FILE* file) : file_(file) {}
   void write(const unsigned char* bytes, std::size_t size) override;
@@ -515,10 +516,11 @@ enum NewlineStyle : std::uint8_t { newline_lf, newline_crlf, newline_cr };
 // Encodes characters into one output encoding with one newline style.
 //
 // Bytes collect in a buffer inside the stream and go to the sink when it is
-// full, after every newline and on flush() and destruction. Flushing at each
-// newline keeps every complete line in order with text other code writes to
-// the same stdio file (the driver prints to standard error and to the error
-// file directly), and lets a reader of the sink see whole lines at once.
+// full, after every newline (unless the stream writes in blocks) and on
+// flush() and destruction. Flushing at each newline keeps every complete
+// line in order with text other code writes to the same stdio file (the
+// driver prints to standard error and to the error file directly), and lets
+// a reader of the sink see whole lines at once.
 class OutputStream {
  public:
   OutputStream(std::unique_ptr<OutputSink> sink, Encoding encoding, int newline_style);
@@ -543,6 +545,12 @@ class OutputStream {
   void put_bom();
   // Hands the buffered bytes to the sink.
   void flush();
+  // With blocks on, a newline no longer flushes: the sink gets the bytes
+  // only as the buffer fills and on flush(), so whoever writes to the same
+  // file by other means must flush the stream first.
+  void set_blocks(bool blocks) { flush_at_newline_ = !blocks; }
+  // The bytes written since the last flush.
+  std::span<const unsigned char> buffered() const { return {buffer_.data(), used_}; }
 
   Encoding encoding() const { return encoding_; }
   int newline_style() const { return newline_style_; }
@@ -573,6 +581,7 @@ class OutputStream {
   // buffer_size when characters below 0x80 are their own byte, else 0: the
   // inline path of put_char makes one test for both.
   std::size_t ascii_limit_;
+  bool flush_at_newline_ = true;
   std::size_t used_ = 0;
   std::array<unsigned char, buffer_size> buffer_;
 };
@@ -583,9 +592,26 @@ class OutputStream {
 // encodings (whose characters are codes already) hold everything.
 bool encoding_can_represent(Encoding encoding, std::uint32_t c);
 
+// Whether the open stdio file is a terminal.
+bool is_terminal(std::FILE* file);
+
 // The process-wide stream over standard error: ascii, the platform newline.
 // Its lines reach the stdio stream as each ends, so they interleave correctly
-// with anything else printed to standard error.
+// with anything else printed to standard error, until a program asks for
+// blocks.
 OutputStream& standard_error_stream();
+// Has the standard error stream write in blocks when standard error is not
+// a terminal (a terminal still gets each line as it ends): one system call
+// per block, not per message. The program that asks must call
+// flush_standard_error before anything else reaches standard error or
+// standard output and before it ends by any path but a return from main.
+void buffer_standard_error_in_blocks();
+// Hands what the standard error stream holds to standard error.
+void flush_standard_error();
+// For a signal handler that ends the process: writes the complete lines the
+// stream holds straight to standard error's descriptor, as line-by-line
+// writing would already have done; nothing while the stream is handing a
+// block over (those bytes are being written already). Safe in a handler.
+void write_standard_error_lines_at_signal();
 
 }  // namespace ordane

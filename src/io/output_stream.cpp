@@ -5,6 +5,13 @@
 #include "io/io.h"
 
 #include <algorithm>
+#include <csignal>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "base/platform.h"
 #include "io/code_pages.h"
@@ -60,7 +67,7 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   }
   if (newline_style_ == newline_crlf) encode('\r');
   encode(newline_style_ == newline_cr ? '\r' : '\n');
-  flush();
+  if (flush_at_newline_) flush();
 }
 
 // Narrows every character into bytes and tells whether all of them were
@@ -250,6 +257,35 @@ void OutputStream::put_unit(std::uint32_t unit) {
   }
 }
 
+namespace {
+
+// Set while the standard error stream hands a block to stdio, so that a
+// signal handler does not write the same bytes a second time.
+volatile std::sig_atomic_t standard_error_writing = 0;
+// The standard error stream once it writes in blocks; until then a line
+// never waits in it, and a handler has nothing to write.
+OutputStream* blocked_standard_error = nullptr;
+
+class StandardErrorSink final : public FileSink {
+ public:
+  StandardErrorSink() : FileSink(stderr) {}
+  void write(const unsigned char* bytes, std::size_t size) override {
+    standard_error_writing = 1;
+    FileSink::write(bytes, size);
+    standard_error_writing = 0;
+  }
+};
+
+}  // namespace
+
+bool is_terminal(std::FILE* file) {
+#if defined(_WIN32)
+  return _isatty(_fileno(file)) != 0;
+#else
+  return isatty(fileno(file)) != 0;
+#endif
+}
+
 // Standard error ends its lines as the platform does. On Windows it stays in
 // text mode, where the C library makes each LF a CR LF: the lines the
 // program writes there itself (and those of a program that embeds the
@@ -257,15 +293,40 @@ void OutputStream::put_unit(std::uint32_t unit) {
 // standard error is never changed.
 static OutputStream make_standard_error_stream() {
 #if defined(_WIN32)
-  return OutputStream(std::make_unique<FileSink>(stderr), encoding_ascii, newline_lf);
+  return OutputStream(std::make_unique<StandardErrorSink>(), encoding_ascii, newline_lf);
 #else
-  return OutputStream(std::make_unique<FileSink>(stderr), encoding_ascii, platform_newline);
+  return OutputStream(std::make_unique<StandardErrorSink>(), encoding_ascii, platform_newline);
 #endif
 }
 
 OutputStream& standard_error_stream() {
   static OutputStream stream = make_standard_error_stream();
   return stream;
+}
+
+void buffer_standard_error_in_blocks() {
+  if (is_terminal(stderr)) return;
+  standard_error_stream().set_blocks(true);
+  blocked_standard_error = &standard_error_stream();
+}
+
+void flush_standard_error() { standard_error_stream().flush(); }
+
+void write_standard_error_lines_at_signal() {
+  if (!blocked_standard_error || standard_error_writing) return;
+  const std::span<const unsigned char> bytes = blocked_standard_error->buffered();
+  std::size_t end = bytes.size();
+  while (end > 0 && bytes[end - 1] != '\n') --end;
+  std::size_t done = 0;
+  while (done < end) {
+#if defined(_WIN32)
+    const int written = _write(2, bytes.data() + done, static_cast<unsigned>(end - done));
+#else
+    const ssize_t written = ::write(STDERR_FILENO, bytes.data() + done, end - done);
+#endif
+    if (written <= 0) return;
+    done += static_cast<std::size_t>(written);
+  }
 }
 
 }  // namespace ordane

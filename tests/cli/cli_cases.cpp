@@ -11,6 +11,9 @@
 //   === stdout-to       the file standard output goes to instead (such as
 //                       /dev/full), on the section's one line
 //   === stderr          what standard error must hold
+//   === combined        what one file holds when standard output and
+//                       standard error both go to it: the case runs a
+//                       second time, in a fresh folder, that way
 //   === status          the exit status
 //   === expect NAME     what a file must hold after the run
 //   === absent NAME     a file that must not exist after the run
@@ -67,30 +70,38 @@ void expect_well_formed(const fs::path& file) {
   fs::remove(complaints);
 }
 
-TEST_P(CliCase, MatchesExpectedOutput) {
-  const fs::path case_file = GetParam();
-  const auto sections = parse_case(read_file(case_file));
-  const fs::path folder = case_folder("cli", case_file);
+// Runs the case's command in a fresh folder holding the case's files, with
+// standard output and standard error sent where redirections say; the exit
+// status, or -1 when the program did not exit.
+int run_case(const std::vector<Section>& sections, const fs::path& folder, const std::string& redirections) {
   fs::remove_all(folder);
   fs::create_directories(folder);
-
   std::string command = "cd " + shell_quote(folder.string()) + " && env -u HTML_ORDANE";
   std::string words;
   std::string stdin_bytes;
-  std::string stdout_to = ".stdout";
   for (const Section& section : sections) {
     if (section.kind == "file") write_file(folder / section.name, section.body);
     if (section.kind == "stdin") stdin_bytes = section.body;
-    if (section.kind == "stdout-to") stdout_to = lines_of(section.body).at(0);
     if (section.kind == "env")
       for (const auto& line : lines_of(section.body)) command += " " + shell_quote(line);
     if (section.kind == "words")
       for (const auto& line : lines_of(section.body)) words += " " + shell_quote(line);
   }
   write_file(folder / ".stdin", stdin_bytes);
-  command += " " + shell_quote(ORDANE_BINARY) + words + " <.stdin >" + shell_quote(stdout_to) + " 2>.stderr";
+  command += " " + shell_quote(ORDANE_BINARY) + words + " <.stdin " + redirections;
   const int raw_status = std::system(command.c_str());
-  const int status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
+  return WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
+}
+
+TEST_P(CliCase, MatchesExpectedOutput) {
+  const fs::path case_file = GetParam();
+  const auto sections = parse_case(read_file(case_file));
+  const fs::path folder = case_folder("cli", case_file);
+
+  std::string stdout_to = ".stdout";
+  for (const Section& section : sections)
+    if (section.kind == "stdout-to") stdout_to = lines_of(section.body).at(0);
+  const int status = run_case(sections, folder, ">" + shell_quote(stdout_to) + " 2>.stderr");
 
   for (const Section& section : sections) {
     if (section.kind == "stdout") {
@@ -108,6 +119,11 @@ TEST_P(CliCase, MatchesExpectedOutput) {
     } else if (section.kind == "listing") {
       EXPECT_EQ(folder_listing(folder), section.body) << "files in the folder";
     }
+  }
+  for (const Section& section : sections) {
+    if (section.kind != "combined") continue;
+    run_case(sections, folder, ">.stdout 2>&1");
+    EXPECT_EQ(read_file(folder / ".stdout"), section.body) << "standard output and standard error in one file";
   }
   fs::remove_all(folder);
 }

@@ -160,6 +160,68 @@ TEST(TerminalHint, NotShownWhenStandardInputIsNoTerminal) {
   EXPECT_NE(run.out.find("<html>"), std::string::npos);
 }
 
+// Messages wait in the standard error stream's buffer when standard error
+// is a file; a handled signal still leaves every complete message there, as
+// line-by-line writing would have. The program is stopped while it waits
+// on standard input after the page: the page's messages are buffered.
+TEST(StandardErrorBlocks, HandledSignalKeepsTheMessagesWritten) {
+  const std::string base = "/tmp/ordane-driver-signal-" + std::to_string(getpid());
+  const std::string page = base + ".html", messages = base + ".err";
+  {
+    const int fd = open(page.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string_view text = "<title>a</title><p>first\n<img src=x.png>\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+  }
+  int in_pipe[2];
+  ASSERT_EQ(pipe(in_pipe), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addclose(&actions, in_pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, in_pipe[1]);
+  std::vector<std::string> words = {"ordane", "-e", page, "-e"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  char* no_environment[] = {nullptr};
+  pid_t child = -1;
+  ASSERT_EQ(posix_spawn(&child, ORDANE_BINARY, &actions, nullptr, argv.data(), no_environment), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in_pipe[0]);
+  // Waits until the program sleeps in its read of standard input.
+  bool waiting = false;
+  const std::string wchan = "/proc/" + std::to_string(child) + "/wchan";
+  for (int tries = 0; tries < 1000 && !waiting; ++tries) {
+    char where[64] = {};
+    const int fd = open(wchan.c_str(), O_RDONLY);
+    if (fd >= 0 && read(fd, where, sizeof where - 1) > 0) waiting = std::strstr(where, "pipe_read") != nullptr;
+    if (fd >= 0) close(fd);
+    if (!waiting) usleep(10000);
+  }
+  kill(child, SIGTERM);
+  close(in_pipe[1]);
+  int raw_status = 0;
+  waitpid(child, &raw_status, 0);
+  const int fd = open(messages.c_str(), O_RDONLY);
+  std::string err;
+  char buffer[4096];
+  for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;) err.append(buffer, static_cast<std::size_t>(got));
+  if (fd >= 0) close(fd);
+  unlink(page.c_str());
+  unlink(messages.c_str());
+  if (!waiting) GTEST_SKIP() << "cannot see where the program waits";
+  EXPECT_TRUE(WIFSIGNALED(raw_status) && WTERMSIG(raw_status) == SIGTERM);
+  EXPECT_EQ(err,
+            "line 1 column 1 - Warning: missing <!DOCTYPE> declaration\n"
+            "line 2 column 1 - Warning: <img> lacks \"alt\" attribute\n"
+            "Info: Document content looks like HTML 3.2\n"
+            "2 warnings, 0 errors were found!\n"
+            "\n");
+}
+
 }  // namespace
 }  // namespace ordane
 
