@@ -353,7 +353,7 @@ constexpr std::string_view manual_tail =
     ".B ordane \\-asxhtml \\-utf8 \\-i \\-o page.xhtml page.html\n"
     ".RE\n"
     ".PP\n"
-    "Tidy every page of a folder in place, one run per processor:\n"
+    "Clean up every page of a folder in place, one run per processor:\n"
     ".PP\n"
     ".RS\n"
     ".nf\n"

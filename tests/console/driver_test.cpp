@@ -127,7 +127,7 @@ TEST(CommandWords, DoubleDashHelpAndVersionPrintAndEndTheRun) {
   };
   const ListingCase cases[] = {
     {{"ordane", "--help"}, usage_text("ordane")},
-    {{"tidy-up", "-i", "--Help", "missing.html"}, usage_text("tidy-up")},
+    {{"clean-up", "-i", "--Help", "missing.html"}, usage_text("clean-up")},
     {{"ordane", "--version", "missing.html"}, version_text()},
   };
   for (const ListingCase& c : cases) {
