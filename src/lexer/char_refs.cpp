@@ -189,15 +189,18 @@ static void parse_html5_named_reference(LexerDocument& doc, TextBuffer& buffer, 
     add_byte(buffer, ';');
   else
     input.push_back(c);
-  const std::string stored = buffer.text.substr(amp + 1);  // the run, and its semicolon
-  std::string probe = stored;
+  // The run and its semicolon, then the character after the run when the
+  // rule needs to see it: one copy, as the buffer is cut back below.
+  std::string probe = buffer.text.substr(amp + 1);
+  const std::size_t stored_size = probe.size();
   if (!semicolon && c >= 0 && c < 128) probe.push_back(static_cast<char>(c));
+  const std::string_view stored = std::string_view(probe).substr(0, stored_size);
 
   const Html5Reference match = match_html5_reference(probe, place);
   if (match.kept_in_attribute) return;  // "&copy=2" in a URL is text, and no fault
   if (!match.entity) {
     place_token_at(buffer, input, amp_column);
-    const std::string run = semicolon ? stored.substr(0, stored.size() - 1) : stored;
+    const std::string run(semicolon ? stored.substr(0, stored.size() - 1) : stored);
     if (run.empty() || !semicolon)
       report_entity_error(doc, msg_unescaped_ampersand, "&" + run);
     else
@@ -210,7 +213,7 @@ static void parse_html5_named_reference(LexerDocument& doc, TextBuffer& buffer, 
   }
   // What follows a name matched without its semicolon ("it;" of "&notit;")
   // is text.
-  const std::string rest = stored.substr(std::min(match.length, stored.size()));
+  const std::string_view rest = stored.substr(std::min(match.length, stored.size()));
   buffer.text.resize(amp);
   add_referenced_char(doc, buffer, match.entity->code, mode);
   if (match.entity->second_code) add_char(buffer, match.entity->second_code);
