@@ -132,7 +132,7 @@ void fix_charset_meta(CleanDocument& doc, Node* head) {
     // too, or a reader (this program among them) decodes the output wrongly.
     if (Attribute* meta_charset = find_attribute(*child, attribute_charset); meta_charset && meta_charset->value()) {
       if (!(utf8_stays && equals_nocase(*meta_charset->value(), "utf-8")))
-        set_attribute_value(doc, *meta_charset, std::string(charset));
+        set_attribute_value(doc, *meta_charset, charset);
     }
     Attribute* http_equiv = find_attribute(*child, attribute_http_equiv);
     Attribute* content = find_attribute(*child, attribute_content);

@@ -27,15 +27,12 @@ bool content_indented(const PrinterDocument& doc, const Node& node) {
   const std::uint32_t model = layout_model_of(&node);
   // svg and math are indented as blocks when they hold elements that are no
   // text; the text elements inside them and MathML's tokens are not.
-  if (model & model_foreign) {
-    if (node.tag->content != content_foreign) {
-      if (model & model_inline) return false;
-    } else {
-      for (const Node* child = node.content; child; child = child->next)
-        if (child->tag && !(layout_model_of(child) & model_inline)) return true;
-      return false;
-    }
+  if ((model & model_foreign) && node.tag->content == content_foreign) {
+    for (const Node* child = node.content; child; child = child->next)
+      if (child->tag && !(layout_model_of(child) & model_inline)) return true;
+    return false;
   }
+  if ((model & model_foreign) && (model & model_inline)) return false;
   if (indent == value_auto) {
     if (node.content && (model & model_no_indent)) {
       for (const Node* child = node.content; child; child = child->next)
