@@ -361,13 +361,7 @@ static_assert(rows_follow_ids<AttributeSpec>(std::span<const AttributeSpec>(html
 constexpr auto html5_attribute_name_index = make_name_index(html5_attribute_specs);
 static_assert(names_are_unique(html5_attribute_specs), "html5_attribute_specs: a name occurs twice");
 
-consteval bool html5_attribute_names_are_new() {
-  for (const AttributeSpec& added : html5_attribute_specs)
-    for (const AttributeSpec& classic : attribute_specs)
-      if (added.name == classic.name) return false;
-  return true;
-}
-static_assert(html5_attribute_names_are_new(), "html5_attribute_specs: a name the classic table has");
+static_assert(names_are_disjoint(html5_attribute_specs, attribute_specs), "html5_attribute_specs: a name the classic table has");
 
 struct NamedColor {
   std::string_view name;

@@ -52,6 +52,15 @@ consteval bool names_are_unique(const Row (&rows)[N]) {
   return true;
 }
 
+// Whether no row of `added` has a name that a row of `rows` has.
+template <typename Row, std::size_t N, std::size_t M>
+consteval bool names_are_disjoint(const Row (&added)[N], const Row (&rows)[M]) {
+  for (const Row& a : added)
+    for (const Row& r : rows)
+      if (a.name == r.name) return false;
+  return true;
+}
+
 // The row named exactly `name`, or null. The table always has empty slots,
 // so the probe ends.
 template <typename Row, std::size_t Slots>

@@ -199,13 +199,7 @@ static_assert(rows_follow_ids<TagSpec>(std::span<const TagSpec>(html5_tag_specs)
 constexpr auto html5_tag_name_index = make_name_index(html5_tag_specs);
 static_assert(names_are_unique(html5_tag_specs), "html5_tag_specs: a name occurs twice");
 
-consteval bool html5_names_are_new() {
-  for (const TagSpec& added : html5_tag_specs)
-    for (const TagSpec& classic : tag_specs)
-      if (added.name == classic.name) return false;
-  return true;
-}
-static_assert(html5_names_are_new(), "html5_tag_specs: a name the classic table has");
+static_assert(names_are_disjoint(html5_tag_specs, tag_specs), "html5_tag_specs: a name the classic table has");
 
 // Custom elements (a hyphen in the name) behave like ins and take any
 // attribute.
