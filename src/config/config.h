@@ -150,6 +150,18 @@ struct OptionValue {
   std::optional<std::string> text;
 };
 
+// What the declared tags were built from, while they are exactly what
+// declaring the four tag lists afresh (inline, block-level, empty, pre, in
+// that order) from these texts gives: each text is one list as its parser
+// writes it back, "" for a list that declared nothing. Valid while the tag
+// table's change count is still `changes`; a restore that finds the same
+// lists in the snapshot keeps the table instead of building it again.
+struct DeclaredListsRecord {
+  std::array<std::string, 4> texts;  // by the list's place in that order
+  int last_kind = 0;                 // the DeclaredKind of the last list with text; 0 for none
+  std::uint64_t changes = 0;
+};
+
 // The current values, the per-document snapshot, and the state of the
 // configuration reader shared by the value parsers.
 struct OptionStore {
@@ -164,6 +176,7 @@ struct OptionStore {
   // names both); an encoding a document declares never overrides those.
   bool input_encoding_given = false;
   bool output_encoding_given = false;
+  DeclaredListsRecord declared_lists;
 };
 
 // What goes wrong while options are read, told to the diagnostics.

@@ -6,6 +6,9 @@
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace ordane {
 
 const OptionSpec* option_by_id(int id) {
@@ -62,9 +65,45 @@ bool option_reset(ConfigDocument& doc, int id) {
   return true;
 }
 
+// Removes every declared tag; an empty table is what no lists give.
+static void forget_declared_tags(ConfigDocument& doc) {
+  remove_declared_tags(doc);
+  doc.options.declared_lists = DeclaredListsRecord{};
+  doc.options.declared_lists.changes = doc.tags.changes;
+}
+
 void options_reset_all(ConfigDocument& doc) {
   for (const OptionSpec& option : option_specs()) reset_value(doc.options.current[option.id], option);
-  remove_declared_tags(doc);
+  forget_declared_tags(doc);
+}
+
+static std::size_t declared_list_place(int kind) { return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(kind))); }
+
+bool declared_lists_extend(const ConfigDocument& doc, int kind) {
+  const DeclaredListsRecord& record = doc.options.declared_lists;
+  return record.changes == doc.tags.changes && kind > record.last_kind;
+}
+
+// Whether the list reads back as the same names: printable ASCII names
+// between the ", " the parser writes. Any other byte could be read back
+// differently (a raw byte above 127 against a decoded character, a name
+// cut at another length), and then only building the table again is sure.
+static bool reads_back_alike(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == ' ' || (byte > ' ' && byte < 0x7F);
+  });
+}
+
+void note_declared_list(ConfigDocument& doc, int kind, std::string_view text, bool extends) {
+  DeclaredListsRecord& record = doc.options.declared_lists;
+  if (!extends || !reads_back_alike(text)) {
+    record.changes = doc.tags.changes - 1;  // never valid again until the table is emptied
+    return;
+  }
+  record.texts[declared_list_place(kind)] = std::string(text);
+  record.last_kind = kind;
+  record.changes = doc.tags.changes;
 }
 
 static bool is_utf16(std::int32_t encoding) {
@@ -104,10 +143,26 @@ void options_take_snapshot(ConfigDocument& doc) {
   doc.options.snapshot_pending = true;
 }
 
+// The tag-list options, in the order their lists are declared again.
+constexpr OptionId listed_tag_options[] = {option_new_inline_tags, option_new_blocklevel_tags, option_new_empty_tags,
+                                           option_new_pre_tags};
+
+// Whether the declared tags are already what the tag-list texts of the
+// current options would declare.
+static bool declared_tags_follow_lists(const ConfigDocument& doc) {
+  const DeclaredListsRecord& record = doc.options.declared_lists;
+  if (record.changes != doc.tags.changes) return false;
+  for (std::size_t place = 0; place < std::size(listed_tag_options); ++place) {
+    const auto text = option_get_text(doc, listed_tag_options[place]);
+    if (text.value_or(std::string_view()) != record.texts[place]) return false;
+  }
+  return true;
+}
+
 // Tags declared through the tag-list options are read again from their
 // option text, which also rebuilds that text.
 static void declare_listed_tags(ConfigDocument& doc) {
-  for (OptionId id : {option_new_inline_tags, option_new_blocklevel_tags, option_new_empty_tags, option_new_pre_tags}) {
+  for (OptionId id : listed_tag_options) {
     const auto text = option_get_text(doc, id);
     if (!text || text->empty()) continue;
     const std::string copy(*text);
@@ -122,7 +177,10 @@ void options_restore_snapshot(ConfigDocument& doc) {
   if (!doc.options.snapshot_pending) return;
   doc.options.snapshot_pending = false;
   doc.options.current = doc.options.snapshot;
-  remove_declared_tags(doc);
+  // Declaring the same lists again would make the same table, at the cost
+  // of every name in them.
+  if (declared_tags_follow_lists(doc)) return;
+  forget_declared_tags(doc);
   declare_listed_tags(doc);
 }
 

@@ -27,6 +27,14 @@ bool option_parse_string(ConfigDocument& doc, const OptionSpec& option);
 bool option_parse_name(ConfigDocument& doc, const OptionSpec& option);
 bool option_parse_css_prefix(ConfigDocument& doc, const OptionSpec& option);
 bool option_parse_tag_list(ConfigDocument& doc, const OptionSpec& option);
+// Whether a list of the kind read now, from the declared tags as they
+// stand, declares what reading the lists afresh in their fixed order would
+// (see DeclaredListsRecord); asked before the list changes the table.
+bool declared_lists_extend(const ConfigDocument& doc, int kind);
+// After a list of the kind was declared and written back as text: keeps
+// the record when extends was true and the text reads back alike, and
+// otherwise gives it up.
+void note_declared_list(ConfigDocument& doc, int kind, std::string_view text, bool extends);
 
 // True for a class-name prefix CSS accepts: no digit or "-" first, letters,
 // "-", digits, bytes from 0xA1 up, and backslash escapes of up to four

@@ -273,6 +273,7 @@ bool option_parse_tag_list(ConfigDocument& doc, const OptionSpec& option) {
     report_option_problem(doc, option_problem_unknown, option.name);
     return false;
   }
+  const bool extends = declared_lists_extend(doc, list->kind);
   option_set_text(doc, option.id, std::nullopt);
   remove_declared_tags(doc, list->kind);
 
@@ -300,6 +301,7 @@ bool option_parse_tag_list(ConfigDocument& doc, const OptionSpec& option) {
   }
   if (declared == 0) return reject(doc, option);
   option_set_text(doc, option.id, joined);
+  note_declared_list(doc, list->kind, joined, extends);
   return true;
 }
 

@@ -61,6 +61,7 @@ void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind ki
   if (find_classic_tag(name)) return;
 
   TagTableState& tags = doc.tags;
+  ++tags.changes;
   DeclaredTag* tag = nullptr;
   if (const auto found = tags.by_name.find(name); found != tags.by_name.end()) {
     tag = found->second;
@@ -91,6 +92,7 @@ const TagSpec* find_declared_tag(const VocabularyDocument& doc, std::string_view
 void remove_declared_tags(VocabularyDocument& doc, int kinds) {
   if (kinds == 0) kinds = declared_all;
   TagTableState& tags = doc.tags;
+  ++tags.changes;
   std::erase_if(tags.declared, [&tags, kinds](const auto& tag) {
     if (!is_of_any_kind(tag->spec, kinds)) return false;
     tags.by_name.erase(tag->name);

@@ -778,6 +778,9 @@ struct TagTableState {
   // The same tags by name (the key views the tag's own name), so declaring
   // and finding a tag take the same time however many there are.
   std::unordered_map<std::string_view, DeclaredTag*> by_name;
+  // Counts the calls that may have changed the declared tags, so that a
+  // caller can tell whether the table is still as it left it.
+  std::uint64_t changes = 0;
 };
 
 // ---- The Document as the vocabulary sees it -----------------------------------

@@ -230,6 +230,62 @@ TEST_F(OptionStoreTest, DeclaredTagsSurviveARestore) {
   EXPECT_EQ(declared_tags(), "bar:inline foo:inline code2:pre");
 }
 
+// Every declared tag in declaration order, with the model and content of
+// its row.
+std::string declared_rows(const Document& doc) {
+  std::string rows;
+  std::size_t cursor = 0;
+  while (const auto name = next_declared_tag(doc, declared_all, cursor)) {
+    const TagSpec* row = find_declared_tag(doc, *name);
+    rows += std::string(*name) + '/' + std::to_string(row->model) + '/' + std::to_string(row->content) + ' ';
+  }
+  return rows;
+}
+
+// A restore either keeps the declared tags or declares the lists afresh; a
+// kept table must be the one declaring them afresh gives, whatever order
+// and kinds the lists were first given in.
+struct ListsCase {
+  std::vector<std::pair<OptionId, std::string>> given;  // in the order given
+  bool word_2000;
+  bool kept;  // whether the restore left the table as it was
+};
+
+const ListsCase lists_cases[] = {
+  {{{option_new_inline_tags, "ka kb"}, {option_new_blocklevel_tags, "kc"}, {option_new_pre_tags, "kd"}}, false, true},
+  {{{option_new_inline_tags, "kx"}, {option_new_blocklevel_tags, "kx ky"}, {option_new_pre_tags, "ky"}}, false, true},
+  {{{option_new_blocklevel_tags, "kc"}, {option_new_inline_tags, "ka kc"}}, false, false},
+  {{{option_new_inline_tags, "ka"}, {option_new_blocklevel_tags, "ka"}, {option_new_blocklevel_tags, "kb"}}, false, false},
+  {{{option_new_inline_tags, "ka"}}, true, false},
+  {{{option_new_inline_tags, "ka \xC3\xA9t\xC3\xA9"}}, false, false},
+  {{{option_new_blocklevel_tags, "div, kc"}, {option_new_empty_tags, ",,"}}, false, false},
+};
+
+TEST_F(OptionStoreTest, RestoreKeepsOnlyTheDeclaredTagsListsWouldGiveAgain) {
+  for (const ListsCase& each : lists_cases) {
+    SCOPED_TRACE(each.given.front().second + " ... (" + std::to_string(each.given.size()) + " lists)");
+    SetUp();
+    for (const auto& [id, list] : each.given) document_set_option_text(doc(), id, list);
+    option_set_int(doc(), option_word_2000, each.word_2000 ? value_yes : value_no);
+    options_take_snapshot(doc());
+    const std::uint64_t changes = doc().tags.changes;
+    options_restore_snapshot(doc());
+    EXPECT_EQ(doc().tags.changes == changes, each.kept);
+
+    // What declaring the restored lists afresh gives, in a new document.
+    const std::unique_ptr<Document> fresh = document_create();
+    for (OptionId id : {option_new_inline_tags, option_new_blocklevel_tags, option_new_empty_tags, option_new_pre_tags})
+      if (const auto list = option_get_text(doc(), id); list && !list->empty())
+        document_set_option_text(*fresh, id, std::string(*list));
+    EXPECT_EQ(declared_rows(doc()), declared_rows(*fresh));
+    // Kept or not, a second round keeps the table as it now is.
+    const std::string rows = declared_rows(doc());
+    options_take_snapshot(doc());
+    options_restore_snapshot(doc());
+    EXPECT_EQ(declared_rows(doc()), rows);
+  }
+}
+
 struct DerivationCase {
   Encoding chosen;
   Encoding input;
