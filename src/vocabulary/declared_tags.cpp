@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ordane {
 
@@ -51,6 +52,47 @@ bool is_of_any_kind(const TagSpec& tag, int kinds) {
   return false;
 }
 
+constexpr std::size_t tags_per_block = 64;
+constexpr std::size_t fewest_slots = 64;
+
+std::size_t hash_of_name(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+// The place of the slot holding the tag of that name, or of the empty slot
+// where it would go.
+std::size_t place_of(const TagTableState& tags, std::string_view name, std::size_t hash) {
+  const std::size_t mask = tags.slots.size() - 1;
+  for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+    const DeclaredTag* slot = tags.slots[place];
+    if (!slot || (slot->hash == hash && slot->name == name)) return place;
+  }
+}
+
+DeclaredTag*& slot_of(TagTableState& tags, std::string_view name, std::size_t hash) {
+  return tags.slots[place_of(tags, name, hash)];
+}
+
+// Fills the slots afresh from the tags in declaration order, with room for
+// at least `count` of them.
+void rebuild_slots(TagTableState& tags, std::size_t count) {
+  std::size_t size = fewest_slots;
+  while (size < 2 * count) size *= 2;
+  tags.slots.assign(size, nullptr);
+  for (DeclaredTag* tag : tags.declared) slot_of(tags, tag->name, tag->hash) = tag;
+}
+
+DeclaredTag* new_declared_tag(TagTableState& tags) {
+  if (!tags.spare.empty()) {
+    DeclaredTag* tag = tags.spare.back();
+    tags.spare.pop_back();
+    return tag;
+  }
+  if (tags.blocks.empty() || tags.block_used == tags_per_block) {
+    tags.blocks.push_back(std::make_unique<DeclaredTag[]>(tags_per_block));
+    tags.block_used = 0;
+  }
+  return &tags.blocks.back()[tags.block_used++];
+}
+
 }  // namespace
 
 void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind kind) {
@@ -62,16 +104,18 @@ void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind ki
 
   TagTableState& tags = doc.tags;
   ++tags.changes;
-  DeclaredTag* tag = nullptr;
-  if (const auto found = tags.by_name.find(name); found != tags.by_name.end()) {
-    tag = found->second;
-  } else {
-    auto made = std::make_unique<DeclaredTag>();
-    made->name = std::string(name);
-    made->spec.name = made->name;
-    tag = made.get();
-    tags.declared.push_back(std::move(made));
-    tags.by_name.emplace(tag->name, tag);
+  if (2 * (tags.declared.size() + 1) > tags.slots.size()) rebuild_slots(tags, tags.declared.size() + 1);
+  const std::size_t hash = hash_of_name(name);
+  DeclaredTag*& slot = slot_of(tags, name, hash);
+  DeclaredTag* tag = slot;
+  if (!tag) {
+    tag = new_declared_tag(tags);
+    tag->name.assign(name);
+    tag->spec = TagSpec{};
+    tag->spec.name = tag->name;
+    tag->hash = hash;
+    slot = tag;
+    tags.declared.push_back(tag);
   }
   TagSpec& row = tag->spec;
   row.versions = version_proprietary;
@@ -85,19 +129,23 @@ void declare_tag(VocabularyDocument& doc, std::string_view name, DeclaredKind ki
 }
 
 const TagSpec* find_declared_tag(const VocabularyDocument& doc, std::string_view name) {
-  const auto found = doc.tags.by_name.find(name);
-  return found == doc.tags.by_name.end() ? nullptr : &found->second->spec;
+  const TagTableState& tags = doc.tags;
+  if (tags.declared.empty()) return nullptr;
+  const DeclaredTag* tag = tags.slots[place_of(tags, name, hash_of_name(name))];
+  return tag ? &tag->spec : nullptr;
 }
 
 void remove_declared_tags(VocabularyDocument& doc, int kinds) {
   if (kinds == 0) kinds = declared_all;
   TagTableState& tags = doc.tags;
   ++tags.changes;
-  std::erase_if(tags.declared, [&tags, kinds](const auto& tag) {
+  const std::size_t before = tags.declared.size();
+  std::erase_if(tags.declared, [&tags, kinds](DeclaredTag* tag) {
     if (!is_of_any_kind(tag->spec, kinds)) return false;
-    tags.by_name.erase(tag->name);
+    tags.spare.push_back(tag);
     return true;
   });
+  if (tags.declared.size() != before) rebuild_slots(tags, tags.declared.size());
 }
 
 std::optional<std::string_view> next_declared_tag(const VocabularyDocument& doc, DeclaredKind kind, std::size_t& cursor) {

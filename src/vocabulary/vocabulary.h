@@ -763,21 +763,28 @@ enum DeclaredKind : std::uint8_t {
 };
 
 // A tag declared through the new-*-tags options. The row's name views the
-// owned string, so a DeclaredTag never moves once made (it lives behind a
-// unique_ptr).
+// owned string, so a DeclaredTag never moves once made (it lives in one of
+// the table's blocks).
 struct DeclaredTag {
   std::string name;
   // The DeclaredKind bits the row counts as, from its model and content: a
   // tag declared block and then pre is a pre tag only.
   std::uint8_t kind = 0;
   TagSpec spec;
+  std::size_t hash = 0;  // of the name, for the table's slots
 };
 
 struct TagTableState {
-  std::vector<std::unique_ptr<DeclaredTag>> declared;   // in declaration order
-  // The same tags by name (the key views the tag's own name), so declaring
-  // and finding a tag take the same time however many there are.
-  std::unordered_map<std::string_view, DeclaredTag*> by_name;
+  std::vector<DeclaredTag*> declared;   // in declaration order
+  // The same tags by name: open addressing over a power-of-two number of
+  // slots, at most half of them used, so declaring and finding a tag take
+  // the same time however many there are. Empty slots are null.
+  std::vector<DeclaredTag*> slots;
+  // Where the tags live: blocks of records that never move, and the
+  // records of removed tags, handed out again first.
+  std::vector<std::unique_ptr<DeclaredTag[]>> blocks;
+  std::size_t block_used = 0;           // records handed out of the last block
+  std::vector<DeclaredTag*> spare;
   // Counts the calls that may have changed the declared tags, so that a
   // caller can tell whether the table is still as it left it.
   std::uint64_t changes = 0;

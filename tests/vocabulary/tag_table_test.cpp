@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace ordane {
@@ -215,7 +216,9 @@ TEST(DeclaredTags, IndexHoldsExactlyTheTagsLeft) {
   for (int i = 0; i < 4000; ++i) declare_tag(*doc, "x" + std::to_string(i), kinds[i % 4]);
   remove_declared_tags(*doc, declared_inline | declared_pre);
   declare_tag(*doc, "x3", declared_inline);  // a removed name declared again
-  EXPECT_EQ(doc->tags.by_name.size(), doc->tags.declared.size());
+  const auto& slots = doc->tags.slots;
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(slots.begin(), slots.end(), [](auto* slot) { return slot != nullptr; })),
+            doc->tags.declared.size());
   for (int i = 0; i < 4000; ++i) {
     const std::string name = "x" + std::to_string(i);
     const bool left = i % 4 == 1 || i % 4 == 2 || i == 3;
