@@ -134,6 +134,9 @@ std::string generator_text();
 // instructions, undeclared namespace prefixes declared on the root
 // element), and an XML declaration names the output encoding.
 void make_well_formed_xml(CleanDocument& doc);
+// Whether the text holds a control character XML has no place for: a byte
+// below 0x20 other than tab, line feed and carriage return.
+bool holds_xml_controls(std::string_view text);
 // An XML document is its one root element; a tree that holds other nodes
 // but no element has nothing XML could be written from.
 bool lacks_document_element(const CleanDocument& doc);

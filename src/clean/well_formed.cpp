@@ -15,6 +15,8 @@
 #include "clean/clean.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -116,9 +118,27 @@ std::string instruction_safe(std::string_view text) {
 // went when read, and a form feed becomes a space.
 bool is_xml_control(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
+}  // namespace
+
 bool holds_xml_controls(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return is_xml_control(static_cast<unsigned char>(c)); });
+  // Eight bytes at a time: (word - 0x20 in each byte) & ~word has a byte's
+  // high bit set for some byte only when one is below 0x20, so a word of
+  // text without one (the most of every text) is passed in a few steps.
+  // Bytes 0x80 and above have their own high bit set and never count.
+  constexpr std::uint64_t each_byte = 0x0101010101010101;
+  constexpr std::uint64_t high_bits = 0x8080808080808080;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  for (; end - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if (((word - 0x20 * each_byte) & ~word & high_bits) == 0) continue;
+    if (std::any_of(at, at + 8, [](char c) { return is_xml_control(static_cast<unsigned char>(c)); })) return true;
+  }
+  return std::any_of(at, end, [](char c) { return is_xml_control(static_cast<unsigned char>(c)); });
 }
+
+namespace {
 
 std::string without_xml_controls(std::string_view text) {
   std::string kept;

@@ -61,4 +61,24 @@ TEST_F(WellFormedTest, AMillionLevelsKeepTheirScope) {
 }
 
 }  // namespace
+// The scan for control characters goes a word at a time: a control at any
+// place, in the words or the bytes after the last whole word, is found, and
+// tab, line ends and bytes of other characters (0x80 and above, 0x20 to
+// 0x7F) never count.
+TEST(HoldsXmlControls, FindsAControlAtEveryPlace) {
+  for (std::size_t length = 1; length <= 19; ++length) {
+    for (std::size_t place = 0; place < length; ++place) {
+      for (const char control : {'\x00', '\x01', '\x0C', '\x1B', '\x1F'}) {
+        std::string text(length, 'a');
+        text[place] = control;
+        EXPECT_TRUE(holds_xml_controls(text)) << length << " bytes, control " << int(control) << " at " << place;
+      }
+    }
+    std::string clean(length, '\t');
+    for (std::size_t i = 0; i < length; ++i) clean[i] = "\t\n\r \x7F\x80\xC2\x9B\xFF"[i % 9];
+    EXPECT_FALSE(holds_xml_controls(clean)) << length << " bytes";
+  }
+  EXPECT_FALSE(holds_xml_controls(""));
+}
+
 }  // namespace ordane::tree_testing
