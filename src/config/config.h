@@ -210,8 +210,12 @@ const OptionSpec* option_by_id(int id);
 const OptionSpec* option_by_name(std::string_view name);
 bool option_is_internal(const OptionSpec* option);
 
-std::int32_t option_get_int(const ConfigDocument& doc, OptionId id);
-bool option_get_bool(const ConfigDocument& doc, OptionId id);
+// Inline: the passes read options for every node and token.
+inline std::int32_t option_get_int(const ConfigDocument& doc, OptionId id) {
+  if (id >= option_count) return 0;
+  return doc.options.current[id].number;
+}
+inline bool option_get_bool(const ConfigDocument& doc, OptionId id) { return option_get_int(doc, id) != 0; }
 // The text of a string option; absent when it is not set.
 std::optional<std::string_view> option_get_text(const ConfigDocument& doc, OptionId id);
 bool option_set_int(ConfigDocument& doc, int id, std::int32_t value);

@@ -24,13 +24,6 @@ const OptionSpec* option_by_name(std::string_view name) {
 
 bool option_is_internal(const OptionSpec* option) { return !option || !option->value_parser; }
 
-std::int32_t option_get_int(const ConfigDocument& doc, OptionId id) {
-  if (id >= option_count) return 0;
-  return doc.options.current[id].number;
-}
-
-bool option_get_bool(const ConfigDocument& doc, OptionId id) { return option_get_int(doc, id) != 0; }
-
 std::optional<std::string_view> option_get_text(const ConfigDocument& doc, OptionId id) {
   if (id >= option_count) return std::nullopt;
   const auto& text = doc.options.current[id].text;
