@@ -60,9 +60,17 @@ std::string namespace_for_prefix(std::string_view prefix) {
   return std::string(undeclared_namespace_base) + std::string(prefix);
 }
 
+// The place of the first colon in a name, npos for none. Names are short
+// and asked about several times each: a plain loop beats a call.
+std::size_t colon_in(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (name[i] == ':') return i;
+  return std::string_view::npos;
+}
+
 // The part of a qualified name before its colon; empty without one.
 std::string_view prefix_of(std::string_view name) {
-  const std::size_t colon = name.find(':');
+  const std::size_t colon = colon_in(name);
   return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
 }
 
@@ -70,7 +78,7 @@ std::string_view prefix_of(std::string_view name) {
 // part after it that starts as a name must (not with a digit, hyphen or
 // full stop).
 bool is_qualified_name(std::string_view name) {
-  const std::size_t colon = name.find(':');
+  const std::size_t colon = colon_in(name);
   if (colon == std::string_view::npos) return true;
   if (colon == 0 || colon + 1 == name.size() || name.find(':', colon + 1) != std::string_view::npos) return false;
   const unsigned char first = static_cast<unsigned char>(name[colon + 1]);
