@@ -52,6 +52,10 @@ const TextCase text_cases[] = {
    "一二、三四五六\n"},
   {"an em dash is a break after it", encoding_utf8, 6, true, 0, 0, "abc\u2014defg", "abc\u2014\ndefg\n"},
   {"latin1 ignores punctuation", encoding_latin1, 6, true, 0, 0, "abc\u2014defg", "abc&mdash;defg\n"},
+  {"the margin counts characters, not bytes", encoding_utf8, 6, false, 0, 0, "a\u00E9 b\u20AC c\U0001F600 d\u00E9",
+   "a\u00E9 b\u20AC\nc\U0001F600 d\u00E9\n"},
+  {"a break drops the blanks after multi-byte characters", encoding_utf8, 4, false, 0, 2, "\u00E9\u00E9\u00E9 \u4E00\u4E00 x",
+   "  \u00E9\u00E9\u00E9\n  \u4E00\u4E00\n  x\n"},
 };
 
 class LineBufferTest : public PrintFixture {};
