@@ -77,19 +77,25 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   if (flush_at_newline_) flush();
 }
 
-// Eight bytes at a time while none is outside ASCII or a newline.
-static std::size_t plain_ascii_prefix(const unsigned char* bytes, std::size_t size) {
+// Whether none of the eight bytes at bytes is outside ASCII or a newline.
+static bool plain_ascii_word(const unsigned char* bytes) {
   constexpr std::uint64_t ones = 0x0101010101010101u;
   constexpr std::uint64_t highs = 0x8080808080808080u;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  // A byte of newlines is zero where the byte was a newline; the usual test
+  // for a zero byte, exact once high bytes are ruled out.
+  const std::uint64_t newlines = word ^ (ones * '\n');
+  return (word & highs) == 0 && ((newlines - ones) & ~newlines & highs) == 0;
+}
+
+// Eight bytes at a time while none is outside ASCII or a newline; the last
+// eight bytes of a run of eight or more are tested as one word too, which
+// may overlap bytes tested already.
+static std::size_t plain_ascii_prefix(const unsigned char* bytes, std::size_t size) {
   std::size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + at, 8);
-    const std::uint64_t newlines = word ^ (ones * '\n');
-    // A byte of newlines is zero where the byte was a newline; the usual
-    // test for a zero byte, exact once high bytes are ruled out.
-    if ((word & highs) != 0 || ((newlines - ones) & ~newlines & highs) != 0) break;
-  }
+  while (at + 8 <= size && plain_ascii_word(bytes + at)) at += 8;
+  if (at != size && size >= 8 && at + 8 > size && plain_ascii_word(bytes + size - 8)) return size;
   while (at < size && bytes[at] < 0x80 && bytes[at] != '\n') ++at;
   return at;
 }

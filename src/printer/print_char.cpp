@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "printer/printer.h"
 #include "printer/punctuation_table.h"
@@ -33,7 +34,10 @@ static void put_reference(PrinterDocument& doc, std::uint32_t c) {
   const PrintOptions& o = state.options;
   ReferenceEntry& entry = state.references[c % state.references.size()];
   if (entry.code == c && entry.versions == o.entity_versions && entry.numeric == o.numeric_entities) {
-    line_put_string(state, std::string_view(entry.text.data(), entry.length));
+    // The whole entry is copied, a fixed size; only its length counts.
+    std::memcpy(line_reserve(state, entry.text.size()), entry.text.data(), entry.text.size());
+    state.line_size += entry.length;
+    state.line_length += entry.length;
     return;
   }
   const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);

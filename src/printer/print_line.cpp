@@ -210,20 +210,18 @@ void line_put_string(PrinterDocument& doc, std::string_view text) { line_put_str
 void line_put_text(PrinterDocument& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;
   while (!text.empty()) {
+    // Names are short: the ASCII run is copied as it is found.
+    char* const bytes = line_reserve(state, text.size());
     std::size_t run = 0;
-    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
-    if (run != 0) {
-      char* const bytes = line_reserve(state, run);
-      if (upper) {
-        for (std::size_t i = 0; i < run; ++i) bytes[i] = static_cast<char>(to_upper(static_cast<unsigned char>(text[i])));
-      } else {
-        text.copy(bytes, run);
-      }
-      state.line_size += static_cast<std::uint32_t>(run);
-      state.line_length += static_cast<std::uint32_t>(run);
-      text.remove_prefix(run);
-      if (text.empty()) return;
+    for (; run < text.size(); ++run) {
+      const auto byte = static_cast<unsigned char>(text[run]);
+      if (byte >= 0x80) break;
+      bytes[run] = static_cast<char>(upper ? to_upper(byte) : byte);
     }
+    state.line_size += static_cast<std::uint32_t>(run);
+    state.line_length += static_cast<std::uint32_t>(run);
+    text.remove_prefix(run);
+    if (text.empty()) return;
     // A sequence that is not UTF-8 goes in as U+FFFD.
     const Utf8Result decoded = utf8_decode_in_memory(text);
     line_put_wide(state, decoded.value);

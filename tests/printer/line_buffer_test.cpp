@@ -82,7 +82,7 @@ TEST_F(LineBufferTest, PrintsTextRanges) {
 // character, at any margin, in any mode, and from any line already begun.
 TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
   const std::string_view pieces[] = {"a", "word", "longerword", " ", "  ", "\n", "\t", "&", "<", "\"", "'",
-                                     "\u00E9", "\u00A0", "\u2014", "\u3001", "\u300C", "\u4E00"};
+                                     "\u00E9", "\u00A0", "\u2014", "\u3001", "\u300C", "\u4E00", "\U0001F600"};
   const std::uint32_t modes[] = {0, mode_pre, mode_verbatim, mode_attribute, mode_nbsp, mode_embedded,
                                  mode_pre | mode_nbsp};
   std::uint32_t seed = 5;
@@ -93,7 +93,10 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
     const std::uint32_t mode = modes[next() % std::size(modes)];
     const int wrap = static_cast<int>(next() % 5 == 0 ? 0 : next() % 24 + 1);
     const int indent = static_cast<int>(next() % 4);
-    const Encoding encoding = next() % 2 ? encoding_utf8 : encoding_ascii;
+    const Encoding encodings[] = {encoding_utf8, encoding_ascii, encoding_utf16le, encoding_latin1};
+    const Encoding encoding = encodings[next() % std::size(encodings)];
+    const bool punctuation_wrap = next() % 2;
+    const bool quote_nbsp = next() % 2;
     const std::string begun(next() % 6, 'x');
     const bool wrap_point_first = next() % 2;
     const int spaces = static_cast<int>(next() % 3) - 1;
@@ -101,7 +104,8 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
       SetUp();
       set(option_output_encoding, encoding);
       set(option_wrap, wrap);
-      set(option_punctuation_wrap, value_yes);
+      set(option_punctuation_wrap, punctuation_wrap);
+      set(option_quote_nbsp, quote_nbsp);
       // A comment, so that verbatim modes keep their blanks and line ends.
       Node* node = markup(node_comment, content);
       append_child(doc_->root, node);
@@ -127,7 +131,9 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
       });
     };
     ASSERT_EQ(print(false), print(true)) << "text \"" << content << "\" mode " << mode << " wrap " << wrap
-                                         << " indent " << indent << " begun " << begun.size();
+                                         << " indent " << indent << " begun " << begun.size() << " encoding "
+                                         << encoding_option_name(encoding) << " punctuation " << punctuation_wrap
+                                         << " quote-nbsp " << quote_nbsp;
   }
 }
 
