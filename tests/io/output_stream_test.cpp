@@ -268,19 +268,23 @@ testing_io::Chars mixed_lines() {
   return chars;
 }
 
-// UTF-8 text and the blanks entry point write the bytes put_char writes for
-// each character, and hand them to the sink in the same pieces: every line
-// as it ends, a long line as the buffer fills.
-TEST(OutputStream, Utf8TextAndBlanksWriteWhatPutCharWrites) {
+// UTF-8 text, spans of characters and the blanks entry point write the
+// bytes put_char writes for each character, and hand them to the sink in
+// the same pieces: every line as it ends, a long line as the buffer fills.
+TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
   const testing_io::Chars chars = mixed_lines();
-  std::vector<std::string> pieces;  // the text cut between characters, in pieces of many sizes
+  // The text cut between characters, in pieces of many sizes.
+  std::vector<std::span<const std::uint32_t>> spans;
+  std::vector<std::string> pieces;
   for (std::size_t at = 0, size = 1; at < chars.size(); size = size * 3 % 5003 + 1) {
+    spans.push_back(std::span(chars).subspan(at, std::min(size, chars.size() - at)));
     pieces.emplace_back();
-    for (const std::size_t end = std::min(at + size, chars.size()); at < end; ++at) utf8_encode(chars[at], pieces.back());
+    for (const std::uint32_t c : spans.back()) utf8_encode(c, pieces.back());
+    at += spans.back().size();
   }
   for (int encoding = 0; encoding < encoding_count; ++encoding) {
     for (int newline_style : {newline_lf, newline_crlf}) {
-      std::vector<std::string> one_by_one, as_utf8;
+      std::vector<std::string> one_by_one, as_utf8, in_spans;
       {
         OutputStream stream(std::make_unique<WriteLog>(one_by_one), static_cast<Encoding>(encoding), newline_style);
         for (std::uint32_t c : chars) stream.put_char(c);
@@ -296,7 +300,16 @@ TEST(OutputStream, Utf8TextAndBlanksWriteWhatPutCharWrites) {
         stream.put_char('\n');
         stream.put_blanks(3);
       }
+      {
+        OutputStream stream(std::make_unique<WriteLog>(in_spans), static_cast<Encoding>(encoding), newline_style);
+        for (const auto span : spans) stream.put_chars(span);
+        stream.put_blanks(5000);
+        stream.put_chars(std::span<const std::uint32_t>());
+        stream.put_char('\n');
+        stream.put_blanks(3);
+      }
       EXPECT_EQ(as_utf8, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
+      EXPECT_EQ(in_spans, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
     }
   }
 }
