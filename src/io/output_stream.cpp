@@ -72,8 +72,14 @@ void OutputStream::put_char_slow(std::uint32_t c) {
     encode(c);
     return;
   }
-  if (newline_style_ == newline_crlf) encode('\r');
-  encode(newline_style_ == newline_cr ? '\r' : '\n');
+  if (ascii_limit_ != 0 && buffer_size - used_ >= 2) {
+    // CR and LF are bytes of their own value in these encodings.
+    if (newline_style_ == newline_crlf) buffer_[used_++] = '\r';
+    buffer_[used_++] = newline_style_ == newline_cr ? '\r' : '\n';
+  } else {
+    if (newline_style_ == newline_crlf) encode('\r');
+    encode(newline_style_ == newline_cr ? '\r' : '\n');
+  }
   if (flush_at_newline_) flush();
 }
 
