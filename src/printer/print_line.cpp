@@ -105,12 +105,12 @@ static int line_indentation(const PrintState& state);
 
 static bool is_utf8_lead(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-// The byte offset of the character at index in the line; past its end, the
-// bytes there are counted as one character each. A line of ASCII needs no
-// count.
+// The byte offset of the character at index in the line, or the line's end
+// for an index past it (a wrap point kept from before a line was ended, see
+// print_markup_node_in_line). A line of ASCII needs no count.
 static std::uint32_t byte_offset(const PrintState& state, std::uint32_t index) {
-  if (state.line_size == state.line_length || index == 0) return index;
-  if (index >= state.line_length) return state.line_size + (index - state.line_length);
+  if (index >= state.line_length) return state.line_size;
+  if (state.line_size == state.line_length) return index;
   std::uint32_t at = 0;
   for (std::uint32_t seen = 0;; ++at) {
     if (is_utf8_lead(state.line_chars[at]) && seen++ == index) return at;

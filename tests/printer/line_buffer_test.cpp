@@ -177,6 +177,22 @@ TEST_F(LineBufferTest, TheIndentOfAFlushGoesToTheNextLine) {
   }), "a\n    b\nc\n");
 }
 
+// A wrap point kept across the end of a line (an inline comment that ends
+// its line restores the one before it) can lie past the end of the next
+// line; a break there writes that line and nothing of the buffer after it.
+TEST_F(LineBufferTest, AWrapPointPastTheLineBreaksAtItsEnd) {
+  set(option_wrap, 2);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    line_put_string(*doc_, "abcdefgh");
+    flush_line(*doc_, 0);
+    line_put_string(*doc_, "xy");
+    doc_->printer.wrap_point = 6;
+    EXPECT_TRUE(wrap_if_too_long(*doc_, 0));
+    line_put_string(*doc_, "z");
+  }), "abcdefgh\nxy\nz\n");
+}
+
 TEST_F(LineBufferTest, ABreakThatTakesTheWholeLineLeavesNoEmptyLine) {
   // The wrap point lies at the very end of the line (as after a tag), so
   // breaking there writes everything; the flush must not add a bare line.
