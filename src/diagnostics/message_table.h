@@ -97,6 +97,15 @@ void expand_format(std::string_view format, Text&& text, Argument&& argument) {
   text(format.substr(run));
 }
 
+inline constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
 // Text put together in place, in a buffer of fixed capacity; what goes past
 // the capacity is dropped. A message is composed in one without allocating.
 template <std::size_t Capacity>
@@ -110,13 +119,21 @@ class FixedText {
   void append(char c) {
     if (size_ < Capacity) bytes_[size_++] = c;
   }
-  void append_decimal(std::uint64_t value) {
-    char digits[20];
+  // Two digits at a time from a table of the pairs 00 to 99.
+  void append_decimal(std::uint32_t value) {
+    char digits[10];
     char* first = std::end(digits);
-    do {
-      *--first = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
+    while (value >= 100) {
+      first -= 2;
+      std::copy_n(&digit_pairs[value % 100 * 2], 2, first);
+      value /= 100;
+    }
+    if (value >= 10) {
+      first -= 2;
+      std::copy_n(&digit_pairs[value * 2], 2, first);
+    } else {
+      *--first = static_cast<char>('0' + value);
+    }
     append(std::string_view(first, static_cast<std::size_t>(std::end(digits) - first)));
   }
   // Upper-case hexadecimal, zero-padded to at least min_digits (at most 8).

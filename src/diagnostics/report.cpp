@@ -144,26 +144,39 @@ bool count_message(DiagnosticsDocument& doc, MessageLevel level) {
   return shown;
 }
 
+// The longest "line N column M - " (and the gnu-emacs form without its file
+// name) with line and column of ten digits each.
+static constexpr std::size_t max_position_numbers = 36;
+
+static constexpr std::size_t longest_level_prefix() {
+  std::size_t longest = 0;
+  for (const std::string_view prefix : level_prefixes) longest = std::max(longest, prefix.size());
+  return longest;
+}
+
+// A whole line but for a gnu-emacs file name, which is written ahead of it.
+using MessageLine = FixedText<max_position_numbers + longest_level_prefix() + max_body_length>;
+
 // The whole prefix is kept, however long the file name: a cut one would
 // lose the line and column it exists to give.
-static void put_position_prefix(SinkWriter& out, const DiagnosticsDocument& doc, int line, int column) {
-  FixedText<64> numbers;
-  const std::optional<std::string_view> file = option_get_text(doc, option_gnu_emacs_file);
-  if (option_get_bool(doc, option_gnu_emacs) && file && !file->empty()) {
+static void put_position_prefix(SinkWriter& out, MessageLine& text, const DiagnosticsDocument& doc, int line,
+                                int column) {
+  const std::optional<std::string_view> file =
+      option_get_bool(doc, option_gnu_emacs) ? option_get_text(doc, option_gnu_emacs_file) : std::nullopt;
+  if (file && !file->empty()) {
     out.put(*file);
-    numbers.append(':');
-    numbers.append_decimal(static_cast<unsigned>(line));
-    numbers.append(':');
-    numbers.append_decimal(static_cast<unsigned>(column));
-    numbers.append(": ");
+    text.append(':');
+    text.append_decimal(static_cast<std::uint32_t>(line));
+    text.append(':');
+    text.append_decimal(static_cast<std::uint32_t>(column));
+    text.append(": ");
   } else {
-    numbers.append("line ");
-    numbers.append_decimal(static_cast<unsigned>(line));
-    numbers.append(" column ");
-    numbers.append_decimal(static_cast<unsigned>(column));
-    numbers.append(" - ");
+    text.append("line ");
+    text.append_decimal(static_cast<std::uint32_t>(line));
+    text.append(" column ");
+    text.append_decimal(static_cast<std::uint32_t>(column));
+    text.append(" - ");
   }
-  out.put(numbers.view());
 }
 
 void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
@@ -184,9 +197,11 @@ void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int l
   if (!passes_filter(doc, level, code, line, column, body)) return;
   if (!doc.message_sink) return;
   SinkWriter out(*doc.message_sink);
-  if (line > 0 && column > 0) put_position_prefix(out, doc, line, column);
-  out.put(message_level_prefix(level));
-  out.put(body);
+  MessageLine text;
+  if (line > 0 && column > 0) put_position_prefix(out, text, doc, line, column);
+  text.append(message_level_prefix(level));
+  text.append(body);
+  out.put(text.view());
   out.end_line();
 }
 
