@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -97,6 +98,7 @@ void expand_format(std::string_view format, Text&& text, Argument&& argument) {
   text(format.substr(run));
 }
 
+// The two digits of every number from 00 to 99, one pair after another.
 inline constexpr std::array<char, 200> digit_pairs = [] {
   std::array<char, 200> pairs{};
   for (std::size_t n = 0; n < 100; ++n) {
