@@ -251,3 +251,50 @@ TEST(RunScanner, TakesOnlyWhatTheDecoderPassesUnchanged) {
 
 }  // namespace
 }  // namespace ordane
+
+namespace ordane {
+namespace {
+
+// Giving back the character just read and reading it again, alone or with
+// a made-up character on top (as the tokenizer gives back a tag end), must
+// deliver what reading straight on delivers, with the same places, whether
+// the character comes back from the block or from the stream's own stack.
+TEST(RunScanner, GivenBackCharactersReadAgainInOrder) {
+  const std::string_view texts[] = {
+    "<a b=c>d e\r\nf\rg\n\th&amp;\xC3\xA9<",
+    "x\n\n>\r\n\r\n<<",
+  };
+  for (std::string_view sample : texts) {
+    for (std::size_t cut = 0; cut <= sample.size(); ++cut) {
+      std::string bytes(block - cut, 'x');
+      bytes += sample;
+      for (Feed feed : both_feeds) {
+        if (feed == feed_trickle && cut > 0) continue;
+        const std::string_view input = feed == feed_whole ? std::string_view(bytes) : sample;
+        const Reading expected = read_one_by_one(input, encoding_utf8, feed);
+        InputStream stream(make_source(input, feed), encoding_utf8, 4);
+        for (std::size_t i = 0; i < expected.chars.size(); ++i) {
+          const Delivered& want = expected.chars[i];
+          const int c = stream.next_char();
+          ASSERT_EQ(c, static_cast<int>(want.c)) << i;
+          if (i % 3 == 0) continue;
+          stream.push_back(c);
+          if (i % 3 == 2) {
+            // Made up, read first, then c; the stream restores the column of
+            // one character only, and the reader moves it back by the other.
+            stream.push_back('>');
+            stream.set_column(stream.column() - 1);
+            EXPECT_EQ(stream.next_char(), '>') << i;
+          }
+          ASSERT_EQ(stream.next_char(), c) << i << " cut " << cut << ", " << feed_name(feed);
+          EXPECT_EQ(stream.line(), want.line) << i << " cut " << cut;
+          EXPECT_EQ(stream.column(), want.column) << i << " cut " << cut;
+        }
+        EXPECT_EQ(stream.next_char(), -1);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ordane
