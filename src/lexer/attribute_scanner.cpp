@@ -9,6 +9,7 @@
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "lexer/lexer.h"
+#include "lexer/store_char.h"
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace ordane {
-
-static void store(TextBuffer& buffer, int c) {
-  if (c < 0x80) {
-    buffer.text.push_back(static_cast<char>(c));
-    return;
-  }
-  add_char(buffer, static_cast<std::uint32_t>(c));
-}
 
 // Copies the buffer from start out and cuts it back there.
 static std::string take_stored(TextBuffer& buffer, std::size_t start) {

@@ -26,6 +26,7 @@
 // reading to the end.
 #include "diagnostics/diagnostics.h"
 #include "lexer/lexer.h"
+#include "lexer/store_char.h"
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
@@ -66,14 +67,6 @@ struct RawScan {
 };
 
 }  // namespace
-
-static void store(TextBuffer& buffer, int c) {
-  if (c < 0x80) {
-    buffer.text.push_back(static_cast<char>(c));
-    return;
-  }
-  add_char(buffer, static_cast<std::uint32_t>(c));
-}
 
 // Raw text runs to the next less-than sign, over line ends and characters
 // outside ASCII alike.

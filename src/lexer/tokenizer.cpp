@@ -15,6 +15,7 @@
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "lexer/lexer.h"
+#include "lexer/store_char.h"
 #include "checks/checks.h"
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
@@ -84,14 +85,6 @@ static void begin_token(Reader& r) {
   move_token_to_input(r);
   r.lexer.last_was_white = false;
   r.buffer.token_start = r.buffer.token_end = buffer_size(r.buffer);
-}
-
-static void store(TextBuffer& buffer, int c) {
-  if (c < 0x80) {
-    buffer.text.push_back(static_cast<char>(c));
-    return;
-  }
-  add_char(buffer, static_cast<std::uint32_t>(c));
 }
 
 static std::string_view stored_since(const TextBuffer& buffer, std::size_t start) {
