@@ -93,6 +93,17 @@ void InputStream::give_back_kept(std::size_t from, std::string_view prefix) {
 
 void InputStream::push_back(int c) {
   if (c < 0) return;
+  // When the byte before the position is c itself, stepping back over it
+  // delivers c and then what would have come next, as the stack would; and
+  // the inline path stays open. Whether that byte is where c came from does
+  // not matter (a made-up character or one given back before may match it).
+  if (fast_ && !source_done_ && position_ > start_ && ((c >= 0x20 && c < 0x80) || c == '\n') &&
+      buffer_[position_ - 1] == c) {
+    --position_;
+    if (c == '\n') --line_;
+    column_ = previous_column_;
+    return;
+  }
   // A character the reader makes up (a tag end it supplies) is not taken
   // for the one read last.
   if (keeping_ && !kept_.empty() && kept_.back() == c) kept_.pop_back();
@@ -100,6 +111,115 @@ void InputStream::push_back(int c) {
   if (c == '\n') --line_;
   column_ = previous_column_;
   set_fast(false);
+}
+
+// How many bytes the character at `at` takes when a run may take it: one for
+// a byte the stops let through; in UTF-8 input, the whole sequence when it
+// decodes with no message to a character nothing checks (not a C1 control,
+// a surrogate, a noncharacter or U+FEFF); 0 where the run must stop, also
+// for a sequence the block cuts off.
+std::size_t InputStream::taken_length(const RunStops& stops, std::size_t at) const {
+  const unsigned char lead = buffer_[at];
+  if (!stops[lead]) return 1;
+  if (lead < 0x80 || !stops.takes_outside_ascii()) return 0;
+  if (encoding_ != encoding_utf8) return 0;
+  const std::size_t left = fast_limit_ - at;
+  const auto continuation = [&](std::size_t i) { return (buffer_[at + i] & 0xC0) == 0x80; };
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    if (left < 2 || !continuation(1)) return 0;
+    const std::uint32_t value = (lead & 0x1Fu) << 6 | (buffer_[at + 1] & 0x3Fu);
+    return value > 0xA0 || (value == 0xA0 && stops.takes_no_break_space()) ? 2 : 0;
+  }
+  if ((lead & 0xF0) == 0xE0) {
+    if (left < 3 || !continuation(1) || !continuation(2)) return 0;
+    const std::uint32_t value = (lead & 0x0Fu) << 12 | (buffer_[at + 1] & 0x3Fu) << 6 | (buffer_[at + 2] & 0x3Fu);
+    const bool plain = value >= 0x800 && (value < 0xD800 || value > 0xDFFF) && (value < 0xFDD0 || value > 0xFDEF) &&
+                       value != 0xFEFF && value < 0xFFFE;
+    return plain ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (left < 4 || !continuation(1) || !continuation(2) || !continuation(3)) return 0;
+    const std::uint32_t value = (lead & 0x07u) << 18 | (buffer_[at + 1] & 0x3Fu) << 12 |
+                                (buffer_[at + 2] & 0x3Fu) << 6 | (buffer_[at + 3] & 0x3Fu);
+    return value >= 0x10000 && value <= 0x10FFFF && (value & 0xFFFE) != 0xFFFE ? 4 : 0;
+  }
+  return 0;
+}
+
+// The bytes of the line end at `at` (LF, CR LF, or a CR the next byte shows
+// to be alone); 0 when the block ends before that can be told.
+std::size_t InputStream::line_end_length(std::size_t at) const {
+  if (buffer_[at] == '\n') return 1;
+  if (at + 1 >= fast_limit_) return 0;
+  return buffer_[at + 1] == '\n' ? 2 : 1;
+}
+
+// The part of append_run past the first byte its stops mark: characters
+// outside ASCII and the white space the gaps allow. The column is counted
+// from the start of the run's last line: a byte each, less the bytes of
+// UTF-8 sequences after their first.
+void InputStream::append_run_on(const RunStops& stops, std::string& out, RunGaps gaps, std::size_t end) {
+  const std::size_t limit = fast_limit_;
+  const bool takes_spaces = gaps == RunGaps::spaced_words || gaps == RunGaps::words_and_lines_as_space ||
+                            gaps == RunGaps::words_and_lines;
+  const bool takes_line_ends = gaps == RunGaps::words_and_lines_as_space || gaps == RunGaps::words_and_lines ||
+                               gaps == RunGaps::lines;
+  const char line_feed = gaps == RunGaps::words_and_lines_as_space ? ' ' : '\n';
+  std::size_t copied = position_;      // the first byte not yet appended
+  std::size_t line_begin = position_;  // where the run's last line begins, at line_column
+  std::int64_t line_column = column_;
+  std::size_t inner_bytes = 0;         // bytes since line_begin that take no column
+  std::int64_t line = line_;
+  std::int64_t column_at_line_end = 0;
+  const auto append_to = [&](std::size_t to) {
+    out.append(reinterpret_cast<const char*>(&buffer_[copied]), to - copied);
+    copied = to;
+  };
+  const auto takes_at = [&](std::size_t at) {
+    return at < limit && (!stops[buffer_[at]] || taken_length(stops, at) > 0);
+  };
+  for (;;) {
+    while (end < limit && !stops[buffer_[end]]) ++end;
+    if (end == limit) break;
+    const unsigned char byte = buffer_[end];
+    if (byte >= 0x80) {
+      const std::size_t length = taken_length(stops, end);
+      if (length == 0) break;
+      end += length;
+      inner_bytes += length - 1;
+      continue;
+    }
+    if (byte == ' ' && takes_spaces) {
+      if (!takes_at(end + 1)) break;
+      ++end;
+      continue;
+    }
+    if ((byte == '\n' || byte == '\r') && takes_line_ends) {
+      const std::size_t length = line_end_length(end);
+      if (length == 0) break;
+      // A lone CR makes the stream look at the character after it at once,
+      // and one it checks would be reported on the CR's line.
+      const bool needs_follower = gaps != RunGaps::lines || (byte == '\r' && length == 1);
+      if (needs_follower && !takes_at(end + length)) break;
+      append_to(end);
+      out.push_back(line_feed);
+      column_at_line_end = line_column + static_cast<std::int64_t>(end - line_begin - inner_bytes);
+      end += length;
+      copied = line_begin = end;
+      line_column = 1;
+      inner_bytes = 0;
+      ++line;
+      continue;
+    }
+    break;
+  }
+  append_to(end);
+  if (end == position_) return;
+  position_ = end;
+  line_ = line;
+  column_ = line_column + static_cast<std::int64_t>(end - line_begin - inner_bytes);
+  // As next_char leaves it: the column before the last character read.
+  previous_column_ = end == line_begin ? column_at_line_end : column_ - 1;
 }
 
 // UTF-16 units of printable ASCII come straight from the buffer.

@@ -258,22 +258,45 @@ class MemorySource final : public InputSource {
 
 // ---- Input -----------------------------------------------------------------
 
-// The bytes that end a run for InputStream::append_ascii_run: those the
-// predicate picks, and always every byte outside printable ASCII (0x20 to
-// 0x7F), which only next_char may decode.
+// The bytes that end a run for InputStream::append_run: those the predicate
+// picks, and always every byte outside printable ASCII (0x20 to 0x7F). A
+// table made with outside_ascii also lets a run over UTF-8 input copy the
+// sequences the decoder would pass unchanged and unreported (characters no
+// check touches), the no-break space among them unless
+// outside_ascii_but_no_break_space; everything else goes through next_char.
+// (Single-byte encodings keep their high bytes for next_char: they stand
+// alone in text, where a run's extra step costs more than it saves.)
 class RunStops {
  public:
+  enum Outside : std::uint8_t { ascii_only, outside_ascii, outside_ascii_but_no_break_space };
   template <typename Predicate>
-  static constexpr RunStops where(Predicate stops) {
+  static constexpr RunStops where(Predicate stops, Outside outside = ascii_only) {
     RunStops table;
     for (int c = 0; c < 256; ++c) table.stops_[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || stops(c);
+    table.outside_ = outside;
     return table;
   }
   constexpr bool operator[](unsigned char byte) const { return stops_[byte]; }
+  constexpr bool takes_outside_ascii() const { return outside_ != ascii_only; }
+  constexpr bool takes_no_break_space() const { return outside_ == outside_ascii; }
 
  private:
   constexpr RunStops() = default;
   std::array<bool, 256> stops_{};
+  Outside outside_ = ascii_only;
+};
+
+// Which white space a run takes although its stops mark it.
+enum class RunGaps : std::uint8_t {
+  none,
+  // A single space between two characters the run takes.
+  spaced_words,
+  // And a single line end (LF, CR LF or CR) between two such characters,
+  // appended as a space or as a line feed.
+  words_and_lines_as_space,
+  words_and_lines,
+  // Every line end, appended as a line feed (spaces as the stops say).
+  lines,
 };
 
 // The widest tab stop: a wider one only makes the output grow (a tab-size
@@ -346,14 +369,19 @@ class InputStream {
     }
     return next_char_slow();
   }
-  // Reads on along the inline path for as long as it would return bytes
-  // that stops lets through (printable ASCII only), appending them to out:
-  // the same characters, line and column as calling next_char for each,
-  // without the call per character. With spaced_words, a single space that
-  // stops marks is taken too when a byte it lets through follows (never the
-  // space alone). May append nothing; the character that ends the run is
-  // left for next_char.
-  void append_ascii_run(const RunStops& stops, std::string& out, bool spaced_words = false) {
+  // Reads on along the inline path for as long as it would return
+  // characters the run takes (see RunStops and RunGaps), appending them to
+  // out as UTF-8: the same characters, line and column as calling next_char
+  // for each and storing what it returns, without the call per character.
+  // Only the bytes of the block read in are looked at, so a run ends where
+  // the block does, and before any character next_char would check, repair
+  // or report. May append nothing; the character that ends the run is left
+  // for next_char, and the run never ends in white space it took.
+  void append_run(const RunStops& stops, std::string& out, RunGaps gaps = RunGaps::none) {
+    // Plain ASCII and single spaces between it, the bulk of any run, are
+    // taken here; the rest of the work starts at the first byte that may
+    // need it.
+    const bool takes_spaces = gaps != RunGaps::none && gaps != RunGaps::lines;
     const std::size_t begin = position_;
     std::size_t end = begin;
     while (end < fast_limit_) {
@@ -362,8 +390,12 @@ class InputStream {
         ++end;
         continue;
       }
-      if (!spaced_words || byte != ' ' || end + 1 >= fast_limit_ || stops[buffer_[end + 1]]) break;
+      if (!takes_spaces || byte != ' ' || end + 1 >= fast_limit_ || stops[buffer_[end + 1]]) break;
       end += 2;
+    }
+    if (end < fast_limit_ && may_take(stops, gaps, end)) {
+      append_run_on(stops, out, gaps, end);
+      return;
     }
     if (end == begin) return;
     out.append(reinterpret_cast<const char*>(&buffer_[begin]), end - begin);
@@ -435,6 +467,23 @@ class InputStream {
   bool refill();
   bool at_end_of_source();
   int next_char_slow();
+  void append_run_on(const RunStops& stops, std::string& out, RunGaps gaps, std::size_t end);
+  // Whether the byte at `at` that stops plain ASCII may still be taken
+  // (before the byte after it is looked at): a UTF-8 lead byte, a line end
+  // before a character a run takes, a space before a UTF-8 lead byte.
+  bool may_take(const RunStops& stops, RunGaps gaps, std::size_t at) const {
+    const unsigned char byte = buffer_[at];
+    const auto word_or_high_after = [&] {
+      return at + 1 < fast_limit_ && (!stops[buffer_[at + 1]] || buffer_[at + 1] >= 0x80);
+    };
+    if (byte >= 0x80) return stops.takes_outside_ascii() && encoding_ == encoding_utf8;
+    if (byte == '\n') return gaps == RunGaps::lines || (gaps >= RunGaps::words_and_lines_as_space && word_or_high_after());
+    if (byte == '\r') return gaps >= RunGaps::words_and_lines_as_space;
+    return byte == ' ' && gaps != RunGaps::none && gaps != RunGaps::lines && at + 1 < fast_limit_ &&
+           buffer_[at + 1] >= 0x80 && stops.takes_outside_ascii() && encoding_ == encoding_utf8;
+  }
+  std::size_t taken_length(const RunStops& stops, std::size_t at) const;
+  std::size_t line_end_length(std::size_t at) const;
   int next_utf16_ascii();
   int read_char();
   int decode_next();

@@ -9,6 +9,7 @@
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "lexer/lexer.h"
+#include "lexer/store_char.h"
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace ordane {
-
-static void store(TextBuffer& buffer, int c) {
-  if (c < 0x80) {
-    buffer.text.push_back(static_cast<char>(c));
-    return;
-  }
-  add_char(buffer, static_cast<std::uint32_t>(c));
-}
 
 // Copies the buffer from start out and cuts it back there.
 static std::string take_stored(TextBuffer& buffer, std::size_t start) {
@@ -199,7 +192,7 @@ std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, 
     // What follows up to the next character the tests above look at is
     // stored as it comes (lower-cased outside XML), so it is taken as a run.
     const std::size_t run = buffer.text.size();
-    input.append_ascii_run(attribute_name_run_stops, buffer.text);
+    input.append_run(attribute_name_run_stops, buffer.text);
     if (buffer.text.size() > run) {
       if (!xml)
         for (std::size_t i = run; i < buffer.text.size(); ++i)
@@ -242,8 +235,10 @@ static constexpr bool is_plain_quoted(int c, int quote) {
 
 // The characters that end a run of those is_plain_quoted accepts, inside
 // each kind of quotes, for the input's bulk read.
-constexpr RunStops double_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '"'); });
-constexpr RunStops single_quoted_stops = RunStops::where([](int c) { return !is_plain_quoted(c, '\''); });
+constexpr RunStops double_quoted_stops =
+    RunStops::where([](int c) { return !is_plain_quoted(c, '"'); }, RunStops::outside_ascii);
+constexpr RunStops single_quoted_stops =
+    RunStops::where([](int c) { return !is_plain_quoted(c, '\''); }, RunStops::outside_ascii);
 
 namespace {
 struct ValueScan {
@@ -355,7 +350,7 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
       const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(buffer, c);
-        input.append_ascii_run(stops, buffer.text);
+        input.append_run(stops, buffer.text);
         c = input.next_char();
       }
     }

@@ -26,6 +26,7 @@
 // reading to the end.
 #include "diagnostics/diagnostics.h"
 #include "lexer/lexer.h"
+#include "lexer/store_char.h"
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
 
@@ -67,13 +68,9 @@ struct RawScan {
 
 }  // namespace
 
-static void store(TextBuffer& buffer, int c) {
-  if (c < 0x80) {
-    buffer.text.push_back(static_cast<char>(c));
-    return;
-  }
-  add_char(buffer, static_cast<std::uint32_t>(c));
-}
+// Raw text runs to the next less-than sign, over line ends and characters
+// outside ASCII alike.
+constexpr RunStops raw_text_run_stops = RunStops::where([](int c) { return c == '<'; }, RunStops::outside_ascii);
 
 static bool is_script_element(const Node& node) { return node.tag && node.tag->id == tag_script; }
 
@@ -330,6 +327,14 @@ Node* read_cdata_content(LexerDocument& doc, Node& container) {
       continue;
     }
     if (!is_white(c)) scan.all_white = false;
+    // Up to the next less-than sign nothing needs a look of its own.
+    const std::size_t run_start = buffer.text.size();
+    input.append_run(raw_text_run_stops, buffer.text, RunGaps::lines);
+    if (buffer.text.size() > run_start) {
+      buffer.token_end = text_length(buffer);
+      if (scan.all_white) scan.all_white = std::all_of(buffer.text.begin() + static_cast<std::ptrdiff_t>(run_start),
+                                                       buffer.text.end(), [](char b) { return is_white(static_cast<unsigned char>(b)); });
+    }
   }
   if (!ended && scan.passed_kept) {
     end_at_passed_end_tag(scan);

@@ -15,6 +15,7 @@
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
 #include "lexer/lexer.h"
+#include "lexer/store_char.h"
 #include "checks/checks.h"
 #include "io/io.h"
 #include "vocabulary/vocabulary.h"
@@ -54,8 +55,16 @@ constexpr std::array<bool, 128> make_text_stops() {
   return table;
 }
 constexpr std::array<bool, 128> text_stops = make_text_stops();
+// A comment's text runs to the next hyphen; in preformatted content a
+// no-break space is read as a space there too.
+constexpr RunStops comment_run_stops = RunStops::where([](int c) { return c == '-'; }, RunStops::outside_ascii);
+constexpr RunStops preformatted_comment_run_stops =
+    RunStops::where([](int c) { return c == '-'; }, RunStops::outside_ascii_but_no_break_space);
 constexpr RunStops name_run_stops = RunStops::where([](int c) { return !is_name_char(c); });
-constexpr RunStops text_run_stops = RunStops::where([](int c) { return text_stops[static_cast<std::size_t>(c & 0x7F)]; });
+constexpr bool stops_text(int c) { return text_stops[static_cast<std::size_t>(c & 0x7F)]; }
+constexpr RunStops text_run_stops = RunStops::where(stops_text, RunStops::outside_ascii);
+// In preformatted text a no-break space is read as a space, so it stops a run.
+constexpr RunStops preformatted_run_stops = RunStops::where(stops_text, RunStops::outside_ascii_but_no_break_space);
 
 }  // namespace
 
@@ -76,14 +85,6 @@ static void begin_token(Reader& r) {
   move_token_to_input(r);
   r.lexer.last_was_white = false;
   r.buffer.token_start = r.buffer.token_end = buffer_size(r.buffer);
-}
-
-static void store(TextBuffer& buffer, int c) {
-  if (c < 0x80) {
-    buffer.text.push_back(static_cast<char>(c));
-    return;
-  }
-  add_char(buffer, static_cast<std::uint32_t>(c));
 }
 
 static std::string_view stored_since(const TextBuffer& buffer, std::size_t start) {
@@ -242,6 +243,11 @@ static Step lex_in_content(Reader& r) {
   TextBuffer& buffer = r.buffer;
   InputStream& input = r.input;
   const bool preformatted = r.mode == mode_preformatted;
+  const RunStops& run_stops = preformatted ? preformatted_run_stops : text_run_stops;
+  // A single line end between two plain characters is stored as store_white
+  // would store it.
+  const bool keeps_white = preformatted || r.mode == mode_ignore_markup;
+  const RunGaps gaps = keeps_white ? RunGaps::words_and_lines : RunGaps::words_and_lines_as_space;
   int c = input.next_char();
   if (c >= 0 && lexer.pending_space) {
     buffer.text.push_back(' ');
@@ -257,7 +263,7 @@ static Step lex_in_content(Reader& r) {
       // every mode, so it joins the run too.
       do {
         store(buffer, c);
-        input.append_ascii_run(text_run_stops, buffer.text, true);
+        input.append_run(run_stops, buffer.text, gaps);
         c = input.next_char();
       } while (c >= 0 && is_ordinary_text(c, preformatted));
       if (r.mode == mode_ignore_whitespace) r.mode = mode_mixed_content;
@@ -415,7 +421,7 @@ int parse_tag_name(LexerDocument& doc) {
   // Name characters are all ASCII, so the bulk of a name is taken as a run
   // and lower-cased where it landed.
   const std::size_t run = text.size();
-  input.append_ascii_run(name_run_stops, text);
+  input.append_run(name_run_stops, text);
   for (std::size_t i = run; i < text.size(); ++i)
     text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(text[i])));
   int c = input.next_char();
@@ -738,12 +744,16 @@ static Step lex_in_comment(Reader& r) {
   InputStream& input = r.input;
   std::string& text = buffer.text;
   const bool fix_bad_comments = option_get_bool(r.doc, option_fix_bad_comments);
+  const RunStops& run_stops = r.mode == mode_preformatted ? preformatted_comment_run_stops : comment_run_stops;
   int bad_pairs = 0;
   for (;;) {
     int c = next_markup_char(r);
     if (c < 0) return comment_at_end(r);
     store(buffer, c);
-    if (c != '-') continue;
+    if (c != '-') {
+      input.append_run(run_stops, text, RunGaps::lines);
+      continue;
+    }
     c = input.next_char();
     if (c < 0) return comment_at_end(r);
     store(buffer, c);

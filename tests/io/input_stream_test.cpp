@@ -216,7 +216,7 @@ TEST(InputStream, AsciiRunsReadLikeSingleCharacters) {
       bool pushed_back = false;
       while (i < expected.size()) {
         std::string run;
-        stream.append_ascii_run(stops, run, spaced_words);
+        stream.append_run(stops, run, spaced_words ? RunGaps::spaced_words : RunGaps::none);
         for (const char byte : run) {
           ASSERT_LT(i, expected.size());
           EXPECT_EQ(static_cast<unsigned char>(byte), expected[i++].c) << feed_name(feed);
