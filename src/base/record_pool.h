@@ -35,7 +35,11 @@ inline constexpr std::size_t pool_page_size = std::size_t{64} * 1024;
 struct PoolPageHeader {
   std::byte* const* pages;   // the pool's page table; rewritten whenever the table moves
   void* owner;               // what the pool belongs to
-  std::uint32_t number;      // this page's place in the table
+  // The index of the page's slot 0: its place in the table, shifted past
+  // the slot bits. Wider than an index on purpose: the compiler then knows
+  // that storing a 32-bit index (a link) does not change it, and need not
+  // read it again for every link set in a row.
+  std::uint64_t first_index;
 };
 
 // The header of the page holding address.
@@ -157,7 +161,7 @@ class RecordPool {
     if (!record) return 0;
     const PoolPageHeader& page = pool_page_of(record);
     const auto offset = reinterpret_cast<std::uintptr_t>(record) & (pool_page_size - 1);
-    return page.number << slot_bits | static_cast<std::uint32_t>(offset / sizeof(Record));
+    return static_cast<std::uint32_t>(page.first_index) | static_cast<std::uint32_t>(offset / sizeof(Record));
   }
   // The owner given to the pool that holds the record.
   static void* owner_of(const void* record) noexcept { return pool_page_of(record).owner; }

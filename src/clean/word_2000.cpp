@@ -423,7 +423,7 @@ bool is_word_2000(CleanDocument& doc) {
   const Node* html = find_html(doc);
   if (html && find_attribute_by_name(*html, "xmlns:o")) return true;
   const Node* head = find_head(doc);
-  for (const Node* child = head ? head->content : nullptr; child; child = child->next) {
+  for (const Node* child = head ? static_cast<const Node*>(head->content) : nullptr; child; child = child->next) {
     if (!tag_is(child, tag_meta)) continue;
     if (equals_nocase(value_named(*child, "name"), "generator") &&
         find_nocase(value_named(*child, "content"), "Microsoft") != std::string_view::npos)

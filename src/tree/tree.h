@@ -14,6 +14,7 @@
 // and is addressed by byte offsets [start, end), so the buffer may move when
 // it grows.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -85,25 +86,67 @@ struct Attribute final {
   Node* php() const;
 };
 
+// A link from one node to another, held as the other's 32-bit index in
+// the pool both lie in. It reads as a Node* and is assigned from one, so
+// code walks and relinks the tree as through plain pointers. The index is
+// resolved through the link's own address (the page it lies in leads to
+// the pool), so a link only works inside a pooled node, and a copy made
+// elsewhere would resolve against the wrong memory: a link cannot be
+// copied, and `auto x = node->next` does not compile; take a Node*
+// instead. A node made outside a pool (on the stack) may carry no links.
+class NodeLink {
+ public:
+  NodeLink() noexcept = default;
+  NodeLink(const NodeLink&) = delete;
+
+  // Both return the node now linked, so that `a = b = node` links both.
+  Node* operator=(Node* node) noexcept;
+  // Links to the same node as other; both lie in nodes of one pool, where
+  // an index means the same record.
+  Node* operator=(const NodeLink& other) noexcept {
+    index_ = other.index_;
+    return *this;
+  }
+  operator Node*() const noexcept;
+  Node* operator->() const noexcept { return *this; }
+  Node& operator*() const noexcept { return *static_cast<Node*>(*this); }
+  // Tested without resolving the index.
+  explicit operator bool() const noexcept { return index_ != 0; }
+
+ private:
+  std::uint32_t index_ = 0;
+};
+
 struct Node final {
-  Node* parent = nullptr;
-  Node* prev = nullptr;
-  Node* next = nullptr;                  // owned by the parent's child chain
-  Node* content = nullptr;               // owned: first child
-  Node* last = nullptr;
+  NodeLink parent;
+  NodeLink prev;
+  NodeLink next;                         // owned by the parent's child chain
+  NodeLink content;                      // owned: first child
+  NodeLink last;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  int line = 0;
+  int column = 0;
+  NodeType type = node_text;
+  bool closed : 1 = false;
+  bool implicit : 1 = false;
+  bool linebreak : 1 = false;
+  bool renamed : 1 = false;              // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
   Attribute* attributes = nullptr;       // owned
   const TagSpec* tag = nullptr;
   Name element;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  NodeType type = node_text;
-  int line = 0;
-  int column = 0;
-  bool closed = false;
-  bool implicit = false;
-  bool linebreak = false;
-  bool renamed = false;                  // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
 };
+// A page of the pool holds 1023 nodes, and an index turns into an offset
+// by a shift.
+static_assert(sizeof(Node) == 64, "Node: keep it at 64 bytes");
+
+inline Node* NodeLink::operator=(Node* node) noexcept {
+  assert((!node || RecordPool<Node>::owner_of(node) == RecordPool<Node>::owner_of(this)) &&
+         "NodeLink: a node links only to nodes of its own pool");
+  index_ = RecordPool<Node>::index_of(node);
+  return node;
+}
+inline NodeLink::operator Node*() const noexcept { return RecordPool<Node>::at(this, index_); }
 
 // Where one document keeps its tree: the pools its nodes and attributes
 // come from and the names they carry. Every page of the pools names the
@@ -419,7 +462,8 @@ bool check_tree_links(const Node& root);
 inline Node* next_in_document_order(Node* node, const Node& root) {
   if (node->content) return node->content;
   while (node != &root && !node->next) node = node->parent;
-  return node == &root ? nullptr : node->next;
+  if (node == &root) return nullptr;
+  return node->next;
 }
 // The next node in document order after node's subtree, staying below top;
 // null after the last.
@@ -443,7 +487,8 @@ inline Node* first_children_first(Node* node) {
 }
 inline Node* next_children_first(Node* node, const Node* top) {
   if (node->next) return first_children_first(node->next);
-  return node->parent == top ? nullptr : node->parent;
+  Node* parent = node->parent;
+  return parent == top ? nullptr : parent;
 }
 
 // ---- Style properties and class rules ------------------------------------------
