@@ -22,6 +22,7 @@
 // write past a record is still caught.
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -184,6 +185,43 @@ class RecordPool {
 
  private:
   PoolPages pages_;
+};
+
+// A link from one record to another of the same pool, held as the other's
+// index and resolved through the link's own address (the page it lies in
+// leads to the pool). It reads as a Record* and is assigned from one, so
+// code follows and sets it as a plain pointer. A link therefore works only
+// inside a pooled record, and a copy made elsewhere would resolve against
+// the wrong memory: a link cannot be copied, so `auto x = record->next`
+// does not compile; take a Record* instead. A record made outside a pool
+// (on the stack) may carry no links.
+template <class Record>
+class PoolLink {
+ public:
+  PoolLink() noexcept = default;
+  PoolLink(const PoolLink&) = delete;
+
+  // Both return the record now linked, so that `a = b = record` links both.
+  Record* operator=(Record* record) noexcept {
+    assert((!record || RecordPool<Record>::owner_of(record) == RecordPool<Record>::owner_of(this)) &&
+           "PoolLink: a record links only to records of its own pool");
+    index_ = RecordPool<Record>::index_of(record);
+    return record;
+  }
+  // Links to the same record as other; both lie in records of one pool,
+  // where an index means the same record.
+  Record* operator=(const PoolLink& other) noexcept {
+    index_ = other.index_;
+    return *this;
+  }
+  operator Record*() const noexcept { return RecordPool<Record>::at(this, index_); }
+  Record* operator->() const noexcept { return *this; }
+  Record& operator*() const noexcept { return *static_cast<Record*>(*this); }
+  // Tested without resolving the index.
+  explicit operator bool() const noexcept { return index_ != 0; }
+
+ private:
+  std::uint32_t index_ = 0;
 };
 
 }  // namespace ordane

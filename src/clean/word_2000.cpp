@@ -201,7 +201,7 @@ bool drops_as_word_attribute(CleanDocument& doc, const Node& node, Attribute& at
 
 // One pass over the list; none of these attributes names an anchor.
 void purge_word_attributes(CleanDocument& doc, Node& node) {
-  Attribute** link = &node.attributes;
+  AttributeSlot link = &node.attributes;
   while (Attribute* attribute = *link) {
     if (!drops_as_word_attribute(doc, node, *attribute)) {
       link = &attribute->next;

@@ -14,7 +14,6 @@
 // and is addressed by byte offsets [start, end), so the buffer may move when
 // it grows.
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -54,26 +53,32 @@ enum NodeType : std::uint8_t {
 };
 
 struct Node;
+struct Attribute;
+
+// Links between the records of one pool (see PoolLink): a node's to its
+// neighbours, an attribute's to the rest of its list.
+using NodeLink = PoolLink<Node>;
+using AttributeLink = PoolLink<Attribute>;
 
 // Nodes and attributes come from the pools of their document's TreeStore
 // (see RecordPool): a tree's records lie together for the passes that walk
 // it, and the whole tree goes at once when the document starts its next
 // parse or ends.
 struct Attribute final {
-  Attribute* next = nullptr;             // owned: the rest of the list
-  Name name;
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
+  AttributeLink next;                    // owned: the rest of the list
   // The value, when there is one, is text in the document's TextBuffer;
   // the buffer only grows, so it stays there while the attribute lives.
   // Read it through value(), change it through set_attribute_value.
   std::uint32_t value_start = 0;
   std::uint32_t value_length = 0;
-  // Owned: server-side code (<% %> or <? ?>) written where an attribute
-  // stands, by its index in the document's node pool (0 for none); read
-  // and set through code() and set_code().
-  std::uint32_t code_index = 0;
   std::uint8_t delimiter = '"';
-  bool has_value = false;
+  bool has_value : 1 = false;
+  // Owned: server-side code (<% %> or <? ?>) written where an attribute
+  // stands. Rare, so the node is kept aside in the store, by the
+  // attribute's index; read and set it through code() and set_code().
+  bool has_code : 1 = false;
+  Name name;
+  const AttributeSpec* spec = nullptr;   // null for an unknown name
 
   // The value as it stands in the buffer; none when the attribute was
   // written without one. Valid until the buffer next grows.
@@ -84,37 +89,6 @@ struct Attribute final {
   // The code, when it is of that kind; null otherwise.
   Node* asp() const;
   Node* php() const;
-};
-
-// A link from one node to another, held as the other's 32-bit index in
-// the pool both lie in. It reads as a Node* and is assigned from one, so
-// code walks and relinks the tree as through plain pointers. The index is
-// resolved through the link's own address (the page it lies in leads to
-// the pool), so a link only works inside a pooled node, and a copy made
-// elsewhere would resolve against the wrong memory: a link cannot be
-// copied, and `auto x = node->next` does not compile; take a Node*
-// instead. A node made outside a pool (on the stack) may carry no links.
-class NodeLink {
- public:
-  NodeLink() noexcept = default;
-  NodeLink(const NodeLink&) = delete;
-
-  // Both return the node now linked, so that `a = b = node` links both.
-  Node* operator=(Node* node) noexcept;
-  // Links to the same node as other; both lie in nodes of one pool, where
-  // an index means the same record.
-  Node* operator=(const NodeLink& other) noexcept {
-    index_ = other.index_;
-    return *this;
-  }
-  operator Node*() const noexcept;
-  Node* operator->() const noexcept { return *this; }
-  Node& operator*() const noexcept { return *static_cast<Node*>(*this); }
-  // Tested without resolving the index.
-  explicit operator bool() const noexcept { return index_ != 0; }
-
- private:
-  std::uint32_t index_ = 0;
 };
 
 struct Node final {
@@ -139,14 +113,7 @@ struct Node final {
 // A page of the pool holds 1023 nodes, and an index turns into an offset
 // by a shift.
 static_assert(sizeof(Node) == 64, "Node: keep it at 64 bytes");
-
-inline Node* NodeLink::operator=(Node* node) noexcept {
-  assert((!node || RecordPool<Node>::owner_of(node) == RecordPool<Node>::owner_of(this)) &&
-         "NodeLink: a node links only to nodes of its own pool");
-  index_ = RecordPool<Node>::index_of(node);
-  return node;
-}
-inline NodeLink::operator Node*() const noexcept { return RecordPool<Node>::at(this, index_); }
+static_assert(sizeof(Attribute) == 32, "Attribute: keep it at 32 bytes");
 
 // Where one document keeps its tree: the pools its nodes and attributes
 // come from and the names they carry. Every page of the pools names the
@@ -163,6 +130,10 @@ struct TreeStore {
   // marked renamed are looked up, so an entry left by a freed node is
   // never read. Emptied with the tree.
   std::unordered_map<std::uint32_t, const TagSpec*> tags_before_rename;
+  // The server-side code node of each attribute marked has_code, both by
+  // their indices; as above, an entry left by a freed attribute is never
+  // read. Emptied with the tree.
+  std::unordered_map<std::uint32_t, std::uint32_t> attribute_codes;
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
 
@@ -192,6 +163,43 @@ inline void remember_tag_before_rename(Node& node, const TagSpec* tag) {
   node.renamed = tag != nullptr;
   if (tag) store_of(node).tags_before_rename[RecordPool<Node>::index_of(&node)] = tag;
 }
+
+// A place an attribute list goes on from: a node's first-attribute pointer
+// (or any other Attribute*) or an attribute's next link. Code that edits a
+// list in place walks one along it as it would an Attribute**:
+// `for (AttributeSlot link = &node.attributes; *link; link = &(*link)->next)`,
+// reading and setting `*link`.
+class AttributeSlot {
+ public:
+  AttributeSlot(Attribute** pointer) noexcept : pointer_(pointer) {}
+  AttributeSlot(AttributeLink* link) noexcept : link_(link) {}
+
+  // What `*slot` gives: reads as the attribute there, and assigning to it
+  // changes the pointer or link the slot names.
+  class Target {
+   public:
+    operator Attribute*() const noexcept { return pointer_ ? *pointer_ : static_cast<Attribute*>(*link_); }
+    Attribute* operator->() const noexcept { return *this; }
+    Attribute* operator=(Attribute* attribute) const noexcept {
+      if (pointer_)
+        *pointer_ = attribute;
+      else
+        *link_ = attribute;
+      return attribute;
+    }
+
+   private:
+    friend class AttributeSlot;
+    Target(Attribute** pointer, AttributeLink* link) noexcept : pointer_(pointer), link_(link) {}
+    Attribute** pointer_;
+    AttributeLink* link_;
+  };
+  Target operator*() const noexcept { return Target(pointer_, link_); }
+
+ private:
+  Attribute** pointer_ = nullptr;   // exactly one of the two is set
+  AttributeLink* link_ = nullptr;
+};
 
 // An attribute list that belongs to no node, tree or anchor (the copies the
 // inline stack keeps), so it goes without the Document.
@@ -286,8 +294,16 @@ inline const std::optional<std::string_view> Attribute::value() const {
   if (!buffer || value_start + std::uint64_t{value_length} > buffer->text.size()) return std::string_view();
   return std::string_view(buffer->text).substr(value_start, value_length);
 }
-inline void Attribute::set_code(Node* node) { code_index = RecordPool<Node>::index_of(node); }
-inline Node* Attribute::code() const { return code_index ? store_of(*this).nodes.at(code_index) : nullptr; }
+inline void Attribute::set_code(Node* node) {
+  has_code = node != nullptr;
+  if (node) store_of(*this).attribute_codes[RecordPool<Attribute>::index_of(this)] = RecordPool<Node>::index_of(node);
+}
+inline Node* Attribute::code() const {
+  if (!has_code) return nullptr;
+  const TreeStore& store = store_of(*this);
+  const auto found = store.attribute_codes.find(RecordPool<Attribute>::index_of(this));
+  return found == store.attribute_codes.end() ? nullptr : store.nodes.at(found->second);
+}
 inline Node* Attribute::asp() const {
   Node* node = code();
   return node && node->type == node_asp ? node : nullptr;

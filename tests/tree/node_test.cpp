@@ -156,6 +156,13 @@ TEST_F(NodeTest, CloneOwnsSeparateCopiesOfNameAndAttributes) {
   EXPECT_EQ(attribute_names(*source), "class title ");
   EXPECT_EQ(source->content, child);
   EXPECT_EQ(text_of(*doc.buffer, *coded->asp()), "code");
+
+  // An attribute's code is kept aside by the attribute's place in its pool;
+  // a new attribute given that place has none.
+  remove_attribute(doc, *source, coded);
+  Attribute* plain = add_attribute(doc, *source, "lang", "en");
+  EXPECT_EQ(plain->code(), nullptr);
+  EXPECT_EQ(attribute_names(*source), "class title lang");
 }
 
 TEST_F(NodeTest, FreeingTheRootEmptiesItAndFreeingOneNodeSparesItsSiblings) {
