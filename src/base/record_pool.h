@@ -219,6 +219,9 @@ class PoolLink {
   Record& operator*() const noexcept { return *static_cast<Record*>(*this); }
   // Tested without resolving the index.
   explicit operator bool() const noexcept { return index_ != 0; }
+  // The linked record's index in the pool (0 for none): two links of one
+  // pool link the same record when their indices are equal.
+  std::uint32_t index() const noexcept { return index_; }
 
  private:
   std::uint32_t index_ = 0;
