@@ -83,16 +83,17 @@ void encode_benchmark(benchmark::State& state, Encoding encoding) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
 }
 
-// The same text handed over as the printer does it: each line as one span
-// of characters, then its newline. The lines are found beforehand.
+// The same text handed over as the printer does it: each line as one run
+// of UTF-8, then its newline. The lines are found beforehand.
 void encode_lines_benchmark(benchmark::State& state, Encoding encoding) {
   const std::vector<std::uint32_t> chars = make_characters(encoding);
-  std::vector<std::span<const std::uint32_t>> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= chars.size(); ++i) {
-    if (i < chars.size() && chars[i] != '\n') continue;
-    lines.push_back(std::span(chars).subspan(start, i - start));
-    start = i + 1;
+  std::vector<std::string> lines(1);
+  for (const std::uint32_t c : chars) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      utf8_encode(c, lines.back());
+    }
   }
   std::size_t written = 0;
   for (auto _ : state) {
@@ -100,8 +101,8 @@ void encode_lines_benchmark(benchmark::State& state, Encoding encoding) {
     CountingSink& sink = *owned;
     {
       OutputStream stream(std::move(owned), encoding, 0);
-      for (const auto line : lines) {
-        stream.put_chars(line);
+      for (const std::string& line : lines) {
+        stream.put_utf8(line);
         stream.put_char('\n');
       }
       stream.flush();

@@ -3,8 +3,10 @@
 // code is placed, what its arguments are and how it reads. Private to the
 // diagnostics folder (and its tests); other folders report by code.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -79,6 +81,87 @@ inline constexpr std::string_view text_cannot_write = "Can't write \"%s\"\n";
 inline constexpr std::string_view text_error_file_is_input = "Can't use \"%s\" as error file: it is an input file";
 inline constexpr std::string_view text_option_value_cut = "value %s of option %s is too large, using %s";
 inline constexpr std::string_view text_config_file_cut = "Config file \"%s\" is read to its first megabyte only";
+
+// Calls text(run) for each run of format outside "%s" and argument(i) for
+// the i-th "%s", in order. A '%' not followed by 's' is text like any other.
+template <typename Text, typename Argument>
+void expand_format(std::string_view format, Text&& text, Argument&& argument) {
+  std::size_t index = 0;
+  std::size_t run = 0;
+  for (std::size_t at = format.find('%'); at != std::string_view::npos; at = format.find('%', at + 1)) {
+    if (at + 1 == format.size() || format[at + 1] != 's') continue;
+    text(format.substr(run, at - run));
+    argument(index++);
+    run = at + 2;
+    ++at;
+  }
+  text(format.substr(run));
+}
+
+// The two digits of every number from 00 to 99, one pair after another.
+inline constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// Text put together in place, in a buffer of fixed capacity; what goes past
+// the capacity is dropped. A message is composed in one without allocating.
+template <std::size_t Capacity>
+class FixedText {
+ public:
+  void append(std::string_view text) {
+    const std::size_t count = std::min(text.size(), Capacity - size_);
+    std::copy_n(text.data(), count, bytes_.data() + size_);
+    size_ += count;
+  }
+  void append(char c) {
+    if (size_ < Capacity) bytes_[size_++] = c;
+  }
+  // Two digits at a time from a table of the pairs 00 to 99.
+  void append_decimal(std::uint32_t value) {
+    char digits[10];
+    char* first = std::end(digits);
+    while (value >= 100) {
+      first -= 2;
+      std::copy_n(&digit_pairs[value % 100 * 2], 2, first);
+      value /= 100;
+    }
+    if (value >= 10) {
+      first -= 2;
+      std::copy_n(&digit_pairs[value * 2], 2, first);
+    } else {
+      *--first = static_cast<char>('0' + value);
+    }
+    append(std::string_view(first, static_cast<std::size_t>(std::end(digits) - first)));
+  }
+  // Upper-case hexadecimal, zero-padded to at least min_digits (at most 8).
+  void append_hex(std::uint32_t value, int min_digits) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    char digits[8];
+    int count = 0;
+    do {
+      digits[7 - count++] = hex[value & 0xF];
+      value >>= 4;
+    } while (value != 0);
+    while (count < min_digits && count < 8) digits[7 - count++] = '0';
+    append(std::string_view(digits + 8 - count, static_cast<std::size_t>(count)));
+  }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+
+ private:
+  std::array<char, Capacity> bytes_;
+  std::size_t size_ = 0;
+};
+
+// A message body is limited to what 2048 bytes hold with a NUL.
+inline constexpr std::size_t max_body_length = 2047;
+// Holds one byte past the longest body: the cut at the limit looks at it
+// to tell where the character it falls into begins.
+using MessageBody = FixedText<max_body_length + 1>;
 
 // The two halves of report_message. count_message counts a message of the
 // level and tells whether it may be written; write_message filters, composes

@@ -10,12 +10,11 @@
 #include "diagnostics/message_table.h"
 #include "io/io.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace ordane {
-
-// A message body is limited to what 2048 bytes hold with a NUL.
-static constexpr std::size_t max_body_length = 2047;
 
 // clang-format off
 static constexpr std::string_view level_prefixes[] = {
@@ -40,15 +39,11 @@ std::string_view cut_to_size(std::string_view text, std::size_t size) {
 std::string format_message(std::string_view format, std::initializer_list<std::string_view> arguments) {
   std::string text;
   text.reserve(format.size() + 32);
-  auto argument = arguments.begin();
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
-      if (argument != arguments.end()) text += *argument++;
-      ++i;
-      continue;
-    }
-    text += format[i];
-  }
+  expand_format(
+      format, [&](std::string_view run) { text += run; },
+      [&](std::size_t index) {
+        if (index < arguments.size()) text += arguments.begin()[index];
+      });
   return text;
 }
 
@@ -60,19 +55,73 @@ static bool takes_bytes(const OutputStream& sink) {
   return sink.encoding() == encoding_ascii || sink.encoding() == encoding_raw;
 }
 
-// For the other sinks a sequence that is not UTF-8 (a file name in another
-// encoding) becomes U+FFFD rather than stray bytes the sink would misread.
-static void write_text(OutputStream& sink, std::string_view text) {
-  if (takes_bytes(sink)) {
-    for (const char byte : text) sink.put_char(static_cast<unsigned char>(byte));
-    return;
+namespace {
+
+// Hands text to a sink as characters, a chunk at a time through put_chars.
+// For a sink other than a byte sink a sequence that is not UTF-8 (a file
+// name in another encoding) becomes U+FFFD rather than stray bytes the sink
+// would misread.
+class SinkWriter {
+ public:
+  explicit SinkWriter(OutputStream& sink) : sink_(sink), bytes_(takes_bytes(sink)) {}
+  SinkWriter(const SinkWriter&) = delete;
+  SinkWriter& operator=(const SinkWriter&) = delete;
+  ~SinkWriter() { flush(); }
+
+  void put(std::string_view text) {
+    if (bytes_) {
+      // Widened a chunk at a time: a loop without a test per byte.
+      while (!text.empty()) {
+        if (used_ == chars_.size()) flush();
+        const std::size_t count = std::min(text.size(), chars_.size() - used_);
+        widen(text.data(), count, chars_.data() + used_);
+        used_ += count;
+        text.remove_prefix(count);
+      }
+      return;
+    }
+    while (!text.empty()) {
+      const auto lead = static_cast<unsigned char>(text.front());
+      if (lead < 0x80) {
+        push(lead);
+        text.remove_prefix(1);
+        continue;
+      }
+      const Utf8Result result = utf8_decode(text);
+      push(result.valid ? result.value : 0xFFFD);
+      text.remove_prefix(static_cast<std::size_t>(result.length));
+    }
   }
-  while (!text.empty()) {
-    const Utf8Result result = utf8_decode(text);
-    sink.put_char(result.valid ? result.value : 0xFFFD);
-    text.remove_prefix(static_cast<std::size_t>(result.length));
+  // The newline goes through put_char, which applies the sink's newline
+  // style and, line by line, flushes.
+  void end_line() {
+    flush();
+    sink_.put_char('\n');
   }
-}
+
+ private:
+  void push(std::uint32_t c) {
+    if (used_ == chars_.size()) flush();
+    chars_[used_++] = c;
+  }
+  void flush() {
+    if (used_ == 0) return;
+    sink_.put_chars({chars_.data(), used_});
+    used_ = 0;
+  }
+  // Through pointers of its own, so the compiler need not reload used_ after
+  // every store and can widen many bytes at once.
+  static void widen(const char* bytes, std::size_t count, std::uint32_t* chars) {
+    for (std::size_t i = 0; i < count; ++i) chars[i] = static_cast<unsigned char>(bytes[i]);
+  }
+
+  OutputStream& sink_;
+  bool bytes_;
+  std::size_t used_ = 0;
+  std::array<std::uint32_t, 512> chars_;
+};
+
+}  // namespace
 
 // Counts the message and tells whether it may be written: once show-errors
 // errors have been reported nothing more is shown, and warnings also obey
@@ -95,13 +144,39 @@ bool count_message(DiagnosticsDocument& doc, MessageLevel level) {
   return shown;
 }
 
+// The longest "line N column M - " (and the gnu-emacs form without its file
+// name) with line and column of ten digits each.
+static constexpr std::size_t max_position_numbers = 36;
+
+static constexpr std::size_t longest_level_prefix() {
+  std::size_t longest = 0;
+  for (const std::string_view prefix : level_prefixes) longest = std::max(longest, prefix.size());
+  return longest;
+}
+
+// A whole line but for a gnu-emacs file name, which is written ahead of it.
+using MessageLine = FixedText<max_position_numbers + longest_level_prefix() + max_body_length>;
+
 // The whole prefix is kept, however long the file name: a cut one would
 // lose the line and column it exists to give.
-static std::string position_prefix(const DiagnosticsDocument& doc, int line, int column) {
-  const std::optional<std::string_view> file = option_get_text(doc, option_gnu_emacs_file);
-  if (option_get_bool(doc, option_gnu_emacs) && file && !file->empty())
-    return std::string(*file) + ':' + std::to_string(line) + ':' + std::to_string(column) + ": ";
-  return "line " + std::to_string(line) + " column " + std::to_string(column) + " - ";
+static void put_position_prefix(SinkWriter& out, MessageLine& text, const DiagnosticsDocument& doc, int line,
+                                int column) {
+  const std::optional<std::string_view> file =
+      option_get_bool(doc, option_gnu_emacs) ? option_get_text(doc, option_gnu_emacs_file) : std::nullopt;
+  if (file && !file->empty()) {
+    out.put(*file);
+    text.append(':');
+    text.append_decimal(static_cast<std::uint32_t>(line));
+    text.append(':');
+    text.append_decimal(static_cast<std::uint32_t>(column));
+    text.append(": ");
+  } else {
+    text.append("line ");
+    text.append_decimal(static_cast<std::uint32_t>(line));
+    text.append(" column ");
+    text.append_decimal(static_cast<std::uint32_t>(column));
+    text.append(" - ");
+  }
 }
 
 void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
@@ -121,11 +196,13 @@ void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int l
   body = cut_to_size(body, max_body_length);
   if (!passes_filter(doc, level, code, line, column, body)) return;
   if (!doc.message_sink) return;
-  OutputStream& sink = *doc.message_sink;
-  if (line > 0 && column > 0) write_text(sink, position_prefix(doc, line, column));
-  write_text(sink, message_level_prefix(level));
-  write_text(sink, body);
-  sink.put_char('\n');
+  SinkWriter out(*doc.message_sink);
+  MessageLine text;
+  if (line > 0 && column > 0) put_position_prefix(out, text, doc, line, column);
+  text.append(message_level_prefix(level));
+  text.append(body);
+  out.put(text.view());
+  out.end_line();
 }
 
 void report_general(DiagnosticsDocument& doc, MessageLevel level, std::string_view body) {
@@ -146,7 +223,7 @@ void report_at_node(DiagnosticsDocument& doc, MessageLevel level, const Node* no
 // of them a caller joins into one text.
 void print_summary_text(DiagnosticsDocument& doc, std::string_view text) {
   if (option_get_bool(doc, option_quiet) || !doc.message_sink) return;
-  write_text(*doc.message_sink, text);
+  SinkWriter(*doc.message_sink).put(text);
 }
 
 }  // namespace ordane

@@ -6,7 +6,6 @@
 #include "diagnostics/message_table.h"
 #include "io/io.h"
 
-#include <cstdio>
 #include <string>
 
 namespace ordane {
@@ -33,16 +32,27 @@ struct Position {
 
 }  // namespace
 
-std::string describe_node(const Node* node, std::size_t limit) {
-  if (!node || limit == 0) return {};
-  std::string text;
-  switch (node->type) {
+namespace {
+
+// What a description is made of: "<" name ">", "</" name ">" or a fixed text.
+struct NodeDescription {
+  std::string_view open;
+  std::string_view name;
+  std::string_view close;
+
+  std::size_t size() const { return open.size() + name.size() + close.size(); }
+};
+
+}  // namespace
+
+static NodeDescription node_description(const Node& node) {
+  switch (node.type) {
     case node_start_tag:
-    case node_start_end_tag: text = '<' + node->element + '>'; break;
-    case node_end_tag: text = "</" + node->element + '>'; break;
-    case node_doctype: text = "<!DOCTYPE>"; break;
-    case node_text: text = "plain text"; break;
-    case node_xml_decl: text = "XML declaration"; break;
+    case node_start_end_tag: return {"<", node.element, ">"};
+    case node_end_tag: return {"</", node.element, ">"};
+    case node_doctype: return {"<!DOCTYPE>", {}, {}};
+    case node_text: return {"plain text", {}, {}};
+    case node_xml_decl: return {"XML declaration", {}, {}};
     case node_root:
     case node_comment:
     case node_proc_ins:
@@ -50,10 +60,30 @@ std::string describe_node(const Node* node, std::size_t limit) {
     case node_section:
     case node_asp:
     case node_jste:
-    case node_php: text = node->element; break;
+    case node_php: return {{}, node.element, {}};
   }
+  return {};
+}
+
+std::string describe_node(const Node* node, std::size_t limit) {
+  if (!node || limit == 0) return {};
+  const NodeDescription description = node_description(*node);
+  std::string text;
+  text.reserve(description.size());
+  text.append(description.open).append(description.name).append(description.close);
   text.resize(cut_to_size(text, limit - 1).size());
   return text;
+}
+
+// A description that fits its buffer is copied straight into the body; a
+// longer one (a name of hundreds of bytes) is cut first.
+static void append_description(MessageBody& body, const Node* node, std::size_t limit) {
+  if (!node || limit == 0) return;
+  const NodeDescription description = node_description(*node);
+  if (description.size() >= limit) return body.append(describe_node(node, limit));
+  body.append(description.open);
+  body.append(description.name);
+  body.append(description.close);
 }
 
 static std::string_view name_of(const Node* node) { return node ? std::string_view(node->element) : std::string_view(); }
@@ -63,33 +93,29 @@ static std::string_view encoding_name(Encoding encoding) {
   return name.empty() ? "unknown" : name;
 }
 
-static std::string unicode_code(std::uint32_t c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
-}
-
-static std::string argument_text(const MessageSpec& spec, MessageArgument argument, const MessageContext& context) {
+static void append_argument(MessageBody& body, const MessageSpec& spec, MessageArgument argument,
+                            const MessageContext& context) {
   // Attribute messages describe their node in fewer bytes than the others.
   const std::size_t limit = spec.family == family_attribute ? attribute_description_size : element_description_size;
   const Attribute* attribute = context.attribute;
   switch (argument) {
-    case argument_none: return {};
-    case argument_node: return describe_node(context.node, limit);
-    case argument_element: return describe_node(context.element, limit);
-    case argument_node_name: return std::string(name_of(context.node));
-    case argument_element_name: return std::string(name_of(context.element));
-    case argument_attribute: return attribute ? std::string(attribute->name) : "NULL";
-    case argument_value: return std::string(attribute && attribute->value() ? *attribute->value() : "NULL");
-    case argument_name: return std::string(context.name);
-    case argument_entity: return std::string(context.entity.value_or("NULL"));
-    case argument_action: return context.discarded ? "discarding" : "replacing";
-    case argument_decimal: return std::to_string(context.character);
-    case argument_unicode: return unicode_code(context.character);
-    case argument_stream_encoding: return std::string(encoding_name(context.stream_encoding));
-    case argument_detected_encoding: return std::string(encoding_name(context.detected_encoding));
+    case argument_none: return;
+    case argument_node: return append_description(body, context.node, limit);
+    case argument_element: return append_description(body, context.element, limit);
+    case argument_node_name: return body.append(name_of(context.node));
+    case argument_element_name: return body.append(name_of(context.element));
+    case argument_attribute: return body.append(attribute ? std::string_view(attribute->name) : "NULL");
+    case argument_value: return body.append(attribute && attribute->value() ? *attribute->value() : "NULL");
+    case argument_name: return body.append(context.name);
+    case argument_entity: return body.append(context.entity.value_or("NULL"));
+    case argument_action: return body.append(context.discarded ? "discarding" : "replacing");
+    case argument_decimal: return body.append_decimal(context.character);
+    case argument_unicode:
+      body.append("U+");
+      return body.append_hex(context.character, 4);
+    case argument_stream_encoding: return body.append(encoding_name(context.stream_encoding));
+    case argument_detected_encoding: return body.append(encoding_name(context.detected_encoding));
   }
-  return {};
 }
 
 static Position lexer_position(const DiagnosticsDocument& doc) {
@@ -126,14 +152,18 @@ static Position message_position(DiagnosticsDocument& doc, MessagePosition posit
   return {};
 }
 
+// The body is composed in place, each argument written where its "%s"
+// stands; what lies past the longest body is never copied.
 static void report_spec(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
   const Position position = message_position(doc, spec.position, context);
   if (!count_message(doc, level)) return;
-  std::string arguments[max_message_arguments];
-  for (std::size_t i = 0; i < max_message_arguments; ++i)
-    arguments[i] = argument_text(spec, spec.arguments[i], context);
-  const std::string body = format_message(spec.text, {arguments[0], arguments[1], arguments[2]});
-  write_message(doc, level, spec.code, position.line, position.column, body);
+  MessageBody body;
+  expand_format(
+      spec.text, [&](std::string_view run) { body.append(run); },
+      [&](std::size_t index) {
+        if (index < max_message_arguments) append_argument(body, spec, spec.arguments[index], context);
+      });
+  write_message(doc, level, spec.code, position.line, position.column, body.view());
 }
 
 // The char_flags bit a character or encoding message sets, 0 for others.

@@ -322,9 +322,13 @@ int document_run_diagnostics(Document& doc) {
 
 // ---- Save ------------------------------------------------------------------
 
+// Nothing else writes to a document's output while it is printed, so it
+// goes to the sink in whole blocks rather than line by line.
 static OutputStream make_document_stream(Document& doc, std::unique_ptr<OutputSink> sink) {
-  return OutputStream(std::move(sink), static_cast<Encoding>(option_get_int(doc, option_output_encoding)),
+  OutputStream stream(std::move(sink), static_cast<Encoding>(option_get_int(doc, option_output_encoding)),
                       option_get_int(doc, option_newline));
+  stream.set_blocks(true);
+  return stream;
 }
 
 int document_save_file(Document& doc, std::string_view name) {

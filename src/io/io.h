@@ -539,6 +539,11 @@ class OutputStream {
   // for each. In an encoding that keeps ASCII as it is, runs of ASCII other
   // than newline are copied into the buffer a block at a time.
   void put_chars(std::span<const std::uint32_t> chars);
+  // Writes each character of the UTF-8 text as put_char would, a sequence
+  // that is not UTF-8 as U+FFFD. Runs that the encoding keeps as they are
+  // (ASCII other than newline; in UTF-8 every well-formed character it
+  // writes) are copied into the buffer at once.
+  void put_utf8(std::string_view text);
   // Writes count blanks.
   void put_blanks(std::size_t count);
   // U+FEFF in the Unicode encodings; nothing in the others.
@@ -550,7 +555,7 @@ class OutputStream {
   // file by other means must flush the stream first.
   void set_blocks(bool blocks) { flush_at_newline_ = !blocks; }
   // The bytes written since the last flush.
-  std::span<const unsigned char> buffered() const { return {buffer_.data(), used_}; }
+  std::span<const unsigned char> buffered() const { return {buffer_.get(), used_}; }
 
   Encoding encoding() const { return encoding_; }
   int newline_style() const { return newline_style_; }
@@ -561,9 +566,10 @@ class OutputStream {
   }
 
  private:
-  static constexpr std::size_t buffer_size = 4096;
+  static constexpr std::size_t buffer_size = 64 * 1024;
 
   void put_char_slow(std::uint32_t c);
+  std::size_t copyable_run(const unsigned char* bytes, std::size_t size) const;
   void encode(std::uint32_t c);
   void encode_utf8(std::uint32_t c);
   void encode_iso2022(std::uint32_t c);
@@ -581,9 +587,10 @@ class OutputStream {
   // buffer_size when characters below 0x80 are their own byte, else 0: the
   // inline path of put_char makes one test for both.
   std::size_t ascii_limit_;
+  bool keeps_utf8_;            // the encoding is UTF-8: put_utf8 copies its characters
   bool flush_at_newline_ = true;
   std::size_t used_ = 0;
-  std::array<unsigned char, buffer_size> buffer_;
+  std::unique_ptr<unsigned char[]> buffer_;
 };
 
 // Whether an OutputStream in the encoding writes c as that character: ascii

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -23,7 +24,9 @@ OutputStream::OutputStream(std::unique_ptr<OutputSink> sink, Encoding encoding, 
     : sink_(std::move(sink)),
       encoding_(encoding),
       newline_style_(newline_style),
-      ascii_limit_(encoding_keeps_ascii(encoding) ? buffer_size : 0) {}
+      ascii_limit_(encoding_keeps_ascii(encoding) ? buffer_size : 0),
+      keeps_utf8_(encoding == encoding_utf8),
+      buffer_(std::make_unique_for_overwrite<unsigned char[]>(buffer_size)) {}
 
 OutputStream::~OutputStream() {
   if (sink_) flush();
@@ -35,8 +38,10 @@ OutputStream::OutputStream(OutputStream&& other) noexcept
       newline_style_(other.newline_style_),
       iso2022_state_(other.iso2022_state_),
       ascii_limit_(other.ascii_limit_),
+      keeps_utf8_(other.keeps_utf8_),
+      flush_at_newline_(other.flush_at_newline_),
       used_(other.used_),
-      buffer_(other.buffer_) {
+      buffer_(std::move(other.buffer_)) {
   other.used_ = 0;
 }
 
@@ -48,15 +53,17 @@ OutputStream& OutputStream::operator=(OutputStream&& other) noexcept {
   newline_style_ = other.newline_style_;
   iso2022_state_ = other.iso2022_state_;
   ascii_limit_ = other.ascii_limit_;
+  keeps_utf8_ = other.keeps_utf8_;
+  flush_at_newline_ = other.flush_at_newline_;
   used_ = other.used_;
-  buffer_ = other.buffer_;
+  buffer_ = std::move(other.buffer_);
   other.used_ = 0;
   return *this;
 }
 
 void OutputStream::flush() {
   if (used_ == 0 || !sink_) return;
-  sink_->write(buffer_.data(), used_);
+  sink_->write(buffer_.get(), used_);
   used_ = 0;
 }
 
@@ -65,8 +72,14 @@ void OutputStream::put_char_slow(std::uint32_t c) {
     encode(c);
     return;
   }
-  if (newline_style_ == newline_crlf) encode('\r');
-  encode(newline_style_ == newline_cr ? '\r' : '\n');
+  if (ascii_limit_ != 0 && buffer_size - used_ >= 2) {
+    // CR and LF are bytes of their own value in these encodings.
+    if (newline_style_ == newline_crlf) buffer_[used_++] = '\r';
+    buffer_[used_++] = newline_style_ == newline_cr ? '\r' : '\n';
+  } else {
+    if (newline_style_ == newline_crlf) encode('\r');
+    encode(newline_style_ == newline_cr ? '\r' : '\n');
+  }
   if (flush_at_newline_) flush();
 }
 
@@ -95,7 +108,7 @@ static bool narrow_plain_ascii(const std::uint32_t* chars, std::size_t count, un
 void OutputStream::put_chars(std::span<const std::uint32_t> chars) {
   std::size_t next = 0;
   if (ascii_limit_ != 0 && chars.size() <= ascii_limit_ - used_) {
-    if (narrow_plain_ascii(chars.data(), chars.size(), buffer_.data() + used_)) {
+    if (narrow_plain_ascii(chars.data(), chars.size(), buffer_.get() + used_)) {
       used_ += chars.size();
       return;
     }
@@ -103,6 +116,81 @@ void OutputStream::put_chars(std::span<const std::uint32_t> chars) {
     used_ += next;
   }
   for (; next < chars.size(); ++next) put_char(chars[next]);
+}
+
+// Whether none of the eight bytes at bytes is outside ASCII or a newline.
+static bool plain_ascii_word(const unsigned char* bytes) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t highs = 0x8080808080808080u;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  // A byte of newlines is zero where the byte was a newline; the usual test
+  // for a zero byte, exact once high bytes are ruled out.
+  const std::uint64_t newlines = word ^ (ones * '\n');
+  return (word & highs) == 0 && ((newlines - ones) & ~newlines & highs) == 0;
+}
+
+// Eight bytes at a time while none is outside ASCII or a newline; the last
+// eight bytes of a run of eight or more are tested as one word too, which
+// may overlap bytes tested already.
+static std::size_t plain_ascii_prefix(const unsigned char* bytes, std::size_t size) {
+  std::size_t at = 0;
+  while (at + 8 <= size && plain_ascii_word(bytes + at)) at += 8;
+  if (at != size && size >= 8 && at + 8 > size && plain_ascii_word(bytes + size - 8)) return size;
+  while (at < size && bytes[at] < 0x80 && bytes[at] != '\n') ++at;
+  return at;
+}
+
+// How many of the bytes, from the front, are what put_char would write for
+// the characters they encode: ASCII other than newline, and in UTF-8 each
+// sequence of a character encode_utf8 writes in that very form (not
+// overlong, not U+FFFE or U+FFFF, at most U+10FFFF; surrogates it writes as
+// three bytes like any other value). A sequence cut off at the end counts
+// as not copyable.
+std::size_t OutputStream::copyable_run(const unsigned char* bytes, std::size_t size) const {
+  if (ascii_limit_ == 0) return 0;
+  std::size_t at = plain_ascii_prefix(bytes, size);
+  if (!keeps_utf8_) return at;
+  while (at < size) {
+    const unsigned char lead = bytes[at];
+    if (lead < 0x80) {
+      if (lead == '\n') return at;
+      ++at;
+      continue;
+    }
+    const int length = utf8_sequence_length(lead);
+    if (length < 2 || length > 4 || size - at < static_cast<std::size_t>(length)) return at;
+    std::uint32_t value = utf8_lead_bits(lead, length);
+    for (int i = 1; i < length; ++i) {
+      const unsigned char byte = bytes[at + static_cast<std::size_t>(i)];
+      if ((byte & 0xC0) != 0x80) return at;
+      value = value << 6 | (byte & 0x3F);
+    }
+    if (!utf8_value_is_valid(value, length)) return at;
+    at += static_cast<std::size_t>(length);
+  }
+  return at;
+}
+
+void OutputStream::put_utf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t left = text.size();
+  while (left != 0) {
+    if (used_ == buffer_size) flush();
+    const std::size_t room = std::min(buffer_size - used_, left);
+    const std::size_t run = copyable_run(bytes, room);
+    std::memcpy(buffer_.get() + used_, bytes, run);
+    used_ += run;
+    bytes += run;
+    left -= run;
+    if (run == room) continue;
+    // A newline, a character the encoding converts, a sequence that is not
+    // UTF-8, or one cut off by the end of the room left in the buffer.
+    const Utf8Result decoded = utf8_decode_in_memory(std::string_view(reinterpret_cast<const char*>(bytes), left));
+    put_char(decoded.value);
+    bytes += decoded.length;
+    left -= static_cast<std::size_t>(decoded.length);
+  }
 }
 
 void OutputStream::put_blanks(std::size_t count) {
@@ -113,7 +201,7 @@ void OutputStream::put_blanks(std::size_t count) {
   while (count != 0) {
     if (used_ == buffer_size) flush();
     const std::size_t run = std::min(buffer_size - used_, count);
-    std::fill_n(buffer_.data() + used_, run, static_cast<unsigned char>(' '));
+    std::fill_n(buffer_.get() + used_, run, static_cast<unsigned char>(' '));
     used_ += run;
     count -= run;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "printer/printer.h"
 #include "printer/punctuation_table.h"
@@ -33,7 +34,10 @@ static void put_reference(PrinterDocument& doc, std::uint32_t c) {
   const PrintOptions& o = state.options;
   ReferenceEntry& entry = state.references[c % state.references.size()];
   if (entry.code == c && entry.versions == o.entity_versions && entry.numeric == o.numeric_entities) {
-    line_put_string(state, std::string_view(entry.text.data(), entry.length));
+    // The whole entry is copied, a fixed size; only its length counts.
+    std::memcpy(line_reserve(state, entry.text.size()), entry.text.data(), entry.text.size());
+    state.line_size += entry.length;
+    state.line_length += entry.length;
     return;
   }
   const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
@@ -308,22 +312,23 @@ static void print_text(PrinterDocument& doc, std::string_view text, std::uint32_
     // Once the margin is reached without a wrap point, breaking waits for
     // the next blank, so characters up to it can still take this path.
     const std::uint64_t spaces = state.indent[0].spaces > 0 ? static_cast<std::uint64_t>(state.indent[0].spaces) : 0;
-    const std::uint64_t capacity = state.line_chars.size();
-    std::uint64_t limit = 0;
+    // The run is ASCII, one byte per character; it stops at the margin (in
+    // characters) and where the buffer is full (in bytes).
+    const std::uint64_t free_bytes = state.line_chars.size() - state.line_size;
+    std::uint64_t room = 0;
     bool blank_stops = false;
     if (state.line_length + spaces < state.options.wrap) {
-      limit = std::min<std::uint64_t>(capacity, state.options.wrap - spaces);
+      room = std::min<std::uint64_t>(free_bytes, state.options.wrap - spaces - state.line_length);
     } else if (state.wrap_point == 0 && state.indent[0].spaces >= 0) {
-      limit = capacity;
+      room = free_bytes;
       blank_stops = true;
     }
-    if (state.line_length < limit) {
-      const std::size_t room = std::min<std::uint64_t>(text.size(), limit - state.line_length);
+    if (room != 0) {
+      room = std::min<std::uint64_t>(text.size(), room);
       const RunClass lowest = blank_stops ? run_plain : run_blank;
       std::size_t taken = 0;
       while (taken < room && classes[static_cast<unsigned char>(text[taken])] >= lowest) ++taken;
-      std::uint32_t* const chars = state.line_chars.data() + state.line_length;
-      for (std::size_t i = 0; i < taken; ++i) chars[i] = static_cast<unsigned char>(text[i]);
+      text.copy(state.line_chars.data() + state.line_size, taken);
       // Of the blanks in the run, the last one is the wrap point.
       if (classes[' '] == run_blank && !blank_stops) {
         for (std::size_t i = taken; i > 0; --i) {
@@ -334,6 +339,7 @@ static void print_text(PrinterDocument& doc, std::string_view text, std::uint32_
         }
       }
       state.line_length += static_cast<std::uint32_t>(taken);
+      state.line_size += static_cast<std::uint32_t>(taken);
       text.remove_prefix(taken);
       if (text.empty()) break;
     }

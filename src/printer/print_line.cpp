@@ -3,8 +3,9 @@
 // A line is written as its indentation blanks, the buffered characters, an
 // optional backslash (a script string literal continues on the next line)
 // and a newline, which the output stream turns into the configured line end.
-// Positions are code-point indexes into line_chars; a marker (value_start,
-// literal_start) of -1 is unset.
+// The buffer holds UTF-8; positions are character indexes into it, turned
+// into byte offsets (byte_offset) only where the line is written or cut. A
+// marker (value_start, literal_start) of -1 is unset.
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -15,8 +16,9 @@
 namespace ordane {
 
 void print_state_init(PrintState& state) {
-  std::fill(state.line_chars.begin(), state.line_chars.end(), 0u);
+  std::fill(state.line_chars.begin(), state.line_chars.end(), '\0');
   state.line_length = 0;
+  state.line_size = 0;
   state.line_started = false;
   state.wrap_point = 0;
   state.slot = 0;
@@ -101,7 +103,21 @@ static bool reaches_margin(const PrintState& state, std::uint64_t indent) {
 
 static int line_indentation(const PrintState& state);
 
-// A line no longer than this stays whole in the buffer.
+static bool is_utf8_lead(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The byte offset of the character at index in the line, or the line's end
+// for an index past it (a wrap point kept from before a line was ended, see
+// print_markup_node_in_line). A line of ASCII needs no count.
+static std::uint32_t byte_offset(const PrintState& state, std::uint32_t index) {
+  if (index >= state.line_length) return state.line_size;
+  if (state.line_size == state.line_length) return index;
+  std::uint32_t at = 0;
+  for (std::uint32_t seen = 0;; ++at) {
+    if (is_utf8_lead(state.line_chars[at]) && seen++ == index) return at;
+  }
+}
+
+// A line of no more bytes than this stays whole in the buffer.
 constexpr std::uint32_t spill_length = 64 * 1024;
 // A margin this far out is no margin: wrap 0 was given.
 constexpr std::uint32_t unlimited_wrap = 0x7FFFFFFF;
@@ -114,7 +130,7 @@ static bool has_no_margin(const PrintState& state) {
 }
 
 static std::optional<std::uint32_t> characters_to_keep(const PrintState& state) {
-  if (state.line_length < spill_length) return std::nullopt;
+  if (state.line_size < spill_length) return std::nullopt;
   // Markers are positions in the buffer and decide how the line is
   // indented and ended; while none is set, nothing written now can change.
   for (const IndentSlot& slot : state.indent)
@@ -141,11 +157,12 @@ static std::uint32_t spill_line_start(PrintState& state) {
   if (!out) return 0;
   const auto keep = characters_to_keep(state);
   if (!keep) return 0;
-  const std::uint32_t count = state.line_length - *keep;
+  const std::uint32_t count = byte_offset(state, state.line_length - *keep);
   if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
   state.line_started = true;
-  out->put_chars(std::span(state.line_chars.data(), count));
-  std::copy(state.line_chars.begin() + count, state.line_chars.begin() + state.line_length, state.line_chars.begin());
+  out->put_utf8(std::string_view(state.line_chars.data(), count));
+  std::copy(state.line_chars.begin() + count, state.line_chars.begin() + state.line_size, state.line_chars.begin());
+  state.line_size -= count;
   state.line_length = *keep;
   // Without a margin a wrap point only serves to place markers set later,
   // all of which lie after it.
@@ -158,7 +175,32 @@ void grow_line(PrintState& state, std::size_t index) {
   if (index < state.line_chars.size()) return;
   std::size_t capacity = state.line_chars.empty() ? 256 : state.line_chars.size();
   while (capacity <= index) capacity *= 2;
-  state.line_chars.resize(capacity, 0u);
+  state.line_chars.resize(capacity, '\0');
+}
+
+// Characters outside ASCII take two to four bytes. The printer's values
+// never exceed U+10FFFF (it decodes them from its own UTF-8); anything
+// larger would be U+FFFD.
+void line_put_wide(PrintState& state, std::uint32_t c) {
+  if (c > 0x10FFFF) c = 0xFFFD;
+  char* const bytes = line_reserve(state, 4);
+  std::uint32_t size;
+  if (c < 0x800) {
+    bytes[0] = static_cast<char>(0xC0 | c >> 6);
+    size = 2;
+  } else if (c < 0x10000) {
+    bytes[0] = static_cast<char>(0xE0 | c >> 12);
+    bytes[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    size = 3;
+  } else {
+    bytes[0] = static_cast<char>(0xF0 | c >> 18);
+    bytes[1] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    size = 4;
+  }
+  bytes[size - 1] = static_cast<char>(0x80 | (c & 0x3F));
+  state.line_size += size;
+  ++state.line_length;
 }
 
 void line_put(PrinterDocument& doc, std::uint32_t c) { line_put(doc.printer, c); }
@@ -167,22 +209,24 @@ void line_put_string(PrinterDocument& doc, std::string_view text) { line_put_str
 
 void line_put_text(PrinterDocument& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;
-  // No character takes less than a byte, so the bytes bound the room.
-  std::uint32_t* const begin = line_reserve(state, text.size());
-  std::uint32_t* out = begin;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
-      *out++ = static_cast<std::uint32_t>(upper ? to_upper(byte) : byte);
-      ++at;
-      continue;
+  while (!text.empty()) {
+    // Names are short: the ASCII run is copied as it is found.
+    char* const bytes = line_reserve(state, text.size());
+    std::size_t run = 0;
+    for (; run < text.size(); ++run) {
+      const auto byte = static_cast<unsigned char>(text[run]);
+      if (byte >= 0x80) break;
+      bytes[run] = static_cast<char>(upper ? to_upper(byte) : byte);
     }
-    const Utf8Result decoded = utf8_decode_in_memory(text.substr(at));
-    *out++ = decoded.value;
-    at += static_cast<std::size_t>(decoded.length);
+    state.line_size += static_cast<std::uint32_t>(run);
+    state.line_length += static_cast<std::uint32_t>(run);
+    text.remove_prefix(run);
+    if (text.empty()) return;
+    // A sequence that is not UTF-8 goes in as U+FFFD.
+    const Utf8Result decoded = utf8_decode_in_memory(text);
+    line_put_wide(state, decoded.value);
+    text.remove_prefix(static_cast<std::size_t>(decoded.length));
   }
-  state.line_length += static_cast<std::uint32_t>(out - begin);
 }
 
 // ---- Wrap points ---------------------------------------------------------------
@@ -279,12 +323,19 @@ static void reset_slots(PrintState& state) {
 static void carry_rest_over(PrintState& state) {
   if (state.wrap_point < state.line_length) {
     std::uint32_t from = state.wrap_point;
-    if (!lies_before_wrap_point(state, state.indent[0].value_start))
-      while (from < state.line_length && state.line_chars[from] == ' ') ++from;
-    std::copy(state.line_chars.begin() + from, state.line_chars.begin() + state.line_length, state.line_chars.begin());
+    std::uint32_t from_byte = byte_offset(state, from);
+    if (!lies_before_wrap_point(state, state.indent[0].value_start)) {
+      while (from < state.line_length && state.line_chars[from_byte] == ' ') {
+        ++from;
+        ++from_byte;
+      }
+    }
+    std::copy(state.line_chars.begin() + from_byte, state.line_chars.begin() + state.line_size, state.line_chars.begin());
     state.line_length -= from;
+    state.line_size -= from_byte;
   } else {
     state.line_length = 0;
+    state.line_size = 0;
   }
   reset_slots(state);
 }
@@ -293,7 +344,7 @@ static void write_broken_line(PrinterDocument& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
     if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
-    out->put_chars(std::span(state.line_chars.data(), state.wrap_point));
+    out->put_utf8(std::string_view(state.line_chars.data(), byte_offset(state, state.wrap_point)));
     if (lies_before_wrap_point(state, state.indent[0].literal_start))
       out->put_char('\\');
     else if (in_attribute)
@@ -335,12 +386,13 @@ void flush_line(PrinterDocument& doc, int indent) {
     }
     if (OutputStream* out = doc.current_output) {
       if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
-      out->put_chars(std::span(state.line_chars.data(), state.line_length));
+      out->put_utf8(std::string_view(state.line_chars.data(), state.line_size));
       const int literal = state.indent[0].literal_start;
       if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
     }
     reset_slots(state);
     state.line_length = 0;
+    state.line_size = 0;
   }
   if (OutputStream* out = doc.current_output) out->put_char('\n');
   state.line_started = false;

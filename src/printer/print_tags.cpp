@@ -291,8 +291,8 @@ void print_attribute_value(PrinterDocument& doc, int indent, std::string_view va
     std::size_t run = 0;
     while (run < value.size() && runs[static_cast<unsigned char>(value[run])]) ++run;
     if (run != 0) {
-      std::uint32_t* const chars = line_reserve(state, run);
-      for (std::size_t i = 0; i < run; ++i) chars[i] = static_cast<unsigned char>(value[i]);
+      value.copy(line_reserve(state, run), run);
+      state.line_size += static_cast<std::uint32_t>(run);
       state.line_length += static_cast<std::uint32_t>(run);
       value.remove_prefix(run);
       if (value.empty()) break;

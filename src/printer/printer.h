@@ -6,13 +6,14 @@
 //
 // The tree printers append characters to one line buffer, mark where the
 // line may be broken, and end lines through flush_line and its relatives;
-// the output stream only ever receives whole lines. Column arithmetic counts
-// code points in the buffer; the indentation blanks in front of a line are
-// not stored there.
+// the output stream only ever receives whole lines. The buffer holds the
+// line as UTF-8; column arithmetic and positions in the line (the wrap
+// point, the markers) count its characters, and are turned into byte
+// offsets only where the line is cut. The indentation blanks in front of a
+// line are not stored there.
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -110,20 +111,24 @@ struct ReferenceEntry {
 struct PrinterDocument;
 
 struct PrintState {
-  std::vector<std::uint32_t> line_chars;   // size() is the capacity; new entries are zero
-  std::uint32_t line_length = 0;
+  // The line's characters as UTF-8 (the values the printer works with,
+  // which in the legacy multi-byte encodings are codes, not Unicode);
+  // size() is the capacity.
+  std::vector<char> line_chars;
+  std::uint32_t line_length = 0;           // characters in the buffer: the column the line has reached
+  std::uint32_t line_size = 0;             // bytes in the buffer
   // The line's indentation and first characters are written already: a
   // long line that cannot break before its end goes out as it grows, so the
   // buffer holds only its last part (see grow_line).
   bool line_started = false;
   PrinterDocument* document = nullptr;            // the Document holding this state, whose output it writes
-  std::uint32_t wrap_point = 0;            // the line may be broken before it; 0 means none
+  std::uint32_t wrap_point = 0;            // the character the line may be broken before; 0 means none
   int slot = 0;                            // 1 once a continuation indentation is recorded
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
-  // The tree walkers' stack. A deque, so that a deep tree's stack grows
-  // without being copied to a block twice its size each time it fills.
-  std::deque<PrintFrame> frames;
+  // The tree walkers' stack; kept from one document to the next, so it
+  // grows only for a tree deeper than any printed before.
+  std::vector<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
   bool in_added_cdata = false;             // printing script text inside the CDATA section added for XHTML
 };
@@ -135,7 +140,7 @@ struct PrinterDocument : AccessDocument {
   OutputStream* current_output = nullptr;  // borrowed, only while a save runs
 };
 
-// Makes room in the buffer for the index: 256 entries at first, then
+// Makes room in the buffer for the byte index: 256 bytes at first, then
 // doubling. A line that has grown long and cannot be broken before its end
 // is written out instead, all but its last characters (the index then
 // moves down with them).
@@ -151,22 +156,31 @@ void load_print_options(PrinterDocument& doc);
 
 // ---- Line buffer -----------------------------------------------------------
 
-// Appends one character; inline, since every character passes here.
+// Appends one character; inline for ASCII, since nearly every character
+// passes here.
+void line_put_wide(PrintState& state, std::uint32_t c);
 inline void line_put(PrintState& state, std::uint32_t c) {
-  if (state.line_length >= state.line_chars.size()) grow_line(state, state.line_length);
-  state.line_chars[state.line_length++] = c;
+  if (c >= 0x80) {
+    line_put_wide(state, c);
+    return;
+  }
+  if (state.line_size >= state.line_chars.size()) grow_line(state, state.line_size);
+  state.line_chars[state.line_size++] = static_cast<char>(c);
+  ++state.line_length;
 }
 void line_put(PrinterDocument& doc, std::uint32_t c);
-// Makes room for count more characters and returns where they go; the
-// caller adds what it writes there to line_length.
-inline std::uint32_t* line_reserve(PrintState& state, std::size_t count) {
-  if (state.line_length + count > state.line_chars.size()) grow_line(state, state.line_length + count);
-  return state.line_chars.data() + state.line_length;
+// Makes room for count more bytes and returns where they go; the caller
+// adds what it writes there to line_size, and its characters to
+// line_length.
+inline char* line_reserve(PrintState& state, std::size_t count) {
+  if (state.line_size + count > state.line_chars.size()) grow_line(state, state.line_size + count);
+  return state.line_chars.data() + state.line_size;
 }
-// Each byte of the text as one character (fixed ASCII markup such as "<!--").
+// ASCII text, each byte one character (fixed markup such as "<!--").
 inline void line_put_string(PrintState& state, std::string_view text) {
-  std::uint32_t* const chars = line_reserve(state, text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) chars[i] = static_cast<unsigned char>(text[i]);
+  char* const bytes = line_reserve(state, text.size());
+  text.copy(bytes, text.size());
+  state.line_size += static_cast<std::uint32_t>(text.size());
   state.line_length += static_cast<std::uint32_t>(text.size());
 }
 void line_put_string(PrinterDocument& doc, std::string_view text);

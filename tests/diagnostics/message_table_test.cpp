@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "lexer/lexer.h"
@@ -102,6 +103,35 @@ TEST(FormatMessage, FillsPlaceholdersInOrder) {
   EXPECT_EQ(format_message("%s %s", {"only"}), "only ");
   EXPECT_EQ(format_message("100% %s", {"%s"}), "100% %s");
   EXPECT_EQ(format_message("trailing %", {}), "trailing %");
+}
+
+TEST(FixedText, WritesNumbers) {
+  const struct {
+    std::uint32_t value;
+    const char* decimal;
+    const char* hex;
+  } cases[] = {
+      {0, "0", "0000"},           {7, "7", "0007"},         {10, "10", "000A"},
+      {99, "99", "0063"},         {100, "100", "0064"},     {1009, "1009", "03F1"},
+      {65535, "65535", "FFFF"},   {0x10FFFF, "1114111", "10FFFF"},
+      {UINT32_MAX, "4294967295", "FFFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    FixedText<32> text;
+    text.append_decimal(c.value);
+    text.append(' ');
+    text.append_hex(c.value, 4);
+    EXPECT_EQ(text.view(), std::string(c.decimal) + ' ' + c.hex) << c.value;
+  }
+}
+
+TEST(FixedText, DropsWhatPassesItsCapacity) {
+  FixedText<6> text;
+  text.append("abcd");
+  text.append_decimal(12345);
+  text.append('z');
+  text.append_hex(0xABCD, 4);
+  EXPECT_EQ(text.view(), "abcd12");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -391,6 +392,37 @@ TEST_F(ReportTest, BodyIsCutTo2047Bytes) {
   const std::string prefix = "line 1 column 1 - Warning: ";
   const std::string body = "<img> attribute \"alt\" has invalid value \"" + std::string(5000, 'x');
   EXPECT_EQ(messages(), prefix + body.substr(0, 2047) + "\n");
+}
+
+// A typed message is composed in a buffer one byte longer than the longest
+// body: the cut must come out as if the whole text had been made first.
+TEST_F(ReportTest, TypedBodyCutAtTheLimit) {
+  use_sink(encoding_utf8, newline_lf);
+  const std::string start = "<img> attribute \"alt\" has invalid value \"";
+  const struct {
+    const char* name;
+    std::string value;
+    std::size_t kept;  // bytes of the body written
+  } cases[] = {
+      {"exactly the limit, closing quote included", std::string(2046 - start.size(), 'x'), 2047},
+      {"one byte over: the closing quote goes", std::string(2047 - start.size(), 'x'), 2047},
+      {"a character across the limit goes whole", std::string(2046 - start.size(), 'x') + "\xC3\xA9", 2046},
+      {"a character ending at the limit stays", std::string(2045 - start.size(), 'x') + "\xC3\xA9", 2047},
+  };
+  const Node& img = make_node(node_start_tag, "img", 1, 1);
+  for (const auto& c : cases) {
+    use_sink(encoding_utf8, newline_lf);
+    report_attribute_error(*doc_, img, &make_attribute("alt", c.value), msg_invalid_attribute_value);
+    const std::string body = start + c.value + '"';
+    EXPECT_EQ(messages(), "line 1 column 1 - Warning: " + body.substr(0, c.kept) + "\n") << c.name;
+  }
+}
+
+// The longest prefix and level with the longest body: the line is whole.
+TEST_F(ReportTest, LargestPositionWithTheLongestBody) {
+  const std::string body(3000, 'b');
+  report_message(*doc_, level_document, INT_MAX, INT_MAX, body);
+  EXPECT_EQ(messages(), "line 2147483647 column 2147483647 - Document: " + body.substr(0, 2047) + "\n");
 }
 
 TEST_F(ReportTest, BodyCutNeverSplitsACharacter) {

@@ -250,8 +250,9 @@ class WriteLog final : public OutputSink {
   std::vector<std::string>& writes_;
 };
 
-// Lines of ASCII runs of every length up to past the buffer size, with
-// characters outside ASCII and a line end now and then.
+// Lines of ASCII runs of every length, with characters of every UTF-8
+// length and a line end now and then, and a last line longer than the
+// stream's buffer, so that sequences fall across its end.
 testing_io::Chars mixed_lines() {
   std::uint32_t seed = 11;
   const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
@@ -259,19 +260,31 @@ testing_io::Chars mixed_lines() {
   while (chars.size() < 40000) {
     const std::uint32_t run = next() % 8 == 0 ? next() % 6000 : next() % 40;
     for (std::uint32_t i = 0; i < run; ++i) chars.push_back(0x20 + next() % 0x5F);
-    const std::uint32_t pick = next() % 4;
-    chars.push_back(pick == 0 ? '\n' : pick == 1 ? 0xE9 : pick == 2 ? 0x20AC : 0x7F);
+    const std::uint32_t last[] = {'\n', 0xE9, 0x20AC, 0x1F600, 0xD800, 0x7F};
+    chars.push_back(last[next() % std::size(last)]);
   }
+  const std::uint32_t long_line[] = {'a', 0xE9, 0x4E00, 0x1F600, ' ', 0xFEFF};
+  for (int i = 0; i < 70000; ++i) chars.push_back(long_line[next() % std::size(long_line)]);
   return chars;
 }
 
-// The span and blank entry points write the bytes put_char writes, and hand
-// them to the sink in the same pieces: every line as it ends.
-TEST(OutputStream, SpansAndBlanksWriteWhatPutCharWrites) {
+// UTF-8 text, spans of characters and the blanks entry point write the
+// bytes put_char writes for each character, and hand them to the sink in
+// the same pieces: every line as it ends, a long line as the buffer fills.
+TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
   const testing_io::Chars chars = mixed_lines();
+  // The text cut between characters, in pieces of many sizes.
+  std::vector<std::span<const std::uint32_t>> spans;
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0, size = 1; at < chars.size(); size = size * 3 % 5003 + 1) {
+    spans.push_back(std::span(chars).subspan(at, std::min(size, chars.size() - at)));
+    pieces.emplace_back();
+    for (const std::uint32_t c : spans.back()) utf8_encode(c, pieces.back());
+    at += spans.back().size();
+  }
   for (int encoding = 0; encoding < encoding_count; ++encoding) {
     for (int newline_style : {newline_lf, newline_crlf}) {
-      std::vector<std::string> one_by_one, in_spans;
+      std::vector<std::string> one_by_one, as_utf8, in_spans;
       {
         OutputStream stream(std::make_unique<WriteLog>(one_by_one), static_cast<Encoding>(encoding), newline_style);
         for (std::uint32_t c : chars) stream.put_char(c);
@@ -280,20 +293,40 @@ TEST(OutputStream, SpansAndBlanksWriteWhatPutCharWrites) {
         for (int i = 0; i < 3; ++i) stream.put_char(' ');
       }
       {
+        OutputStream stream(std::make_unique<WriteLog>(as_utf8), static_cast<Encoding>(encoding), newline_style);
+        for (const std::string& piece : pieces) stream.put_utf8(piece);
+        stream.put_blanks(5000);
+        stream.put_utf8("");
+        stream.put_char('\n');
+        stream.put_blanks(3);
+      }
+      {
         OutputStream stream(std::make_unique<WriteLog>(in_spans), static_cast<Encoding>(encoding), newline_style);
-        std::size_t at = 0;
-        for (std::size_t size = 1; at < chars.size(); size = size * 3 % 5003 + 1) {
-          const std::size_t count = std::min(size, chars.size() - at);
-          stream.put_chars(std::span(chars).subspan(at, count));
-          at += count;
-        }
+        for (const auto span : spans) stream.put_chars(span);
         stream.put_blanks(5000);
         stream.put_chars(std::span<const std::uint32_t>());
         stream.put_char('\n');
         stream.put_blanks(3);
       }
+      EXPECT_EQ(as_utf8, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
       EXPECT_EQ(in_spans, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
     }
+  }
+}
+
+// What is not UTF-8, or names no character the stream writes, comes out as
+// U+FFFD in the encoding's form of it: a stray or cut-off byte, an overlong
+// form, U+FFFE, a value past U+10FFFF.
+TEST(OutputStream, Utf8TextThatIsNotUtf8WritesTheReplacementCharacter) {
+  const std::pair<Encoding, std::string_view> cases[] = {
+    {encoding_utf8, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d\xEF\xBF\xBD" "e\xEF\xBF\xBD" "f\xEF\xBF\xBD"},
+    {encoding_utf16le, "a\0\xFD\xFF" "b\0\xFD\xFF" "c\0\xFD\xFF" "d\0\xFD\xFF" "e\0\xFD\xFF" "f\0\xFD\xFF"sv},
+    {encoding_latin1, "a\xFD" "b\xFD" "c\xFD" "d\xFD" "e\xFD" "f\xFD"},
+  };
+  for (const auto& [encoding, bytes] : cases) {
+    OutputStream stream(std::make_unique<StringSink>(), encoding, newline_lf);
+    stream.put_utf8("a\xFF" "b\x80" "c\xC0\x80" "d\xEF\xBF\xBE" "e\xF4\x90\x80\x80" "f\xE2\x82");
+    EXPECT_EQ(static_cast<StringSink&>(stream.sink()).bytes(), bytes) << encoding_option_name(encoding);
   }
 }
 

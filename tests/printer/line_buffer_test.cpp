@@ -52,6 +52,10 @@ const TextCase text_cases[] = {
    "一二、三四五六\n"},
   {"an em dash is a break after it", encoding_utf8, 6, true, 0, 0, "abc\u2014defg", "abc\u2014\ndefg\n"},
   {"latin1 ignores punctuation", encoding_latin1, 6, true, 0, 0, "abc\u2014defg", "abc&mdash;defg\n"},
+  {"the margin counts characters, not bytes", encoding_utf8, 6, false, 0, 0, "a\u00E9 b\u20AC c\U0001F600 d\u00E9",
+   "a\u00E9 b\u20AC\nc\U0001F600 d\u00E9\n"},
+  {"a break drops the blanks after multi-byte characters", encoding_utf8, 4, false, 0, 2, "\u00E9\u00E9\u00E9 \u4E00\u4E00 x",
+   "  \u00E9\u00E9\u00E9\n  \u4E00\u4E00\n  x\n"},
 };
 
 class LineBufferTest : public PrintFixture {};
@@ -78,7 +82,7 @@ TEST_F(LineBufferTest, PrintsTextRanges) {
 // character, at any margin, in any mode, and from any line already begun.
 TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
   const std::string_view pieces[] = {"a", "word", "longerword", " ", "  ", "\n", "\t", "&", "<", "\"", "'",
-                                     "\u00E9", "\u00A0", "\u2014", "\u3001", "\u300C", "\u4E00"};
+                                     "\u00E9", "\u00A0", "\u2014", "\u3001", "\u300C", "\u4E00", "\U0001F600"};
   const std::uint32_t modes[] = {0, mode_pre, mode_verbatim, mode_attribute, mode_nbsp, mode_embedded,
                                  mode_pre | mode_nbsp};
   std::uint32_t seed = 5;
@@ -89,7 +93,10 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
     const std::uint32_t mode = modes[next() % std::size(modes)];
     const int wrap = static_cast<int>(next() % 5 == 0 ? 0 : next() % 24 + 1);
     const int indent = static_cast<int>(next() % 4);
-    const Encoding encoding = next() % 2 ? encoding_utf8 : encoding_ascii;
+    const Encoding encodings[] = {encoding_utf8, encoding_ascii, encoding_utf16le, encoding_latin1};
+    const Encoding encoding = encodings[next() % std::size(encodings)];
+    const bool punctuation_wrap = next() % 2;
+    const bool quote_nbsp = next() % 2;
     const std::string begun(next() % 6, 'x');
     const bool wrap_point_first = next() % 2;
     const int spaces = static_cast<int>(next() % 3) - 1;
@@ -97,7 +104,8 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
       SetUp();
       set(option_output_encoding, encoding);
       set(option_wrap, wrap);
-      set(option_punctuation_wrap, value_yes);
+      set(option_punctuation_wrap, punctuation_wrap);
+      set(option_quote_nbsp, quote_nbsp);
       // A comment, so that verbatim modes keep their blanks and line ends.
       Node* node = markup(node_comment, content);
       append_child(doc_->root, node);
@@ -123,7 +131,9 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
       });
     };
     ASSERT_EQ(print(false), print(true)) << "text \"" << content << "\" mode " << mode << " wrap " << wrap
-                                         << " indent " << indent << " begun " << begun.size();
+                                         << " indent " << indent << " begun " << begun.size() << " encoding "
+                                         << encoding_option_name(encoding) << " punctuation " << punctuation_wrap
+                                         << " quote-nbsp " << quote_nbsp;
   }
 }
 
@@ -165,6 +175,22 @@ TEST_F(LineBufferTest, TheIndentOfAFlushGoesToTheNextLine) {
     flush_line(*doc_, 0);
     line_put_string(*doc_, "c");
   }), "a\n    b\nc\n");
+}
+
+// A wrap point kept across the end of a line (an inline comment that ends
+// its line restores the one before it) can lie past the end of the next
+// line; a break there writes that line and nothing of the buffer after it.
+TEST_F(LineBufferTest, AWrapPointPastTheLineBreaksAtItsEnd) {
+  set(option_wrap, 2);
+  load_print_options(*doc_);
+  EXPECT_EQ(run([&] {
+    line_put_string(*doc_, "abcdefgh");
+    flush_line(*doc_, 0);
+    line_put_string(*doc_, "xy");
+    doc_->printer.wrap_point = 6;
+    EXPECT_TRUE(wrap_if_too_long(*doc_, 0));
+    line_put_string(*doc_, "z");
+  }), "abcdefgh\nxy\nz\n");
 }
 
 TEST_F(LineBufferTest, ABreakThatTakesTheWholeLineLeavesNoEmptyLine) {
