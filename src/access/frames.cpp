@@ -42,7 +42,7 @@ void check_frame_attributes(AccessDocument& doc, Node& frame) {
 // A noframes section whose text is only the usual "your browser cannot show
 // frames" says nothing about the page; an empty one says nothing at all.
 void check_noframes(AccessDocument& doc, Node& noframes) {
-  Node* paragraph = noframes.content ? noframes.content->content : nullptr;
+  Node* paragraph = noframes.content ? static_cast<Node*>(noframes.content->content) : nullptr;
   if (has_tag(paragraph, tag_p)) {
     if (is_text(paragraph->content) && text_of(doc, paragraph->content).find("browser") != std::string_view::npos)
       report_access(doc, paragraph, checkpoint_noframes_content);

@@ -31,7 +31,7 @@ void PoolPages::add_page(std::byte* page) {
   // takes billions of records, which no document comes near.
   if (pages_.size() >= (std::size_t{1} << (32 - slot_bits))) throw std::bad_alloc();
   pages_.push_back(page);
-  new (page) PoolPageHeader{pages_.data(), owner_, static_cast<std::uint32_t>(pages_.size() - 1)};
+  new (page) PoolPageHeader{pages_.data(), owner_, std::uint64_t{pages_.size() - 1} << slot_bits};
   pool_poison(page + record_size_, (slots - 1) * record_size_);
   // Every header names the table; when it has moved, they all learn where.
   if (pages_.data() != table_before)

@@ -22,6 +22,7 @@
 // write past a record is still caught.
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -35,7 +36,11 @@ inline constexpr std::size_t pool_page_size = std::size_t{64} * 1024;
 struct PoolPageHeader {
   std::byte* const* pages;   // the pool's page table; rewritten whenever the table moves
   void* owner;               // what the pool belongs to
-  std::uint32_t number;      // this page's place in the table
+  // The index of the page's slot 0: its place in the table, shifted past
+  // the slot bits. Wider than an index on purpose: the compiler then knows
+  // that storing a 32-bit index (a link) does not change it, and need not
+  // read it again for every link set in a row.
+  std::uint64_t first_index;
 };
 
 // The header of the page holding address.
@@ -157,7 +162,7 @@ class RecordPool {
     if (!record) return 0;
     const PoolPageHeader& page = pool_page_of(record);
     const auto offset = reinterpret_cast<std::uintptr_t>(record) & (pool_page_size - 1);
-    return page.number << slot_bits | static_cast<std::uint32_t>(offset / sizeof(Record));
+    return static_cast<std::uint32_t>(page.first_index) | static_cast<std::uint32_t>(offset / sizeof(Record));
   }
   // The owner given to the pool that holds the record.
   static void* owner_of(const void* record) noexcept { return pool_page_of(record).owner; }
@@ -180,6 +185,46 @@ class RecordPool {
 
  private:
   PoolPages pages_;
+};
+
+// A link from one record to another of the same pool, held as the other's
+// index and resolved through the link's own address (the page it lies in
+// leads to the pool). It reads as a Record* and is assigned from one, so
+// code follows and sets it as a plain pointer. A link therefore works only
+// inside a pooled record, and a copy made elsewhere would resolve against
+// the wrong memory: a link cannot be copied, so `auto x = record->next`
+// does not compile; take a Record* instead. A record made outside a pool
+// (on the stack) may carry no links.
+template <class Record>
+class PoolLink {
+ public:
+  PoolLink() noexcept = default;
+  PoolLink(const PoolLink&) = delete;
+
+  // Both return the record now linked, so that `a = b = record` links both.
+  Record* operator=(Record* record) noexcept {
+    assert((!record || RecordPool<Record>::owner_of(record) == RecordPool<Record>::owner_of(this)) &&
+           "PoolLink: a record links only to records of its own pool");
+    index_ = RecordPool<Record>::index_of(record);
+    return record;
+  }
+  // Links to the same record as other; both lie in records of one pool,
+  // where an index means the same record.
+  Record* operator=(const PoolLink& other) noexcept {
+    index_ = other.index_;
+    return *this;
+  }
+  operator Record*() const noexcept { return RecordPool<Record>::at(this, index_); }
+  Record* operator->() const noexcept { return *this; }
+  Record& operator*() const noexcept { return *static_cast<Record*>(*this); }
+  // Tested without resolving the index.
+  explicit operator bool() const noexcept { return index_ != 0; }
+  // The linked record's index in the pool (0 for none): two links of one
+  // pool link the same record when their indices are equal.
+  std::uint32_t index() const noexcept { return index_; }
+
+ private:
+  std::uint32_t index_ = 0;
 };
 
 }  // namespace ordane

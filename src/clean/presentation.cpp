@@ -234,7 +234,7 @@ namespace {
 // replacement takes old_attribute's place in node's list; old_attribute is
 // left unlinked for the caller to free.
 void splice_attribute(Node& node, Attribute* old_attribute, Attribute* replacement) {
-  for (Attribute** link = &node.attributes; *link; link = &(*link)->next) {
+  for (AttributeSlot link = &node.attributes; *link; link = &(*link)->next) {
     if (*link != old_attribute) continue;
     replacement->next = old_attribute->next;
     old_attribute->next = nullptr;
@@ -291,7 +291,7 @@ void renew_anchors(CleanDocument& doc, Node& node) {
 void move_div_attributes(CleanDocument& doc, Node& outer, Node& inner) {
   bool anchors_moved = false;
   Attribute* attribute = inner.attributes;
-  Attribute** keep = &inner.attributes;
+  AttributeSlot keep = &inner.attributes;
   while (attribute) {
     Attribute* next = attribute->next;
     const bool stays = attribute->spec && (attribute->spec->id == attribute_class || attribute->spec->id == attribute_style);

@@ -201,7 +201,7 @@ bool drops_as_word_attribute(CleanDocument& doc, const Node& node, Attribute& at
 
 // One pass over the list; none of these attributes names an anchor.
 void purge_word_attributes(CleanDocument& doc, Node& node) {
-  Attribute** link = &node.attributes;
+  AttributeSlot link = &node.attributes;
   while (Attribute* attribute = *link) {
     if (!drops_as_word_attribute(doc, node, *attribute)) {
       link = &attribute->next;
@@ -423,7 +423,7 @@ bool is_word_2000(CleanDocument& doc) {
   const Node* html = find_html(doc);
   if (html && find_attribute_by_name(*html, "xmlns:o")) return true;
   const Node* head = find_head(doc);
-  for (const Node* child = head ? head->content : nullptr; child; child = child->next) {
+  for (const Node* child = head ? static_cast<const Node*>(head->content) : nullptr; child; child = child->next) {
     if (!tag_is(child, tag_meta)) continue;
     if (equals_nocase(value_named(*child, "name"), "generator") &&
         find_nocase(value_named(*child, "content"), "Microsoft") != std::string_view::npos)

@@ -415,7 +415,7 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
 
 // ---- The attribute list --------------------------------------------------------
 
-static void append_to(Attribute**& link, Attribute* attribute) {
+static void append_to(AttributeSlot& link, Attribute* attribute) {
   *link = attribute;
   link = &attribute->next;
 }
@@ -430,7 +430,7 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
   if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
   InputStream& input = *doc.current_input;
   Attribute* first = nullptr;
-  Attribute** link = &first;
+  AttributeSlot link = &first;
   while (!input.at_end()) {
     Node* asp = nullptr;
     Node* php = nullptr;
@@ -581,7 +581,7 @@ static void merge_repeats_of(LexerDocument& doc, Node& node, RepeatScan& scan, s
 
 // Links the attributes that stay in their order and frees the others.
 static void drop_removed(LexerDocument& doc, Node& node, const RepeatScan& scan) {
-  Attribute** link = &node.attributes;
+  AttributeSlot link = &node.attributes;
   for (std::size_t i = 0; i < scan.attributes.size(); ++i) {
     Attribute* attribute = scan.attributes[i];
     if (scan.removed[i]) {

@@ -999,7 +999,7 @@ static Step lex_in_proc_ins(Reader& r) {
 
 // Frees the attributes of the list from the index-th on.
 static void drop_attributes_from(LexerDocument& doc, Node& node, std::size_t index) {
-  Attribute** link = &node.attributes;
+  AttributeSlot link = &node.attributes;
   for (std::size_t i = 0; *link && i < index; ++i) link = &(*link)->next;
   Attribute* rest = *link;
   *link = nullptr;

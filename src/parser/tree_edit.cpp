@@ -39,7 +39,7 @@ static bool html5_means_something_empty(int tag_id) {
 // an empty element is an icon, a mount point or a hook, not debris. Server
 // code written where an attribute stands is not an attribute.
 static bool is_hook_attribute(const Attribute& attribute) {
-  if (attribute.code_index) return false;
+  if (attribute.has_code) return false;
   if (!attribute.spec) return true;
   const std::string_view name = attribute.name;
   for (const std::string_view hook : {"id", "class", "style", "role", "title"})

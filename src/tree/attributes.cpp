@@ -47,7 +47,7 @@ Attribute* make_attribute_over(TreeDocument& doc, std::string_view name, std::ui
 void append_attribute(Node& node, Attribute* attribute) {
   if (!attribute) return;
   attribute->next = nullptr;
-  Attribute** link = &node.attributes;
+  AttributeSlot link = &node.attributes;
   while (*link) link = &(*link)->next;
   *link = attribute;
 }
@@ -85,7 +85,7 @@ Attribute* find_attribute_by_name(const Node& node, std::string_view name) {
 
 void unlink_attribute(Node& node, Attribute* attribute) {
   if (!attribute) return;
-  for (Attribute** link = &node.attributes; *link; link = &(*link)->next) {
+  for (AttributeSlot link = &node.attributes; *link; link = &(*link)->next) {
     if (*link != attribute) continue;
     *link = attribute->next;
     attribute->next = nullptr;
@@ -133,7 +133,7 @@ static Node* clone_code_node(TreeDocument& doc, const Node* source) {
 
 Attribute* clone_attributes(TreeDocument& doc, const Attribute* list) {
   Attribute* first = nullptr;
-  Attribute** link = &first;
+  AttributeSlot link = &first;
   for (const Attribute* source = list; source; source = source->next) {
     // The copy shares the value's text, which never changes in place.
     Attribute* copy = new_attribute(doc);

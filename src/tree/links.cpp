@@ -141,27 +141,36 @@ static bool sibling_links_hold(const Node& node) {
 // back and shares the parent, and the parent's last is the child the chain
 // ends at. Since every step goes only along links already found to mirror
 // each other, the walk can neither loop nor leave the subtree, and each node
-// is read once.
+// is read once. Links are compared by their indices, with the current
+// node's index kept beside it, so only the links followed are resolved.
 bool check_tree_links(const Node& root) {
   if (!sibling_links_hold(root)) return false;
+  const std::uint32_t root_index = RecordPool<Node>::index_of(&root);
   const Node* node = &root;
+  std::uint32_t index = root_index;
   for (;;) {
-    if (const Node* child = node->content) {
-      if (child == &root || child->parent != node || child->prev) return false;
+    if (const std::uint32_t child_index = node->content.index()) {
+      const Node* child = node->content;
+      if (child_index == root_index || child->parent.index() != index || child->prev) return false;
       node = child;
+      index = child_index;
       continue;
     }
     if (node->last) return false;
     for (;;) {
-      if (node == &root) return true;
-      const Node* parent = node->parent;
-      if (const Node* next = node->next) {
-        if (next == &root || next->parent != parent || next->prev != node) return false;
+      if (index == root_index) return true;
+      if (const std::uint32_t next_index = node->next.index()) {
+        const Node* next = node->next;
+        if (next_index == root_index || next->parent.index() != node->parent.index() || next->prev.index() != index)
+          return false;
         node = next;
+        index = next_index;
         break;
       }
-      if (parent->last != node) return false;
-      node = parent;
+      const std::uint32_t parent_index = node->parent.index();
+      node = node->parent;
+      if (node->last.index() != index) return false;
+      index = parent_index;
     }
   }
 }

@@ -145,6 +145,7 @@ static void clear_tree(TreeDocument& doc) {
   const int column = doc.root.column;
   doc.store.nodes.clear();
   doc.store.tags_before_rename.clear();
+  doc.store.attribute_codes.clear();
   doc.store.attributes.clear();
   [[maybe_unused]] Node* root = doc.store.nodes.make();
   assert(root == &doc.root && "clear_tree: the root is the store's first node");

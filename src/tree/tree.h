@@ -53,26 +53,32 @@ enum NodeType : std::uint8_t {
 };
 
 struct Node;
+struct Attribute;
+
+// Links between the records of one pool (see PoolLink): a node's to its
+// neighbours, an attribute's to the rest of its list.
+using NodeLink = PoolLink<Node>;
+using AttributeLink = PoolLink<Attribute>;
 
 // Nodes and attributes come from the pools of their document's TreeStore
 // (see RecordPool): a tree's records lie together for the passes that walk
 // it, and the whole tree goes at once when the document starts its next
 // parse or ends.
 struct Attribute final {
-  Attribute* next = nullptr;             // owned: the rest of the list
-  Name name;
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
+  AttributeLink next;                    // owned: the rest of the list
   // The value, when there is one, is text in the document's TextBuffer;
   // the buffer only grows, so it stays there while the attribute lives.
   // Read it through value(), change it through set_attribute_value.
   std::uint32_t value_start = 0;
   std::uint32_t value_length = 0;
-  // Owned: server-side code (<% %> or <? ?>) written where an attribute
-  // stands, by its index in the document's node pool (0 for none); read
-  // and set through code() and set_code().
-  std::uint32_t code_index = 0;
   std::uint8_t delimiter = '"';
-  bool has_value = false;
+  bool has_value : 1 = false;
+  // Owned: server-side code (<% %> or <? ?>) written where an attribute
+  // stands. Rare, so the node is kept aside in the store, by the
+  // attribute's index; read and set it through code() and set_code().
+  bool has_code : 1 = false;
+  Name name;
+  const AttributeSpec* spec = nullptr;   // null for an unknown name
 
   // The value as it stands in the buffer; none when the attribute was
   // written without one. Valid until the buffer next grows.
@@ -86,24 +92,28 @@ struct Attribute final {
 };
 
 struct Node final {
-  Node* parent = nullptr;
-  Node* prev = nullptr;
-  Node* next = nullptr;                  // owned by the parent's child chain
-  Node* content = nullptr;               // owned: first child
-  Node* last = nullptr;
+  NodeLink parent;
+  NodeLink prev;
+  NodeLink next;                         // owned by the parent's child chain
+  NodeLink content;                      // owned: first child
+  NodeLink last;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  int line = 0;
+  int column = 0;
+  NodeType type = node_text;
+  bool closed : 1 = false;
+  bool implicit : 1 = false;
+  bool linebreak : 1 = false;
+  bool renamed : 1 = false;              // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
   Attribute* attributes = nullptr;       // owned
   const TagSpec* tag = nullptr;
   Name element;
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;
-  NodeType type = node_text;
-  int line = 0;
-  int column = 0;
-  bool closed = false;
-  bool implicit = false;
-  bool linebreak = false;
-  bool renamed = false;                  // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
 };
+// A page of the pool holds 1023 nodes, and an index turns into an offset
+// by a shift.
+static_assert(sizeof(Node) == 64, "Node: keep it at 64 bytes");
+static_assert(sizeof(Attribute) == 32, "Attribute: keep it at 32 bytes");
 
 // Where one document keeps its tree: the pools its nodes and attributes
 // come from and the names they carry. Every page of the pools names the
@@ -120,6 +130,10 @@ struct TreeStore {
   // marked renamed are looked up, so an entry left by a freed node is
   // never read. Emptied with the tree.
   std::unordered_map<std::uint32_t, const TagSpec*> tags_before_rename;
+  // The server-side code node of each attribute marked has_code, both by
+  // their indices; as above, an entry left by a freed attribute is never
+  // read. Emptied with the tree.
+  std::unordered_map<std::uint32_t, std::uint32_t> attribute_codes;
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
 
@@ -149,6 +163,43 @@ inline void remember_tag_before_rename(Node& node, const TagSpec* tag) {
   node.renamed = tag != nullptr;
   if (tag) store_of(node).tags_before_rename[RecordPool<Node>::index_of(&node)] = tag;
 }
+
+// A place an attribute list goes on from: a node's first-attribute pointer
+// (or any other Attribute*) or an attribute's next link. Code that edits a
+// list in place walks one along it as it would an Attribute**:
+// `for (AttributeSlot link = &node.attributes; *link; link = &(*link)->next)`,
+// reading and setting `*link`.
+class AttributeSlot {
+ public:
+  AttributeSlot(Attribute** pointer) noexcept : pointer_(pointer) {}
+  AttributeSlot(AttributeLink* link) noexcept : link_(link) {}
+
+  // What `*slot` gives: reads as the attribute there, and assigning to it
+  // changes the pointer or link the slot names.
+  class Target {
+   public:
+    operator Attribute*() const noexcept { return pointer_ ? *pointer_ : static_cast<Attribute*>(*link_); }
+    Attribute* operator->() const noexcept { return *this; }
+    Attribute* operator=(Attribute* attribute) const noexcept {
+      if (pointer_)
+        *pointer_ = attribute;
+      else
+        *link_ = attribute;
+      return attribute;
+    }
+
+   private:
+    friend class AttributeSlot;
+    Target(Attribute** pointer, AttributeLink* link) noexcept : pointer_(pointer), link_(link) {}
+    Attribute** pointer_;
+    AttributeLink* link_;
+  };
+  Target operator*() const noexcept { return Target(pointer_, link_); }
+
+ private:
+  Attribute** pointer_ = nullptr;   // exactly one of the two is set
+  AttributeLink* link_ = nullptr;
+};
 
 // An attribute list that belongs to no node, tree or anchor (the copies the
 // inline stack keeps), so it goes without the Document.
@@ -243,8 +294,16 @@ inline const std::optional<std::string_view> Attribute::value() const {
   if (!buffer || value_start + std::uint64_t{value_length} > buffer->text.size()) return std::string_view();
   return std::string_view(buffer->text).substr(value_start, value_length);
 }
-inline void Attribute::set_code(Node* node) { code_index = RecordPool<Node>::index_of(node); }
-inline Node* Attribute::code() const { return code_index ? store_of(*this).nodes.at(code_index) : nullptr; }
+inline void Attribute::set_code(Node* node) {
+  has_code = node != nullptr;
+  if (node) store_of(*this).attribute_codes[RecordPool<Attribute>::index_of(this)] = RecordPool<Node>::index_of(node);
+}
+inline Node* Attribute::code() const {
+  if (!has_code) return nullptr;
+  const TreeStore& store = store_of(*this);
+  const auto found = store.attribute_codes.find(RecordPool<Attribute>::index_of(this));
+  return found == store.attribute_codes.end() ? nullptr : store.nodes.at(found->second);
+}
 inline Node* Attribute::asp() const {
   Node* node = code();
   return node && node->type == node_asp ? node : nullptr;
@@ -419,7 +478,8 @@ bool check_tree_links(const Node& root);
 inline Node* next_in_document_order(Node* node, const Node& root) {
   if (node->content) return node->content;
   while (node != &root && !node->next) node = node->parent;
-  return node == &root ? nullptr : node->next;
+  if (node == &root) return nullptr;
+  return node->next;
 }
 // The next node in document order after node's subtree, staying below top;
 // null after the last.
@@ -443,7 +503,8 @@ inline Node* first_children_first(Node* node) {
 }
 inline Node* next_children_first(Node* node, const Node* top) {
   if (node->next) return first_children_first(node->next);
-  return node->parent == top ? nullptr : node->parent;
+  Node* parent = node->parent;
+  return parent == top ? nullptr : parent;
 }
 
 // ---- Style properties and class rules ------------------------------------------

@@ -21,6 +21,9 @@ struct Small {
 struct Large {
   unsigned char bytes[56];
 };
+struct Exact {
+  unsigned char bytes[64];  // a page holds a whole number of these
+};
 
 #if defined(ORDANE_POOL_POISON)
 constexpr bool reuses_released = false;
@@ -63,6 +66,7 @@ void check_many_records() {
 TEST(RecordPool, RecordsAreDistinctWholeAndFoundByIndexOverManyPages) {
   check_many_records<Small>();
   check_many_records<Large>();
+  check_many_records<Exact>();
 }
 
 TEST(RecordPool, AReleasedRecordIsReusedFirst) {

@@ -70,7 +70,7 @@ class CleanRun {
   std::string style_text() const {
     const Node* head = find_head(doc);
     const Node* style = nullptr;
-    for (const Node* child = head ? head->content : nullptr; child; child = child->next)
+    for (const Node* child = head ? static_cast<const Node*>(head->content) : nullptr; child; child = child->next)
       if (child->element == "style") style = child;
     if (!style) return "(none)";
     return style->content ? std::string(text_of(*doc.buffer, *style->content)) : "";

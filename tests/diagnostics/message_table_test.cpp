@@ -40,12 +40,13 @@ TEST(MessageTable, AccessibilityRowsAreTheCodesFrom1001) {
   EXPECT_EQ(access_rows, 120);
 }
 
-Node make_node(NodeType type, std::string element) {
-  static NameStore names;
-  Node node;
-  node.type = type;
-  node.element = Name(names, element);
-  return node;
+// Nodes live in a document's pool; these stay there for the whole run.
+const Node& make_node(NodeType type, const std::string& element) {
+  static TreeDocument doc;
+  Node* node = new_node(doc);
+  node->type = type;
+  set_element_name(*node, element);
+  return *node;
 }
 
 TEST(DescribeNode, ByType) {
@@ -66,17 +67,17 @@ TEST(DescribeNode, ByType) {
       {node_root, "", ""},
   };
   for (const auto& c : cases) {
-    const Node node = make_node(c.type, c.element);
+    const Node& node = make_node(c.type, c.element);
     EXPECT_EQ(describe_node(&node, element_description_size), c.description) << c.type;
   }
   EXPECT_EQ(describe_node(nullptr, element_description_size), "");
 }
 
 TEST(DescribeNode, CutToItsBuffer) {
-  const Node long_tag = make_node(node_start_tag, std::string(300, 'x'));
+  const Node& long_tag = make_node(node_start_tag, std::string(300, 'x'));
   EXPECT_EQ(describe_node(&long_tag, attribute_description_size), '<' + std::string(62, 'x'));
   EXPECT_EQ(describe_node(&long_tag, element_description_size), '<' + std::string(254, 'x'));
-  const Node fits = make_node(node_end_tag, std::string(60, 'x'));
+  const Node& fits = make_node(node_end_tag, std::string(60, 'x'));
   EXPECT_EQ(describe_node(&fits, attribute_description_size), "</" + std::string(60, 'x') + '>');
   EXPECT_EQ(describe_node(&fits, 0), "");
 }
@@ -84,7 +85,7 @@ TEST(DescribeNode, CutToItsBuffer) {
 TEST(DescribeNode, CutNeverSplitsACharacter) {
   // "<" + 60 letters + a three-byte character: 64 bytes, so the character
   // would straddle the 63-byte limit.
-  const Node node = make_node(node_start_tag, std::string(60, 'x') + "\xE4\xB8\xAD");
+  const Node& node = make_node(node_start_tag, std::string(60, 'x') + "\xE4\xB8\xAD");
   EXPECT_EQ(describe_node(&node, attribute_description_size), '<' + std::string(60, 'x'));
 }
 

@@ -39,7 +39,7 @@ class ForeignDeepTest : public ParseTest {
         continue;
       }
       while (node && !node->next) {
-        node = node->parent == &doc.root ? nullptr : node->parent;
+        node = node->parent == &doc.root ? nullptr : static_cast<Node*>(node->parent);
         --depth;
       }
       if (node) node = node->next;

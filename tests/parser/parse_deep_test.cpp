@@ -31,7 +31,7 @@ class DeepParseTest : public ParseTest {
         node = node->content;
         continue;
       }
-      while (node && !node->next) node = node->parent == &doc.root ? nullptr : node->parent;
+      while (node && !node->next) node = node->parent == &doc.root ? nullptr : static_cast<Node*>(node->parent);
       if (node) node = node->next;
     }
     return count;

@@ -101,9 +101,13 @@ TEST_F(TreeEditTest, LinkCheckFindsEveryKindOfBrokenLink) {
      }},
   };
   for (const BrokenCase& c : cases) {
-    Node root;
+    // Links only resolve inside a pool, so the nodes come from the
+    // document's; broken, they are left there for the pool to drop.
+    Node& root = *new_node(doc);
     root.type = node_root;
-    Node body, first, second;
+    Node& body = *new_node(doc);
+    Node& first = *new_node(doc);
+    Node& second = *new_node(doc);
     body.parent = &root;
     root.content = root.last = &body;
     first.parent = second.parent = &body;

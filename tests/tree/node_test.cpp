@@ -2,6 +2,9 @@
 // finders over small hand-built trees.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <vector>
+
 #include "config/config.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
@@ -153,6 +156,13 @@ TEST_F(NodeTest, CloneOwnsSeparateCopiesOfNameAndAttributes) {
   EXPECT_EQ(attribute_names(*source), "class title ");
   EXPECT_EQ(source->content, child);
   EXPECT_EQ(text_of(*doc.buffer, *coded->asp()), "code");
+
+  // An attribute's code is kept aside by the attribute's place in its pool;
+  // a new attribute given that place has none.
+  remove_attribute(doc, *source, coded);
+  Attribute* plain = add_attribute(doc, *source, "lang", "en");
+  EXPECT_EQ(plain->code(), nullptr);
+  EXPECT_EQ(attribute_names(*source), "class title lang");
 }
 
 TEST_F(NodeTest, FreeingTheRootEmptiesItAndFreeingOneNodeSparesItsSiblings) {
@@ -186,6 +196,54 @@ TEST_F(NodeTest, AMillionLevelsDeepTreeIsClonedAndFreedWithoutRecursion) {
   free_node(doc, clone);
   free_children(doc, doc.root);
   EXPECT_EQ(doc.root.content, nullptr);
+}
+
+// A link holds an index, which means a node only in its own pool: it can
+// be assigned but not copied, so no copy can resolve it elsewhere.
+static_assert(!std::is_copy_constructible_v<NodeLink>);
+static_assert(std::is_convertible_v<const NodeLink&, Node*>);
+
+TEST_F(NodeTest, LinksResolveInTheirOwnPoolAcrossPages) {
+  // Two documents whose children are made in turn: the same index names a
+  // different node in each, and both trees span several pages.
+  Document other;
+  document_begin_parse(other);
+  constexpr int count = 5000;
+  std::vector<Node*> ours, theirs;
+  for (int i = 0; i < count; ++i) {
+    ours.push_back(element(doc.root, p_row));
+    theirs.push_back(new_node(other));
+    append(other.root, theirs.back());
+    ours.back()->start = theirs.back()->start = static_cast<std::uint32_t>(i);
+  }
+  EXPECT_EQ(RecordPool<Node>::index_of(ours[count - 1]), RecordPool<Node>::index_of(theirs[count - 1]));
+  for (Document* d : {&doc, &other}) {
+    const std::vector<Node*>& nodes = d == &doc ? ours : theirs;
+    int i = 0;
+    for (Node* node = d->root.content; node; node = node->next, ++i) {
+      ASSERT_LT(i, count);
+      ASSERT_EQ(node, nodes[i]);
+      ASSERT_EQ(node->parent, &d->root);
+      ASSERT_EQ(node->start, static_cast<std::uint32_t>(i));
+    }
+    EXPECT_EQ(i, count);
+    for (Node* node = d->root.last; node; node = node->prev) --i;
+    EXPECT_EQ(i, 0);
+    EXPECT_TRUE(check_tree_links(d->root));
+  }
+
+  // Assigning one link from another links the same node; a chained
+  // assignment links every one of them.
+  Node* first = ours.front();
+  Node* last = ours.back();
+  first->content = last->prev;
+  EXPECT_EQ(first->content, ours[count - 2]);
+  first->content = first->last = last;
+  EXPECT_EQ(first->content, last);
+  EXPECT_EQ(first->last, last);
+  first->content = first->last = nullptr;
+  EXPECT_FALSE(first->content);
+  EXPECT_EQ(first->last, nullptr);
 }
 
 TEST_F(NodeTest, AttributeListOperations) {
