@@ -367,15 +367,20 @@ void fix_markup_node(WellFormedWalk& walk, Node& node) {
       if (is_xml_target(node.element)) return;
       report_tag_warning(walk.doc, nullptr, &node, msg_proc_ins_as_comment);
       // The target may hold anything but white space.
-      std::string comment = "?" + std::string(node.element) + std::string(text) + (node.closed ? "?" : "");
+      std::string comment(1, '?');
+      comment.append(std::string_view(node.element)).append(text);
+      if (node.closed) comment += '?';
       if (!walk.keep_controls) comment = without_xml_controls(comment);
       make_comment(walk.buffer, node, comment);
       return;
     }
-    case node_section:
+    case node_section: {
       report_tag_warning(walk.doc, nullptr, &node, msg_section_as_comment);
-      make_comment(walk.buffer, node, "[" + std::string(text) + "]");
+      std::string section(1, '[');
+      section.append(text) += ']';
+      make_comment(walk.buffer, node, section);
       return;
+    }
     case node_cdata:
       // Character data belongs inside the document element; outside it the
       // section is kept as a comment, as a browser reads it.

@@ -209,7 +209,7 @@ static void parse_html5_named_reference(LexerDocument& doc, TextBuffer& buffer, 
   }
   if (!match.semicolon) {
     place_token_at(buffer, input, amp_column);
-    report_entity_error(doc, msg_entity_missing_semicolon, "&" + std::string(match.entity->name));
+    report_entity_error(doc, msg_entity_missing_semicolon, std::string(1, '&').append(match.entity->name));
   }
   // What follows a name matched without its semicolon ("it;" of "&notit;")
   // is text.

@@ -177,7 +177,7 @@ static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than, std::st
 static void report_unclosed_declaration(LexerDocument& doc, std::string_view opening, int line, int column) {
   Node described;
   described.type = node_section;
-  described.element = stored_name(doc.store, "'" + std::string(opening) + "'");
+  described.element = stored_name(doc.store, std::string(1, '\'').append(opening) += '\'');
   described.line = line;
   described.column = column;
   report_tag_warning(doc, nullptr, &described, msg_unclosed_at_end_of_file);
