@@ -28,7 +28,7 @@ void print_state_init(PrintState& state) {
 
 void print_state_free(PrintState& state) {
   state.line_chars = {};
-  state.frames = {};
+  state.frames.release();
   print_state_init(state);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "access/access.h"
+#include "base/block_stack.h"
 #include "io/io.h"
 
 namespace ordane {
@@ -128,7 +129,7 @@ struct PrintState {
   PrintOptions options;
   // The tree walkers' stack; kept from one document to the next, so it
   // grows only for a tree deeper than any printed before.
-  std::vector<PrintFrame> frames;
+  BlockStack<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
   bool in_added_cdata = false;             // printing script text inside the CDATA section added for XHTML
 };
