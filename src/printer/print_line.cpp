@@ -28,7 +28,7 @@ void print_state_init(PrintState& state) {
 
 void print_state_free(PrintState& state) {
   state.line_chars = {};
-  state.frames.release();
+  state.frames = {};
   print_state_init(state);
 }
 

@@ -14,11 +14,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
 #include "access/access.h"
-#include "base/block_stack.h"
 #include "io/io.h"
 
 namespace ordane {
@@ -127,9 +127,9 @@ struct PrintState {
   int slot = 0;                            // 1 once a continuation indentation is recorded
   std::array<IndentSlot, 2> indent{};      // the current line and its continuation
   PrintOptions options;
-  // The tree walkers' stack; kept from one document to the next, so it
-  // grows only for a tree deeper than any printed before.
-  BlockStack<PrintFrame> frames;
+  // The tree walkers' stack. A deque, so that a deep tree's stack grows
+  // without being copied to a block twice its size each time it fills.
+  std::deque<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
   bool in_added_cdata = false;             // printing script text inside the CDATA section added for XHTML
 };
