@@ -123,27 +123,16 @@ std::size_t InputStream::taken_length(const RunStops& stops, std::size_t at) con
   if (!stops[lead]) return 1;
   if (lead < 0x80 || !stops.takes_outside_ascii()) return 0;
   if (encoding_ != encoding_utf8) return 0;
-  const std::size_t left = fast_limit_ - at;
-  const auto continuation = [&](std::size_t i) { return (buffer_[at + i] & 0xC0) == 0x80; };
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    if (left < 2 || !continuation(1)) return 0;
-    const std::uint32_t value = (lead & 0x1Fu) << 6 | (buffer_[at + 1] & 0x3Fu);
-    return value > 0xA0 || (value == 0xA0 && stops.takes_no_break_space()) ? 2 : 0;
-  }
-  if ((lead & 0xF0) == 0xE0) {
-    if (left < 3 || !continuation(1) || !continuation(2)) return 0;
-    const std::uint32_t value = (lead & 0x0Fu) << 12 | (buffer_[at + 1] & 0x3Fu) << 6 | (buffer_[at + 2] & 0x3Fu);
-    const bool plain = value >= 0x800 && (value < 0xD800 || value > 0xDFFF) && (value < 0xFDD0 || value > 0xFDEF) &&
-                       value != 0xFEFF && value < 0xFFFE;
-    return plain ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (left < 4 || !continuation(1) || !continuation(2) || !continuation(3)) return 0;
-    const std::uint32_t value = (lead & 0x07u) << 18 | (buffer_[at + 1] & 0x3Fu) << 12 |
-                                (buffer_[at + 2] & 0x3Fu) << 6 | (buffer_[at + 3] & 0x3Fu);
-    return value >= 0x10000 && value <= 0x10FFFF && (value & 0xFFFE) != 0xFFFE ? 4 : 0;
-  }
-  return 0;
+  // A sequence the block cuts off is not valid yet: the run stops before it.
+  const Utf8Result decoded =
+      utf8_decode(std::string_view(reinterpret_cast<const char*>(&buffer_[at]), fast_limit_ - at));
+  if (!decoded.valid) return 0;
+  const std::uint32_t c = decoded.value;
+  const auto length = static_cast<std::size_t>(decoded.length);
+  if (c > 0xA0 && c < 0xD800) return length;  // the letters of nearly all text
+  if (c == 0xA0) return stops.takes_no_break_space() ? length : 0;
+  const bool checked = c < 0xA0 || c <= 0xDFFF || (c >= 0xFDD0 && c <= 0xFDEF) || c == 0xFEFF || (c & 0xFFFE) == 0xFFFE;
+  return checked ? 0 : length;
 }
 
 // The bytes of the line end at `at` (LF, CR LF, or a CR the next byte shows

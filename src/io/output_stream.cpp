@@ -158,16 +158,11 @@ std::size_t OutputStream::copyable_run(const unsigned char* bytes, std::size_t s
       ++at;
       continue;
     }
-    const int length = utf8_sequence_length(lead);
-    if (length < 2 || length > 4 || size - at < static_cast<std::size_t>(length)) return at;
-    std::uint32_t value = utf8_lead_bits(lead, length);
-    for (int i = 1; i < length; ++i) {
-      const unsigned char byte = bytes[at + static_cast<std::size_t>(i)];
-      if ((byte & 0xC0) != 0x80) return at;
-      value = value << 6 | (byte & 0x3F);
-    }
-    if (!utf8_value_is_valid(value, length)) return at;
-    at += static_cast<std::size_t>(length);
+    // encode_utf8 writes every value the decoder calls valid as the
+    // sequence it was read from; a sequence cut off at the end is not.
+    const Utf8Result decoded = utf8_decode(std::string_view(reinterpret_cast<const char*>(bytes + at), size - at));
+    if (!decoded.valid) return at;
+    at += static_cast<std::size_t>(decoded.length);
   }
   return at;
 }
