@@ -175,6 +175,31 @@ inline Utf8Result utf8_decode(std::string_view bytes) {
   }
   return utf8_decode_sequence(bytes);
 }
+// Writes the UTF-8 form of c (at most U+10FFFF; any such value, U+FFFE and
+// U+FFFF too) to out, which has room for four bytes; returns the bytes
+// written.
+inline int utf8_write(std::uint32_t c, char* out) {
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  int size;
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | c >> 6);
+    size = 2;
+  } else if (c < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | c >> 12);
+    out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    size = 3;
+  } else {
+    out[0] = static_cast<char>(0xF0 | c >> 18);
+    out[1] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    size = 4;
+  }
+  out[size - 1] = static_cast<char>(0x80 | (c & 0x3F));
+  return size;
+}
 // Appends the UTF-8 form of c; false (nothing appended) for U+FFFE, U+FFFF
 // and values above U+10FFFF.
 bool utf8_encode(std::uint32_t c, std::string& out);

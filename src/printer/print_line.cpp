@@ -183,23 +183,7 @@ void grow_line(PrintState& state, std::size_t index) {
 // larger would be U+FFFD.
 void line_put_wide(PrintState& state, std::uint32_t c) {
   if (c > 0x10FFFF) c = 0xFFFD;
-  char* const bytes = line_reserve(state, 4);
-  std::uint32_t size;
-  if (c < 0x800) {
-    bytes[0] = static_cast<char>(0xC0 | c >> 6);
-    size = 2;
-  } else if (c < 0x10000) {
-    bytes[0] = static_cast<char>(0xE0 | c >> 12);
-    bytes[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    size = 3;
-  } else {
-    bytes[0] = static_cast<char>(0xF0 | c >> 18);
-    bytes[1] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    size = 4;
-  }
-  bytes[size - 1] = static_cast<char>(0x80 | (c & 0x3F));
-  state.line_size += size;
+  state.line_size += static_cast<std::uint32_t>(utf8_write(c, line_reserve(state, 4)));
   ++state.line_length;
 }
 
