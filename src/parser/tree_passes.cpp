@@ -268,6 +268,9 @@ void judge_versions_by_tree(ParserDocument& doc) {
   const LeftOut left_out{option_get_bool(doc, option_clean), !xhtml_output};
   std::uint32_t versions = doc.versions.versions_by_values;
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
+    // Each node can only take away versions that narrowing may take: once
+    // none of those is left, the rest of the tree changes nothing.
+    if ((versions & ~versions_never_narrowed) == 0) break;
     if (!is_text(node) && !(is_element(node) && node->tag)) continue;
     versions &= placement_versions(*node) | versions_never_narrowed;
     if (is_text(node) || is_left_out(left_out, *node)) continue;
