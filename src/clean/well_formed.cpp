@@ -176,7 +176,8 @@ void make_comment(TextBuffer& buffer, Node& node, std::string_view text) {
 
 // The prefixes declared on the elements the walk is inside. Each open
 // element holds a count of the names it pushed onto one shared stack, so a
-// deep tree costs one small entry per level.
+// deep tree costs one small entry per level, and only below an element
+// that declares a prefix.
 class PrefixScope {
  public:
   // Leaves the elements that are not the parent or an ancestor of node.
@@ -192,10 +193,13 @@ class PrefixScope {
   // Leaves the elements that are not ancestors of node, then enters node.
   // unprefixed: no attribute of node has a prefix, so it declares none.
   void enter(const Node& node, bool unprefixed = false) {
-    leave_to_parent(node);
+    if (!open_.empty()) leave_to_parent(node);
     std::size_t declared = 0;
     if (unprefixed) {
-      open_.push_back({&node, declared});
+      // Plain elements are kept only inside a declaring element, where
+      // they tell when the walk leaves it. Outside every declaration there
+      // is nothing for leaving them to undo.
+      if (!names_.empty()) open_.push_back({&node, declared});
       return;
     }
     for (const Attribute* a = node.attributes; a; a = a->next) {

@@ -35,18 +35,17 @@ TEST_F(WellFormedTest, ADeclarationReachesOnlyTheElementsInsideIt) {
   EXPECT_EQ(reported(), "<p> namespace prefix \"p\" has no declaration, adding one to the root element\n");
 }
 
-// Elements without prefixes still open and close a scope: a use below
-// plain elements inside the declaring one is in scope, and a use after
-// them, outside it, is not.
+// A declaration below plain elements reaches a use below plain elements
+// inside it, and not a use after it in the same plain element.
 TEST_F(WellFormedTest, PlainElementsBetweenKeepTheScopeInPlace) {
   Node* deep = with(element(tag_em), "p:x", "1");
   Node* scoped = with(element(tag_div, {element(tag_span, {element(tag_b, {deep})}), element(tag_i)}), "xmlns:p", "urn:p");
-  Node* after = element(tag_div, {element(tag_span, {with(element(tag_em), "p:y", "2")})});
-  Node* body = element(tag_body, {scoped, after});
+  Node* after = element(tag_div, {element(tag_span, {with(element(tag_i), "p:y", "2")})});
+  Node* body = element(tag_body, {element(tag_div, {element(tag_div, {scoped, after})})});
   put({body});
   make_well_formed_xml(doc);
   EXPECT_EQ(declared_on(*body), "xmlns:p=urn:x-undeclared-prefix:p ");
-  EXPECT_EQ(reported(), "<em> namespace prefix \"p\" has no declaration, adding one to the root element\n");
+  EXPECT_EQ(reported(), "<i> namespace prefix \"p\" has no declaration, adding one to the root element\n");
 }
 
 // Controls go from every text and value that holds one, wherever they lie
