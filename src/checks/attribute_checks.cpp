@@ -212,7 +212,9 @@ void check_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute)
         option_set_int(doc, option_output_xml, 1);
       }
     }
-    constrain_versions(doc, attribute_versions(attribute, &node));
+    // Once only the versions nothing narrows are left, no attribute can
+    // narrow them further.
+    if (doc.versions.versions_seen & ~versions_never_narrowed) constrain_versions(doc, attribute_versions(attribute, &node));
     if (const ValueChecker checker = value_checker(value_check_of(doc, node, *spec))) checker(doc, node, attribute);
   }
   if (html5_vocabulary(doc))
