@@ -76,9 +76,11 @@ bool strip_text(ParserDocument& doc, Node& text, unsigned preformatted_depth) {
   if (!keeps_white_space(text, preformatted_depth)) {
     const std::string& buffer = doc.buffer->text;
     const auto white_at = [&](std::uint32_t at) { return is_white(static_cast<unsigned char>(buffer[at])); };
-    if (text.start < text.end && strips_leading(text))
+    // The edge byte is looked at first: where it is not white there is
+    // nothing to strip, whatever stands around the text.
+    if (text.start < text.end && white_at(text.start) && strips_leading(text))
       while (text.start < text.end && white_at(text.start)) ++text.start;
-    if (text.start < text.end && strips_trailing(doc, text))
+    if (text.start < text.end && white_at(text.end - 1) && strips_trailing(doc, text))
       while (text.start < text.end && white_at(text.end - 1)) --text.end;
   }
   return text.start >= text.end;
