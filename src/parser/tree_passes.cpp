@@ -167,10 +167,14 @@ void collapse_white(ParserDocument& doc, Node& text) {
 // read; only a pass that rewrote a text's characters can leave more).
 void collapse_text_white_space(ParserDocument& doc, bool inside) {
   walk_children_first(doc, [&](Node& text, unsigned preformatted_depth) {
-    if (!is_text(&text) || keeps_white_space(text, preformatted_depth)) return false;
+    if (!is_text(&text)) return false;
+    const std::string& buffer = doc.buffer->text;
+    // A text that keeps its characters and does not start with a space
+    // has nothing to give up, wherever it stands.
+    if (!inside && text.start < text.end && buffer[text.start] != ' ') return false;
+    if (keeps_white_space(text, preformatted_depth)) return false;
     if (inside) collapse_white(doc, text);
     const Node* prev = text.prev;
-    const std::string& buffer = doc.buffer->text;
     if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && text.start < text.end &&
         buffer[text.start] == ' ')
       ++text.start;
