@@ -33,7 +33,7 @@ void replace_obsolete_elements(ParserDocument& doc) {
 namespace {
 
 bool is_line_break(const Node* node) { return tag_is(node, tag_br); }
-bool is_inline(const Node* node) { return has_model(node, model_inline); }
+bool is_inline(const Node* node) { return (model_of(node) & model_inline) != 0; }
 
 bool strips_leading(const Node& text) {
   const Node* prev = text.prev;
