@@ -389,6 +389,7 @@ void drop_internal_subset(WellFormedWalk& walk, Node& doctype) {
 void fix_markup_node(WellFormedWalk& walk, Node& node) {
   if (walk.strip_controls && holds_xml_controls(text_of(walk.buffer, node)))
     set_text(walk.buffer, node, without_xml_controls(std::string(text_of(walk.buffer, node))));
+  if (node.type == node_text) return;  // the most of the nodes, with nothing more to mend
   const std::string_view text = text_of(walk.buffer, node);
   switch (node.type) {
     case node_comment:
