@@ -186,7 +186,7 @@ void fix_anchor_names_and_lang(CleanDocument& doc, Node* first, bool xhtml) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
     if (!is_element(node)) continue;
     if (can_have_anchor(*node)) fix_name_and_id(doc, node);
-    fix_lang(doc, node, xhtml);
+    if (node->attributes) fix_lang(doc, node, xhtml);  // without attributes there is no lang to copy or drop
   }
 }
 
