@@ -25,13 +25,17 @@ constexpr AttributeId classic_globals[] = {
   attribute_onselect, attribute_onsubmit,
 };
 
-bool is_global(AttributeId id) {
-  if (id >= attribute_autocapitalize && id <= attribute_writingsuggestions) return true;
-  if (id >= attribute_onabort && id <= attribute_onwheel) return true;
-  for (const AttributeId global : classic_globals)
-    if (global == id) return true;
-  return false;
-}
+// Every attribute id that every element takes, marked once: nearly every
+// attribute of a page is asked about, most of them classic ones.
+constexpr std::array<bool, attribute_count> global_attributes = [] {
+  std::array<bool, attribute_count> global{};
+  for (int id = attribute_autocapitalize; id <= attribute_writingsuggestions; ++id) global[id] = true;
+  for (int id = attribute_onabort; id <= attribute_onwheel; ++id) global[id] = true;
+  for (const AttributeId id : classic_globals) global[id] = true;
+  return global;
+}();
+
+bool is_global(AttributeId id) { return id < attribute_count && global_attributes[id]; }
 
 // The handlers of the window, which only body and frameset take.
 bool is_body_handler(AttributeId id) {
@@ -341,6 +345,15 @@ static_assert(rules_follow_ids(), "rule_rows: a row is out of TagId order");
 
 constexpr Html5ElementRule unknown_rule = not_in_html5();
 
+// Whether any element's rule lists the attribute as obsolete there: most
+// attributes are obsolete nowhere and skip the element's list.
+constexpr std::array<bool, attribute_count> obsolete_somewhere = [] {
+  std::array<bool, attribute_count> listed{};
+  for (const auto& row : rule_rows)
+    for (const AttributeId id : row.rule.obsolete) listed[id] = true;
+  return listed;
+}();
+
 bool lists(std::span<const AttributeId> list, AttributeId id) {
   for (const AttributeId listed : list)
     if (listed == id) return true;
@@ -472,7 +485,7 @@ Html5AttributeUse html5_attribute_use(const TagSpec& tag, const AttributeSpec* s
   const Html5ElementRule& rule = html5_element_rule(tag.id);
   // Vendor elements keep whatever they carry, as they always have.
   if (rule.status == html5_not_in_html5) return html5_attribute_allowed;
-  if (spec && lists(rule.obsolete, spec->id)) return html5_attribute_obsolete;
+  if (spec && obsolete_somewhere[spec->id] && lists(rule.obsolete, spec->id)) return html5_attribute_obsolete;
   if (rule.any_attribute || is_prefixed_global(name)) return html5_attribute_allowed;
   if (!spec) return html5_attribute_not_allowed;
   if (is_global(spec->id) || lists(rule.added, spec->id)) return html5_attribute_allowed;

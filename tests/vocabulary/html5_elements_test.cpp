@@ -68,5 +68,44 @@ TEST(Html5Elements, CustomElementNames) {
   EXPECT_EQ(find_tag(*doc, "my-widget"), nullptr);
 }
 
+// The row of either attribute table named so, or null.
+const AttributeSpec* attribute_row(std::string_view name) {
+  for (const std::span<const AttributeSpec> table : {attribute_table(), html5_attribute_table()})
+    for (const AttributeSpec& spec : table)
+      if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+// Every way an attribute is judged on an element: the globals of each
+// kind (classic ones, the ends of HTML5's ranges, the prefixed ones),
+// what an element adds or made obsolete, the window's handlers, and names
+// no table knows.
+TEST(Html5Elements, AttributeUse) {
+  struct Case {
+    std::string_view tag;
+    std::string_view attribute;
+    Html5AttributeUse use;
+  };
+  constexpr Case cases[] = {
+    {"div", "class", html5_attribute_allowed},           {"div", "onsubmit", html5_attribute_allowed},
+    {"span", "accesskey", html5_attribute_allowed},      {"span", "autocapitalize", html5_attribute_allowed},
+    {"span", "writingsuggestions", html5_attribute_allowed}, {"div", "onabort", html5_attribute_allowed},
+    {"div", "onwheel", html5_attribute_allowed},         {"div", "data-x", html5_attribute_allowed},
+    {"div", "aria-label", html5_attribute_allowed},      {"div", "data-", html5_attribute_not_allowed},
+    {"div", "onafterprint", html5_attribute_not_allowed}, {"body", "onafterprint", html5_attribute_allowed},
+    {"a", "name", html5_attribute_obsolete},             {"a", "download", html5_attribute_allowed},
+    {"a", "href", html5_attribute_allowed},              {"input", "name", html5_attribute_allowed},
+    {"area", "type", html5_attribute_obsolete},          {"input", "type", html5_attribute_allowed},
+    {"div", "no-such-attribute", html5_attribute_not_allowed},
+  };
+  auto doc = document_create();
+  begin_html5_versions(*doc, html5_yes);
+  for (const Case& c : cases) {
+    const TagSpec* tag = find_tag(*doc, c.tag);
+    ASSERT_NE(tag, nullptr) << c.tag;
+    EXPECT_EQ(html5_attribute_use(*tag, attribute_row(c.attribute), c.attribute), c.use) << c.tag << " " << c.attribute;
+  }
+}
+
 }  // namespace
 }  // namespace ordane
