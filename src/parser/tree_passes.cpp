@@ -13,6 +13,9 @@ void check_all_attributes(ParserDocument& doc) {
     // The attributes of svg, math and the elements inside them are SVG's
     // and MathML's, which the HTML tables do not describe.
     if (!is_element(node) || (model_of(node) & model_foreign)) continue;
+    // Without attributes only an element with checks of its own (img's
+    // missing alt, say) has anything to be told.
+    if (!node->attributes && (!node->tag || node->tag->check == element_check_none)) continue;
     check_element(doc, *node);
   }
 }
