@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace ordane {
@@ -55,73 +56,35 @@ static bool takes_bytes(const OutputStream& sink) {
   return sink.encoding() == encoding_ascii || sink.encoding() == encoding_raw;
 }
 
-namespace {
-
-// Hands text to a sink as characters, a chunk at a time through put_chars.
-// For a sink other than a byte sink a sequence that is not UTF-8 (a file
-// name in another encoding) becomes U+FFFD rather than stray bytes the sink
-// would misread.
-class SinkWriter {
- public:
-  explicit SinkWriter(OutputStream& sink) : sink_(sink), bytes_(takes_bytes(sink)) {}
-  SinkWriter(const SinkWriter&) = delete;
-  SinkWriter& operator=(const SinkWriter&) = delete;
-  ~SinkWriter() { flush(); }
-
-  void put(std::string_view text) {
-    if (bytes_) {
-      // Widened a chunk at a time: a loop without a test per byte.
-      while (!text.empty()) {
-        if (used_ == chars_.size()) flush();
-        const std::size_t count = std::min(text.size(), chars_.size() - used_);
-        widen(text.data(), count, chars_.data() + used_);
-        used_ += count;
-        text.remove_prefix(count);
-      }
-      return;
-    }
-    while (!text.empty()) {
-      const auto lead = static_cast<unsigned char>(text.front());
-      if (lead < 0x80) {
-        push(lead);
-        text.remove_prefix(1);
-        continue;
-      }
-      const Utf8Result result = utf8_decode(text);
-      push(result.valid ? result.value : 0xFFFD);
-      text.remove_prefix(static_cast<std::size_t>(result.length));
-    }
+// How many bytes from the front of text are ASCII, eight at a time.
+static std::size_t ascii_prefix(std::string_view text) {
+  constexpr std::uint64_t high_bits = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if (word & high_bits) break;
   }
-  // The newline goes through put_char, which applies the sink's newline
-  // style and, line by line, flushes.
-  void end_line() {
-    flush();
-    sink_.put_char('\n');
-  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
+}
 
- private:
-  void push(std::uint32_t c) {
-    if (used_ == chars_.size()) flush();
-    chars_[used_++] = c;
+// Hands text to a sink. A byte sink takes each byte as a character of its
+// own: put_utf8 writes ASCII that way, and a byte above 0x7F, which it would
+// decode, goes through put_char, which writes the byte itself. Any other
+// sink decodes the UTF-8, a sequence that is not UTF-8 (a file name in
+// another encoding) becoming U+FFFD rather than stray bytes it would
+// misread. A newline in the text takes the sink's newline style.
+static void put_text(OutputStream& sink, std::string_view text) {
+  if (!takes_bytes(sink)) return sink.put_utf8(text);
+  while (!text.empty()) {
+    std::size_t run = ascii_prefix(text);
+    sink.put_utf8(text.substr(0, run));
+    for (; run < text.size() && static_cast<unsigned char>(text[run]) >= 0x80; ++run)
+      sink.put_char(static_cast<unsigned char>(text[run]));
+    text.remove_prefix(run);
   }
-  void flush() {
-    if (used_ == 0) return;
-    sink_.put_chars({chars_.data(), used_});
-    used_ = 0;
-  }
-  // Through pointers of its own, so the compiler need not reload used_ after
-  // every store and can widen many bytes at once.
-  static void widen(const char* bytes, std::size_t count, std::uint32_t* chars) {
-    for (std::size_t i = 0; i < count; ++i) chars[i] = static_cast<unsigned char>(bytes[i]);
-  }
-
-  OutputStream& sink_;
-  bool bytes_;
-  std::size_t used_ = 0;
-  std::array<std::uint32_t, 512> chars_;
-};
-
-}  // namespace
+}
 
 // Counts the message and tells whether it may be written: once show-errors
 // errors have been reported nothing more is shown, and warnings also obey
@@ -159,12 +122,12 @@ using MessageLine = FixedText<max_position_numbers + longest_level_prefix() + ma
 
 // The whole prefix is kept, however long the file name: a cut one would
 // lose the line and column it exists to give.
-static void put_position_prefix(SinkWriter& out, MessageLine& text, const DiagnosticsDocument& doc, int line,
+static void put_position_prefix(OutputStream& sink, MessageLine& text, const DiagnosticsDocument& doc, int line,
                                 int column) {
   const std::optional<std::string_view> file =
       option_get_bool(doc, option_gnu_emacs) ? option_get_text(doc, option_gnu_emacs_file) : std::nullopt;
   if (file && !file->empty()) {
-    out.put(*file);
+    put_text(sink, *file);
     text.append(':');
     text.append_decimal(static_cast<std::uint32_t>(line));
     text.append(':');
@@ -196,13 +159,13 @@ void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int l
   body = cut_to_size(body, max_body_length);
   if (!passes_filter(doc, level, code, line, column, body)) return;
   if (!doc.message_sink) return;
-  SinkWriter out(*doc.message_sink);
+  OutputStream& sink = *doc.message_sink;
   MessageLine text;
-  if (line > 0 && column > 0) put_position_prefix(out, text, doc, line, column);
+  if (line > 0 && column > 0) put_position_prefix(sink, text, doc, line, column);
   text.append(message_level_prefix(level));
   text.append(body);
-  out.put(text.view());
-  out.end_line();
+  put_text(sink, text.view());
+  sink.put_char('\n');
 }
 
 void report_general(DiagnosticsDocument& doc, MessageLevel level, std::string_view body) {
@@ -223,7 +186,7 @@ void report_at_node(DiagnosticsDocument& doc, MessageLevel level, const Node* no
 // of them a caller joins into one text.
 void print_summary_text(DiagnosticsDocument& doc, std::string_view text) {
   if (option_get_bool(doc, option_quiet) || !doc.message_sink) return;
-  SinkWriter(*doc.message_sink).put(text);
+  put_text(*doc.message_sink, text);
 }
 
 }  // namespace ordane
