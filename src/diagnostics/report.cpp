@@ -75,8 +75,8 @@ static std::size_t ascii_prefix(std::string_view text) {
 // sink decodes the UTF-8, a sequence that is not UTF-8 (a file name in
 // another encoding) becoming U+FFFD rather than stray bytes it would
 // misread. A newline in the text takes the sink's newline style.
-static void put_text(OutputStream& sink, std::string_view text) {
-  if (!takes_bytes(sink)) return sink.put_utf8(text);
+static void put_text(OutputStream& sink, std::string_view text, bool ascii = false) {
+  if (ascii || !takes_bytes(sink)) return sink.put_utf8(text);
   while (!text.empty()) {
     std::size_t run = ascii_prefix(text);
     sink.put_utf8(text.substr(0, run));
@@ -107,43 +107,45 @@ bool count_message(DiagnosticsDocument& doc, MessageLevel level) {
   return shown;
 }
 
-// The longest "line N column M - " (and the gnu-emacs form without its file
-// name) with line and column of ten digits each.
-static constexpr std::size_t max_position_numbers = 36;
-
 static constexpr std::size_t longest_level_prefix() {
   std::size_t longest = 0;
   for (const std::string_view prefix : level_prefixes) longest = std::max(longest, prefix.size());
   return longest;
 }
+static_assert(longest_level_prefix() <= max_level_prefix_length, "MessageBody: no room for the longest level prefix");
 
-// A whole line but for a gnu-emacs file name, which is written ahead of it.
-using MessageLine = FixedText<max_position_numbers + longest_level_prefix() + max_body_length>;
+// The gnu-emacs file name, when messages name it: it is written ahead of
+// the line, whole however long, since a cut one would lose the line and
+// column it exists to give.
+static std::optional<std::string_view> gnu_emacs_file(const DiagnosticsDocument& doc) {
+  if (!option_get_bool(doc, option_gnu_emacs)) return std::nullopt;
+  const std::optional<std::string_view> file = option_get_text(doc, option_gnu_emacs_file);
+  if (!file || file->empty()) return std::nullopt;
+  return file;
+}
 
-// The whole prefix is kept, however long the file name: a cut one would
-// lose the line and column it exists to give.
-static void put_position_prefix(OutputStream& sink, MessageLine& text, const DiagnosticsDocument& doc, int line,
-                                int column) {
-  const std::optional<std::string_view> file =
-      option_get_bool(doc, option_gnu_emacs) ? option_get_text(doc, option_gnu_emacs_file) : std::nullopt;
-  if (file && !file->empty()) {
-    put_text(sink, *file);
-    text.append(':');
-    text.append_decimal(static_cast<std::uint32_t>(line));
-    text.append(':');
-    text.append_decimal(static_cast<std::uint32_t>(column));
-    text.append(": ");
+// Written last part first, straight into the room in front of the body.
+static void put_position(MessageBody& body, bool gnu_emacs, int line, int column) {
+  if (gnu_emacs) {
+    body.prepend(": ");
+    body.prepend_decimal(static_cast<std::uint32_t>(column));
+    body.prepend(":");
+    body.prepend_decimal(static_cast<std::uint32_t>(line));
+    body.prepend(":");
   } else {
-    text.append("line ");
-    text.append_decimal(static_cast<std::uint32_t>(line));
-    text.append(" column ");
-    text.append_decimal(static_cast<std::uint32_t>(column));
-    text.append(" - ");
+    body.prepend(" - ");
+    body.prepend_decimal(static_cast<std::uint32_t>(column));
+    body.prepend(" column ");
+    body.prepend_decimal(static_cast<std::uint32_t>(line));
+    body.prepend("line ");
   }
 }
 
 void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
-  if (count_message(doc, level)) write_message(doc, level, 0, line, column, body);
+  if (!count_message(doc, level)) return;
+  MessageBody text;
+  text.append(body);
+  write_message(doc, level, 0, line, column, text);
 }
 
 static bool passes_filter(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column,
@@ -155,16 +157,19 @@ static bool passes_filter(DiagnosticsDocument& doc, MessageLevel level, int code
   return passes;
 }
 
-void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column, std::string_view body) {
-  body = cut_to_size(body, max_body_length);
-  if (!passes_filter(doc, level, code, line, column, body)) return;
+void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column, MessageBody& body,
+                   bool ascii) {
+  body.shorten(cut_to_size(body.view(), max_body_length).size());
+  if (!passes_filter(doc, level, code, line, column, body.view())) return;
   if (!doc.message_sink) return;
   OutputStream& sink = *doc.message_sink;
-  MessageLine text;
-  if (line > 0 && column > 0) put_position_prefix(sink, text, doc, line, column);
-  text.append(message_level_prefix(level));
-  text.append(body);
-  put_text(sink, text.view());
+  body.prepend(message_level_prefix(level));
+  if (line > 0 && column > 0) {
+    const std::optional<std::string_view> file = gnu_emacs_file(doc);
+    if (file) put_text(sink, *file);
+    put_position(body, file.has_value(), line, column);
+  }
+  put_text(sink, body.view(), ascii);
   sink.put_char('\n');
 }
 

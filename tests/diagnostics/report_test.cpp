@@ -472,14 +472,26 @@ TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
 
 // An ASCII sink (standard error) keeps only the low byte of a character, so
 // it is given the bytes: a name in UTF-8, or a file name that is no UTF-8
-// at all, arrives exactly as it stands.
-TEST_F(ReportTest, AsciiSinkReceivesTheBytesOfTheText) {
-  const Node& node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
-  report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
-  report_file_error(*doc_, "caf\xE9.html", level_error);
-  EXPECT_EQ(messages(),
-            "line 1 column 2 - Warning: <\xE4\xB8\xAD> is not approved by W3C\n"
-            "Error: Can't open \"caf\xE9.html\"\n\n");
+// at all, arrives exactly as it stands, between runs of ASCII that are
+// copied whole, and a newline in the text still takes the sink's style.
+TEST_F(ReportTest, ByteSinksReceiveTheBytesOfTheText) {
+  for (const Encoding encoding : {encoding_ascii, encoding_raw}) {
+    use_sink(encoding, newline_crlf);
+    const Node& node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
+    report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
+    report_file_error(*doc_, "caf\xE9.html", level_error);
+    report_file_error(*doc_, "a-long-name-\xE9\xE9-and-then-more-\xFF", level_error);
+    option_set_int(*doc_, option_gnu_emacs, value_yes);
+    option_set_text(*doc_, option_gnu_emacs_file, "d\xC3\xA9j\xE0.html");
+    report_encoding_error(*doc_, msg_invalid_character, 150, false);
+    option_set_int(*doc_, option_gnu_emacs, value_no);
+    EXPECT_EQ(messages(),
+              "line 1 column 2 - Warning: <\xE4\xB8\xAD> is not approved by W3C\r\n"
+              "Error: Can't open \"caf\xE9.html\"\r\n\r\n"
+              "Error: Can't open \"a-long-name-\xE9\xE9-and-then-more-\xFF\"\r\n\r\n"
+              "d\xC3\xA9j\xE0.html:9:4: Warning: replacing invalid character code 150\r\n")
+        << encoding;
+  }
 }
 
 TEST_F(ReportTest, ErrorFileInUtf16Encoding) {
