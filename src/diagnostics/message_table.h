@@ -75,7 +75,14 @@ struct MessageSpec {
     for (std::size_t at = next_placeholder(text, 0); at != std::string_view::npos && placeholder_count < max_message_arguments;
          at = next_placeholder(text, at + 2))
       placeholders[placeholder_count++] = static_cast<std::uint16_t>(at);
-    for (const MessageArgument argument : arguments) ascii = ascii && argument_is_ascii(argument);
+    for (const MessageArgument argument : arguments) {
+      ascii = ascii && argument_is_ascii(argument);
+      by_character = by_character || argument == argument_decimal || argument == argument_unicode;
+    }
+    for (const MessageArgument argument : arguments)
+      if (argument != argument_none && argument != argument_action && argument != argument_decimal &&
+          argument != argument_unicode)
+        by_character = false;
   }
 
   int code;
@@ -91,6 +98,9 @@ struct MessageSpec {
   // No argument comes from the document, so the whole line is ASCII (the
   // texts are, which the table checks).
   bool ascii = true;
+  // The body depends on nothing but the character and the action (the
+  // character messages), so a body composed once serves again.
+  bool by_character = false;
 
  private:
   static constexpr bool argument_is_ascii(MessageArgument argument) {

@@ -154,10 +154,7 @@ static Position message_position(DiagnosticsDocument& doc, MessagePosition posit
 
 // The body is composed in place, each argument written where its "%s"
 // stands; what lies past the longest body is never copied.
-static void report_spec_at(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level,
-                           const MessageContext& context, Position position) {
-  if (!count_message(doc, level)) return;
-  MessageBody body;
+static void compose_body(MessageBody& body, const MessageSpec& spec, const MessageContext& context) {
   const char* text = spec.text.data();
   std::size_t run = 0;
   for (std::size_t i = 0; i < spec.placeholder_count; ++i) {
@@ -166,6 +163,36 @@ static void report_spec_at(DiagnosticsDocument& doc, const MessageSpec& spec, Me
     run = spec.placeholders[i] + std::size_t{2};
   }
   body.append(std::string_view(text + run, spec.text.size() - run));
+}
+
+// A character message's body is taken from those composed before when its
+// slot holds it, and kept there once composed.
+static void compose_character_body(DiagnosticsDocument& doc, MessageBody& body, const MessageSpec& spec,
+                                   const MessageContext& context) {
+  if (!doc.character_bodies) doc.character_bodies = std::make_unique<CharacterBodies>();
+  const std::size_t index = (context.character * 2 + (context.discarded ? 1u : 0u) + static_cast<std::size_t>(spec.code) * 37) %
+                            doc.character_bodies->slots.size();
+  CharacterBodies::Slot& slot = doc.character_bodies->slots[index];
+  if (slot.code == spec.code && slot.character == context.character && slot.discarded == context.discarded)
+    return body.append(std::string_view(slot.text.data(), slot.size));
+  compose_body(body, spec, context);
+  const std::string_view composed = body.view();
+  if (composed.size() > slot.text.size()) return;
+  slot.code = static_cast<std::uint16_t>(spec.code);
+  slot.character = context.character;
+  slot.discarded = context.discarded;
+  slot.size = static_cast<std::uint8_t>(composed.size());
+  std::copy(composed.begin(), composed.end(), slot.text.begin());
+}
+
+static void report_spec_at(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level,
+                           const MessageContext& context, Position position) {
+  if (!count_message(doc, level)) return;
+  MessageBody body;
+  if (spec.by_character)
+    compose_character_body(doc, body, spec, context);
+  else
+    compose_body(body, spec, context);
   write_message(doc, level, spec.code, position.line, position.column, body, spec.ascii);
 }
 

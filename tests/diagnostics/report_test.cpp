@@ -526,6 +526,32 @@ TEST_F(ReportTest, ErrorFileTakesTheOutputEncoding) {
   EXPECT_EQ(bytes, expected);
 }
 
+// Character message bodies are kept once composed; a kept body serves only
+// the same code, character and action, also when keys share a slot (150
+// and 182 do) or the body is too long to keep.
+TEST_F(ReportTest, KeptCharacterBodiesServeOnlyTheirOwnMessage) {
+  const struct {
+    MessageCode code;
+    std::uint32_t value;
+    bool discarded;
+  } reports[] = {
+      {msg_invalid_character, 150, false}, {msg_invalid_character, 150, true},  {msg_invalid_character, 182, false},
+      {msg_vendor_specific_character, 150, false}, {msg_invalid_utf8, 150, false}, {msg_invalid_character, 150, false},
+      {msg_invalid_utf16, 0x10FFFF, true}, {msg_invalid_utf16, 0x10FFFF, true},    {msg_invalid_character, 182, false},
+  };
+  for (const auto& r : reports) report_encoding_error(*doc_, r.code, r.value, r.discarded);
+  EXPECT_EQ(messages(),
+            "line 9 column 4 - Warning: replacing invalid character code 150\n"
+            "line 9 column 4 - Warning: discarding invalid character code 150\n"
+            "line 9 column 4 - Warning: replacing invalid character code 182\n"
+            "line 9 column 4 - Warning: replacing invalid character code 150\n"
+            "line 9 column 4 - Warning: replacing invalid UTF-8 bytes (char. code U+0096)\n"
+            "line 9 column 4 - Warning: replacing invalid character code 150\n"
+            "line 9 column 4 - Warning: discarding invalid UTF-16 surrogate pair (char. code U+10FFFF)\n"
+            "line 9 column 4 - Warning: discarding invalid UTF-16 surrogate pair (char. code U+10FFFF)\n"
+            "line 9 column 4 - Warning: replacing invalid character code 182\n");
+}
+
 TEST_F(ReportTest, EncodingMismatchNamesCharsets) {
   report_encoding_mismatch(*doc_, msg_encoding_mismatch, encoding_latin1, encoding_utf8);
   report_encoding_mismatch(*doc_, msg_encoding_mismatch, encoding_raw, encoding_utf16le);
