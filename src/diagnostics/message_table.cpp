@@ -1,6 +1,8 @@
 // The message catalogue and the lookup of a row by its code.
 #include "diagnostics/message_table.h"
 
+#include "io/io.h"
+
 namespace ordane {
 
 // Rows are kept in ascending code order, so the index below and a plain
@@ -254,6 +256,16 @@ consteval bool texts_are_ascii(std::span<const MessageSpec> rows) {
   return true;
 }
 static_assert(texts_are_ascii(message_spec_rows), "message_spec_rows: a text is not ASCII, which MessageSpec::ascii relies on");
+
+// The encoding arguments are charset names, which MessageSpec::ascii counts
+// as ASCII too.
+consteval bool charset_names_are_ascii() {
+  for (const EncodingSpec& row : encoding_table)
+    for (const char c : row.charset_name)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+static_assert(charset_names_are_ascii(), "encoding_table: a charset name is not ASCII, which MessageSpec::ascii relies on");
 
 constexpr int highest_code = message_spec_rows[std::size(message_spec_rows) - 1].code;
 
