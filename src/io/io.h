@@ -618,6 +618,10 @@ class OutputStream {
   // (ASCII other than newline; in UTF-8 every well-formed character it
   // writes) are copied into the buffer at once.
   void put_utf8(std::string_view text);
+  // The same for text known to hold nothing but ASCII (a line the printer
+  // built of ASCII alone): in an encoding that keeps ASCII only the line
+  // ends need looking for, and the rest is copied as it stands.
+  void put_ascii(std::string_view text);
   // Writes count blanks.
   void put_blanks(std::size_t count);
   // U+FEFF in the Unicode encodings; nothing in the others.

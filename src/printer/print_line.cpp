@@ -117,6 +117,17 @@ static std::uint32_t byte_offset(const PrintState& state, std::uint32_t index) {
   }
 }
 
+// Writes the first count bytes of the line. A line of as many bytes as
+// characters holds ASCII alone, which the stream need not decode.
+static void write_line_bytes(const PrintState& state, OutputStream& out, std::uint32_t count) {
+  const std::string_view bytes(state.line_chars.data(), count);
+  if (state.line_size == state.line_length) {
+    out.put_ascii(bytes);
+  } else {
+    out.put_utf8(bytes);
+  }
+}
+
 // A line of no more bytes than this stays whole in the buffer.
 constexpr std::uint32_t spill_length = 64 * 1024;
 // A margin this far out is no margin: wrap 0 was given.
@@ -160,7 +171,7 @@ static std::uint32_t spill_line_start(PrintState& state) {
   const std::uint32_t count = byte_offset(state, state.line_length - *keep);
   if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
   state.line_started = true;
-  out->put_utf8(std::string_view(state.line_chars.data(), count));
+  write_line_bytes(state, *out, count);
   std::copy(state.line_chars.begin() + count, state.line_chars.begin() + state.line_size, state.line_chars.begin());
   state.line_size -= count;
   state.line_length = *keep;
@@ -328,7 +339,7 @@ static void write_broken_line(PrinterDocument& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
     if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
-    out->put_utf8(std::string_view(state.line_chars.data(), byte_offset(state, state.wrap_point)));
+    write_line_bytes(state, *out, byte_offset(state, state.wrap_point));
     if (lies_before_wrap_point(state, state.indent[0].literal_start))
       out->put_char('\\');
     else if (in_attribute)
@@ -370,7 +381,7 @@ void flush_line(PrinterDocument& doc, int indent) {
     }
     if (OutputStream* out = doc.current_output) {
       if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
-      out->put_utf8(std::string_view(state.line_chars.data(), state.line_size));
+      write_line_bytes(state, *out, state.line_size);
       const int literal = state.indent[0].literal_start;
       if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
     }
