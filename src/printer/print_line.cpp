@@ -202,7 +202,7 @@ void line_put(PrinterDocument& doc, std::uint32_t c) { line_put(doc.printer, c);
 
 void line_put_string(PrinterDocument& doc, std::string_view text) { line_put_string(doc.printer, text); }
 
-void line_put_text(PrinterDocument& doc, std::string_view text, bool upper) {
+void line_put_text_from(PrinterDocument& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;
   while (!text.empty()) {
     // Names are short: the ASCII run is copied as it is found.

@@ -187,7 +187,22 @@ inline void line_put_string(PrintState& state, std::string_view text) {
 void line_put_string(PrinterDocument& doc, std::string_view text);
 // Each character of UTF-8 text as it stands (names, identifiers): no
 // escaping, no wrap points; with upper, ASCII letters in upper case.
-void line_put_text(PrinterDocument& doc, std::string_view text, bool upper = false);
+// Inline for a name of ASCII alone, which nearly every name is; the rest
+// of any other goes through line_put_text_from.
+void line_put_text_from(PrinterDocument& doc, std::string_view text, bool upper);
+inline void line_put_text(PrinterDocument& doc, std::string_view text, bool upper = false) {
+  PrintState& state = doc.printer;
+  if (upper) {
+    line_put_text_from(doc, text, upper);
+    return;
+  }
+  char* const bytes = line_reserve(state, text.size());
+  std::size_t run = 0;
+  for (; run < text.size() && static_cast<unsigned char>(text[run]) < 0x80; ++run) bytes[run] = text[run];
+  state.line_size += static_cast<std::uint32_t>(run);
+  state.line_length += static_cast<std::uint32_t>(run);
+  if (run != text.size()) line_put_text_from(doc, text.substr(run), upper);
+}
 
 // Printable ASCII other than blank and the markup characters: print_char
 // appends these unchanged in every mode and encoding.
