@@ -224,19 +224,31 @@ void OutputStream::put_ascii(std::string_view text) {
   }
   while (!text.empty()) {
     const void* const newline = std::memchr(text.data(), '\n', text.size());
-    std::size_t run = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) : text.size();
+    const std::size_t run =
+        newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) : text.size();
+    copy_bytes(text.substr(0, run));
     text.remove_prefix(run);
-    for (const char* bytes = text.data() - run; run != 0;) {
-      if (used_ == buffer_size) flush();
-      const std::size_t part = std::min(buffer_size - used_, run);
-      std::memcpy(buffer_.get() + used_, bytes, part);
-      used_ += part;
-      bytes += part;
-      run -= part;
-    }
     if (text.empty()) return;
     put_char('\n');
     text.remove_prefix(1);
+  }
+}
+
+void OutputStream::put_ascii_line(std::string_view text) {
+  if (ascii_limit_ == 0) {
+    put_utf8(text);
+    return;
+  }
+  copy_bytes(text);
+}
+
+void OutputStream::copy_bytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (used_ == buffer_size) flush();
+    const std::size_t part = std::min(buffer_size - used_, bytes.size());
+    std::memcpy(buffer_.get() + used_, bytes.data(), part);
+    used_ += part;
+    bytes.remove_prefix(part);
   }
 }
 

@@ -177,6 +177,7 @@ void print_char(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode) {
   }
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
+  if (c == '\n') state.line_may_hold_newline = true;
   if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
     if (mode & mode_nbsp) {
       line_put_string(doc.printer, o.numeric_entities || o.xml_entity_names_only ? "&#160;" : "&nbsp;");

@@ -24,6 +24,7 @@ void print_state_init(PrintState& state) {
   state.slot = 0;
   state.indent = {};
   state.in_added_cdata = false;
+  state.line_may_hold_newline = false;
 }
 
 void print_state_free(PrintState& state) {
@@ -121,7 +122,9 @@ static std::uint32_t byte_offset(const PrintState& state, std::uint32_t index) {
 // characters holds ASCII alone, which the stream need not decode.
 static void write_line_bytes(const PrintState& state, OutputStream& out, std::uint32_t count) {
   const std::string_view bytes(state.line_chars.data(), count);
-  if (state.line_size == state.line_length) {
+  if (state.line_size == state.line_length && !state.line_may_hold_newline) {
+    out.put_ascii_line(bytes);
+  } else if (state.line_size == state.line_length) {
     out.put_ascii(bytes);
   } else {
     out.put_utf8(bytes);
@@ -198,7 +201,10 @@ void line_put_wide(PrintState& state, std::uint32_t c) {
   ++state.line_length;
 }
 
-void line_put(PrinterDocument& doc, std::uint32_t c) { line_put(doc.printer, c); }
+void line_put(PrinterDocument& doc, std::uint32_t c) {
+  if (c == '\n') doc.printer.line_may_hold_newline = true;
+  line_put(doc.printer, c);
+}
 
 void line_put_string(PrinterDocument& doc, std::string_view text) { line_put_string(doc.printer, text); }
 
@@ -211,6 +217,7 @@ void line_put_text_from(PrinterDocument& doc, std::string_view text, bool upper)
     for (; run < text.size(); ++run) {
       const auto byte = static_cast<unsigned char>(text[run]);
       if (byte >= 0x80) break;
+      if (byte == '\n') state.line_may_hold_newline = true;
       bytes[run] = static_cast<char>(upper ? to_upper(byte) : byte);
     }
     state.line_size += static_cast<std::uint32_t>(run);
@@ -331,6 +338,7 @@ static void carry_rest_over(PrintState& state) {
   } else {
     state.line_length = 0;
     state.line_size = 0;
+    state.line_may_hold_newline = false;
   }
   reset_slots(state);
 }
@@ -388,6 +396,7 @@ void flush_line(PrinterDocument& doc, int indent) {
     reset_slots(state);
     state.line_length = 0;
     state.line_size = 0;
+    state.line_may_hold_newline = false;
   }
   if (OutputStream* out = doc.current_output) out->put_char('\n');
   state.line_started = false;

@@ -178,6 +178,38 @@ TEST_F(LineBufferTest, TheIndentOfAFlushGoesToTheNextLine) {
   }), "a\n    b\nc\n");
 }
 
+// A newline that reaches the line buffer (a name or identifier holding
+// one, a character of verbatim text) is still written as the stream ends
+// lines, also when the line is broken at a wrap point after it, and the
+// lines after it are written as ever.
+TEST_F(LineBufferTest, ANewlineInTheBufferIsWrittenAsTheStreamEndsLines) {
+  set(option_wrap, 6);
+  for (const Encoding encoding : {encoding_ascii, encoding_utf8, encoding_utf16le}) {
+    load_print_options(*doc_);
+    OutputStream stream(std::make_unique<StringSink>(), encoding, newline_crlf);
+    doc_->current_output = &stream;
+    line_put_text(*doc_, "a\nb");
+    flush_line(*doc_, 0);
+    line_put_text(*doc_, "c\nd", true);
+    mark_wrap_point(*doc_, 0);
+    line_put_string(*doc_, " efgh");
+    wrap_if_too_long(*doc_, 0);
+    flush_line(*doc_, 0);
+    print_char(*doc_, '\n', mode_verbatim);
+    flush_line(*doc_, 0);
+    line_put_string(*doc_, "ij");
+    flush_line(*doc_, 0);
+    doc_->current_output = nullptr;
+    std::string expected = "a\r\nb\r\nC\r\nD\r\nefgh\r\n\r\n\r\nij\r\n";
+    if (encoding == encoding_utf16le) {
+      std::string wide;
+      for (const char c : expected) wide += {c, '\0'};
+      expected = wide;
+    }
+    EXPECT_EQ(static_cast<StringSink&>(stream.sink()).bytes(), expected) << encoding_option_name(encoding);
+  }
+}
+
 // A wrap point kept across the end of a line (an inline comment that ends
 // its line restores the one before it) can lie past the end of the next
 // line; a break there writes that line and nothing of the buffer after it.
