@@ -15,11 +15,6 @@
 #endif
 
 #include "base/platform.h"
-
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <emmintrin.h>
-#define ORDANE_HAVE_SSE2 1
-#endif
 #include "io/code_pages.h"
 #include "io/iso2022.h"
 
@@ -92,34 +87,10 @@ void OutputStream::put_char_slow(std::uint32_t c) {
 // ASCII other than newline, so that the bytes are what put_char would have
 // written. Two reductions (any bit above 0x7F, any newline) take the place
 // of a branch per character, which lets the compiler widen the loop.
-//
-// With SSE2 sixteen characters go at a time: two saturating packs narrow
-// them (exact for every value below 0x80, and any other makes the answer
-// false anyway), and the same two tests run on four characters per step.
 static bool narrow_plain_ascii(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
   std::uint32_t bits = 0;
   std::uint32_t newlines = 0;
-  std::size_t i = 0;
-#if defined(ORDANE_HAVE_SSE2)
-  const __m128i above_ascii = _mm_set1_epi32(~0x7F);
-  const __m128i newline = _mm_set1_epi32('\n');
-  __m128i found = _mm_setzero_si128();
-  for (; i + 16 <= count; i += 16) {
-    const auto* in = reinterpret_cast<const __m128i*>(chars + i);
-    const __m128i a = _mm_loadu_si128(in);
-    const __m128i b = _mm_loadu_si128(in + 1);
-    const __m128i c = _mm_loadu_si128(in + 2);
-    const __m128i d = _mm_loadu_si128(in + 3);
-    const __m128i all = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-    const __m128i lines = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(a, newline), _mm_cmpeq_epi32(b, newline)),
-                                       _mm_or_si128(_mm_cmpeq_epi32(c, newline), _mm_cmpeq_epi32(d, newline)));
-    found = _mm_or_si128(found, _mm_or_si128(_mm_and_si128(all, above_ascii), lines));
-    const __m128i narrowed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), narrowed);
-  }
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(found, _mm_setzero_si128())) != 0xFFFF) return false;
-#endif
-  for (; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t c = chars[i];
     bits |= c;
     newlines |= c == '\n' ? 1u : 0u;

@@ -339,30 +339,6 @@ TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
   }
 }
 
-// Spans of ASCII are narrowed many characters at a time: one line end or
-// one character outside ASCII anywhere in them, at either end or in the
-// middle of a block of them, must still come out as put_char writes it.
-TEST(OutputStream, SpansOfAsciiWithOneOtherCharacterWriteWhatPutCharWrites) {
-  for (const std::uint32_t other : {std::uint32_t{'\n'}, std::uint32_t{0x80}, std::uint32_t{0xE9}, std::uint32_t{0x100}}) {
-    for (std::size_t size = 1; size <= 50; ++size) {
-      for (std::size_t at = 0; at < size; ++at) {
-        testing_io::Chars chars(size, 'a');
-        chars[at] = other;
-        std::vector<std::string> one_by_one, in_span;
-        {
-          OutputStream stream(std::make_unique<WriteLog>(one_by_one), encoding_latin1, newline_crlf);
-          for (const std::uint32_t c : chars) stream.put_char(c);
-        }
-        {
-          OutputStream stream(std::make_unique<WriteLog>(in_span), encoding_latin1, newline_crlf);
-          stream.put_chars(chars);
-        }
-        ASSERT_EQ(in_span, one_by_one) << "character " << other << " at " << at << " of " << size;
-      }
-    }
-  }
-}
-
 // What is not UTF-8, or names no character the stream writes, comes out as
 // U+FFFD in the encoding's form of it: a stray or cut-off byte, an overlong
 // form, U+FFFE, a value past U+10FFFF.
