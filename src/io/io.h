@@ -618,6 +618,13 @@ class OutputStream {
   // (ASCII other than newline; in UTF-8 every well-formed character it
   // writes) are copied into the buffer at once.
   void put_utf8(std::string_view text);
+  // The same for text known to hold nothing but ASCII (a line the printer
+  // built of ASCII alone): in an encoding that keeps ASCII only the line
+  // ends need looking for, and the rest is copied as it stands.
+  void put_ascii(std::string_view text);
+  // And for ASCII text without a newline: copied at once where the
+  // encoding keeps ASCII.
+  void put_ascii_line(std::string_view text);
   // Writes count blanks.
   void put_blanks(std::size_t count);
   // U+FEFF in the Unicode encodings; nothing in the others.
@@ -643,6 +650,8 @@ class OutputStream {
   static constexpr std::size_t buffer_size = 64 * 1024;
 
   void put_char_slow(std::uint32_t c);
+  // The bytes into the buffer as they are, flushing as it fills.
+  void copy_bytes(std::string_view bytes);
   std::size_t copyable_run(const unsigned char* bytes, std::size_t size) const;
   void encode(std::uint32_t c);
   void encode_utf8(std::uint32_t c);

@@ -188,6 +188,41 @@ void OutputStream::put_utf8(std::string_view text) {
   }
 }
 
+void OutputStream::put_ascii(std::string_view text) {
+  if (ascii_limit_ == 0) {
+    put_utf8(text);
+    return;
+  }
+  while (!text.empty()) {
+    const void* const newline = std::memchr(text.data(), '\n', text.size());
+    const std::size_t run =
+        newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) : text.size();
+    copy_bytes(text.substr(0, run));
+    text.remove_prefix(run);
+    if (text.empty()) return;
+    put_char('\n');
+    text.remove_prefix(1);
+  }
+}
+
+void OutputStream::put_ascii_line(std::string_view text) {
+  if (ascii_limit_ == 0) {
+    put_utf8(text);
+    return;
+  }
+  copy_bytes(text);
+}
+
+void OutputStream::copy_bytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (used_ == buffer_size) flush();
+    const std::size_t part = std::min(buffer_size - used_, bytes.size());
+    std::memcpy(buffer_.get() + used_, bytes.data(), part);
+    used_ += part;
+    bytes.remove_prefix(part);
+  }
+}
+
 void OutputStream::put_blanks(std::size_t count) {
   if (ascii_limit_ == 0) {
     for (std::size_t i = 0; i < count; ++i) put_char(' ');

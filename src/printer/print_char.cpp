@@ -27,19 +27,11 @@ static void put_numeric_reference(PrinterDocument& doc, std::uint32_t c) {
   line_put_string(doc.printer, std::string_view(text, format_numeric_reference(c, text)));
 }
 
-// "&eacute;" when the document's versions name the character and numeric
-// references are not asked for, else "&#233;".
-static void put_reference(PrinterDocument& doc, std::uint32_t c) {
+// Finds the reference for a character not in the table of references
+// made already, and enters it there.
+static void put_new_reference(PrinterDocument& doc, std::uint32_t c, ReferenceEntry& entry) {
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
-  ReferenceEntry& entry = state.references[c % state.references.size()];
-  if (entry.code == c && entry.versions == o.entity_versions && entry.numeric == o.numeric_entities) {
-    // The whole entry is copied, a fixed size; only its length counts.
-    std::memcpy(line_reserve(state, entry.text.size()), entry.text.data(), entry.text.size());
-    state.line_size += entry.length;
-    state.line_length += entry.length;
-    return;
-  }
   const std::string_view name = o.numeric_entities ? std::string_view() : entity_name_for(c, o.entity_versions);
   char text[16];
   std::size_t length = 0;
@@ -62,6 +54,22 @@ static void put_reference(PrinterDocument& doc, std::uint32_t c) {
   entry.length = static_cast<std::uint8_t>(length);
   std::copy_n(text, length, entry.text.begin());
   line_put_string(state, std::string_view(text, length));
+}
+
+// "&eacute;" when the document's versions name the character and numeric
+// references are not asked for, else "&#233;".
+static void put_reference(PrinterDocument& doc, std::uint32_t c) {
+  PrintState& state = doc.printer;
+  const PrintOptions& o = state.options;
+  ReferenceEntry& entry = state.references[c % state.references.size()];
+  if (entry.code == c && entry.versions == o.entity_versions && entry.numeric == o.numeric_entities) {
+    // The whole entry is copied, a fixed size; only its length counts.
+    std::memcpy(line_reserve(state, entry.text.size()), entry.text.data(), entry.text.size());
+    state.line_size += entry.length;
+    state.line_length += entry.length;
+    return;
+  }
+  put_new_reference(doc, c, entry);
 }
 
 // ---- Wrap points at punctuation ------------------------------------------------
@@ -169,6 +177,7 @@ void print_char(PrinterDocument& doc, std::uint32_t c, std::uint32_t mode) {
   }
   PrintState& state = doc.printer;
   const PrintOptions& o = state.options;
+  if (c == '\n') state.line_may_hold_newline = true;
   if (c == ' ' && !(mode & (mode_pre | mode_verbatim | mode_attribute | mode_embedded))) {
     if (mode & mode_nbsp) {
       line_put_string(doc.printer, o.numeric_entities || o.xml_entity_names_only ? "&#160;" : "&nbsp;");
@@ -304,6 +313,11 @@ void print_node_text(PrinterDocument& doc, const Node& node, std::uint32_t mode,
 static void print_text(PrinterDocument& doc, std::string_view text, std::uint32_t mode, int indent, bool verbatim_text) {
   PrintState& state = doc.printer;
   const RunClasses& classes = run_classes_for(mode);
+  // Where print_char would make every character outside ASCII but the
+  // no-break space a reference (escaped text in ASCII output), the text
+  // goes to the reference at once.
+  const bool references_above_ascii = !(mode & no_escape_modes) &&
+                                      state.options.output_encoding == encoding_ascii && !state.options.input_xml;
   while (!text.empty()) {
     // The run path: while the line stays short of the margin, the test
     // wrap_if_too_long makes before each character fails, and the
@@ -353,6 +367,10 @@ static void print_text(PrinterDocument& doc, std::string_view text, std::uint32_
     }
     text.remove_prefix(size);
     if (line_reaches_margin(state)) wrap_if_too_long(doc, indent);
+    if (c >= 0x80 && c != 0xA0 && references_above_ascii) {
+      put_reference(doc, c);
+      continue;
+    }
     if (c == '\n') {
       flush_line(doc, indent);
       if (verbatim_text) skip_line_start(text, indent);

@@ -24,6 +24,7 @@ void print_state_init(PrintState& state) {
   state.slot = 0;
   state.indent = {};
   state.in_added_cdata = false;
+  state.line_may_hold_newline = false;
 }
 
 void print_state_free(PrintState& state) {
@@ -117,6 +118,19 @@ static std::uint32_t byte_offset(const PrintState& state, std::uint32_t index) {
   }
 }
 
+// Writes the first count bytes of the line. A line of as many bytes as
+// characters holds ASCII alone, which the stream need not decode.
+static void write_line_bytes(const PrintState& state, OutputStream& out, std::uint32_t count) {
+  const std::string_view bytes(state.line_chars.data(), count);
+  if (state.line_size == state.line_length && !state.line_may_hold_newline) {
+    out.put_ascii_line(bytes);
+  } else if (state.line_size == state.line_length) {
+    out.put_ascii(bytes);
+  } else {
+    out.put_utf8(bytes);
+  }
+}
+
 // A line of no more bytes than this stays whole in the buffer.
 constexpr std::uint32_t spill_length = 64 * 1024;
 // A margin this far out is no margin: wrap 0 was given.
@@ -160,7 +174,7 @@ static std::uint32_t spill_line_start(PrintState& state) {
   const std::uint32_t count = byte_offset(state, state.line_length - *keep);
   if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
   state.line_started = true;
-  out->put_utf8(std::string_view(state.line_chars.data(), count));
+  write_line_bytes(state, *out, count);
   std::copy(state.line_chars.begin() + count, state.line_chars.begin() + state.line_size, state.line_chars.begin());
   state.line_size -= count;
   state.line_length = *keep;
@@ -187,11 +201,14 @@ void line_put_wide(PrintState& state, std::uint32_t c) {
   ++state.line_length;
 }
 
-void line_put(PrinterDocument& doc, std::uint32_t c) { line_put(doc.printer, c); }
+void line_put(PrinterDocument& doc, std::uint32_t c) {
+  if (c == '\n') doc.printer.line_may_hold_newline = true;
+  line_put(doc.printer, c);
+}
 
 void line_put_string(PrinterDocument& doc, std::string_view text) { line_put_string(doc.printer, text); }
 
-void line_put_text(PrinterDocument& doc, std::string_view text, bool upper) {
+void line_put_text_from(PrinterDocument& doc, std::string_view text, bool upper) {
   PrintState& state = doc.printer;
   while (!text.empty()) {
     // Names are short: the ASCII run is copied as it is found.
@@ -200,6 +217,7 @@ void line_put_text(PrinterDocument& doc, std::string_view text, bool upper) {
     for (; run < text.size(); ++run) {
       const auto byte = static_cast<unsigned char>(text[run]);
       if (byte >= 0x80) break;
+      if (byte == '\n') state.line_may_hold_newline = true;
       bytes[run] = static_cast<char>(upper ? to_upper(byte) : byte);
     }
     state.line_size += static_cast<std::uint32_t>(run);
@@ -320,6 +338,7 @@ static void carry_rest_over(PrintState& state) {
   } else {
     state.line_length = 0;
     state.line_size = 0;
+    state.line_may_hold_newline = false;
   }
   reset_slots(state);
 }
@@ -328,7 +347,7 @@ static void write_broken_line(PrinterDocument& doc, bool in_attribute) {
   PrintState& state = doc.printer;
   if (OutputStream* out = doc.current_output) {
     if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
-    out->put_utf8(std::string_view(state.line_chars.data(), byte_offset(state, state.wrap_point)));
+    write_line_bytes(state, *out, byte_offset(state, state.wrap_point));
     if (lies_before_wrap_point(state, state.indent[0].literal_start))
       out->put_char('\\');
     else if (in_attribute)
@@ -370,13 +389,14 @@ void flush_line(PrinterDocument& doc, int indent) {
     }
     if (OutputStream* out = doc.current_output) {
       if (!state.line_started) out->put_blanks(static_cast<std::size_t>(line_indentation(state)));
-      out->put_utf8(std::string_view(state.line_chars.data(), state.line_size));
+      write_line_bytes(state, *out, state.line_size);
       const int literal = state.indent[0].literal_start;
       if (literal >= 0 && static_cast<std::uint32_t>(literal) < state.line_length) out->put_char('\\');
     }
     reset_slots(state);
     state.line_length = 0;
     state.line_size = 0;
+    state.line_may_hold_newline = false;
   }
   if (OutputStream* out = doc.current_output) out->put_char('\n');
   state.line_started = false;

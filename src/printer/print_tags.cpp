@@ -96,9 +96,10 @@ static SpaceBefore space_before_node(const PrinterDocument& doc, const Node& nod
   return space_before_walk(doc, node.parent);
 }
 
-void fill_frame_context(const PrinterDocument& doc, PrintFrame& frame) {
+// The answers from the parent's frame, or from the tree where the walk
+// has none.
+static void fill_frame_context_from(const PrinterDocument& doc, PrintFrame& frame, const PrintFrame* parent) {
   const Node& node = *frame.node;
-  const PrintFrame* parent = parent_frame(doc, node);
   frame.content_indented = content_indented(doc, node);
   frame.space_before = doc.buffer ? space_before_node(doc, node, parent) : space_unknown;
   if (!is_inline_node(&node)) {
@@ -108,9 +109,15 @@ void fill_frame_context(const PrinterDocument& doc, PrintFrame& frame) {
   }
 }
 
+void fill_frame_context(const PrinterDocument& doc, PrintFrame& frame) {
+  fill_frame_context_from(doc, frame, parent_frame(doc, *frame.node));
+}
+
+// The frame is made in place: a push never moves the parent's frame.
 void push_print_frame(PrinterDocument& doc, Node& node, std::uint8_t kind, std::uint32_t mode, int indent,
                       std::uint32_t child_mode, int child_indent, bool indented) {
-  PrintFrame frame;
+  const PrintFrame* parent = parent_frame(doc, node);
+  PrintFrame& frame = doc.printer.frames.emplace_back();
   frame.node = &node;
   frame.child = node.content;
   frame.mode = mode;
@@ -119,8 +126,7 @@ void push_print_frame(PrinterDocument& doc, Node& node, std::uint8_t kind, std::
   frame.child_indent = child_indent;
   frame.kind = kind;
   frame.indented = indented;
-  fill_frame_context(doc, frame);
-  doc.printer.frames.push_back(frame);
+  fill_frame_context_from(doc, frame, parent);
 }
 
 bool preceded_by_space(const PrinterDocument& doc, const Node* node, bool empty) {

@@ -352,19 +352,22 @@ static void walk_markup(PrinterDocument& doc, std::uint32_t mode, int indent, No
   auto& frames = doc.printer.frames;
   const std::size_t base = frames.size();
   enter_node(doc, mode, indent, top);
-  while (frames.size() > base) {
+  // The frames this walk has pushed. Entering a node pushes at most one,
+  // and a push never moves the frames below it, so a new top frame shows
+  // that it did; the deque is not asked its size at every step.
+  std::size_t depth = frames.size() - base;
+  while (depth != 0) {
     PrintFrame& frame = frames.back();
     if (Node* child = frame.child) {
       frame.child = child->next;
       if (frame.kind == markup_block) before_block_child(doc, frame, *child);
-      // Entering may push a frame and move the stack: copy what it needs.
-      const std::uint32_t child_mode = frame.child_mode;
-      const int child_indent = frame.child_indent;
-      enter_node(doc, child_mode, child_indent, *child);
+      enter_node(doc, frame.child_mode, frame.child_indent, *child);
+      if (&frames.back() != &frame) ++depth;
       continue;
     }
     const PrintFrame done = frame;
     frames.pop_back();
+    --depth;
     leave_node(doc, done);
   }
 }

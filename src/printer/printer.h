@@ -132,6 +132,9 @@ struct PrintState {
   std::deque<PrintFrame> frames;
   std::array<ReferenceEntry, 256> references{};  // by the character's low bits
   bool in_added_cdata = false;             // printing script text inside the CDATA section added for XHTML
+  // The buffer may hold a newline character (only print_char and the text
+  // of names put one there); until it is emptied the stream looks for it.
+  bool line_may_hold_newline = false;
 };
 
 // ---- The Document as the printer sees it --------------------------------------
@@ -177,7 +180,8 @@ inline char* line_reserve(PrintState& state, std::size_t count) {
   if (state.line_size + count > state.line_chars.size()) grow_line(state, state.line_size + count);
   return state.line_chars.data() + state.line_size;
 }
-// ASCII text, each byte one character (fixed markup such as "<!--").
+// ASCII text, each byte one character, never a newline (fixed markup such
+// as "<!--", references).
 inline void line_put_string(PrintState& state, std::string_view text) {
   char* const bytes = line_reserve(state, text.size());
   text.copy(bytes, text.size());
@@ -187,7 +191,24 @@ inline void line_put_string(PrintState& state, std::string_view text) {
 void line_put_string(PrinterDocument& doc, std::string_view text);
 // Each character of UTF-8 text as it stands (names, identifiers): no
 // escaping, no wrap points; with upper, ASCII letters in upper case.
-void line_put_text(PrinterDocument& doc, std::string_view text, bool upper = false);
+// Inline for a name of ASCII alone, which nearly every name is; the rest
+// of any other goes through line_put_text_from.
+void line_put_text_from(PrinterDocument& doc, std::string_view text, bool upper);
+inline void line_put_text(PrinterDocument& doc, std::string_view text, bool upper = false) {
+  PrintState& state = doc.printer;
+  if (upper) {
+    line_put_text_from(doc, text, upper);
+    return;
+  }
+  char* const bytes = line_reserve(state, text.size());
+  std::size_t run = 0;
+  // ASCII from the blank up; a control character (a newline above all)
+  // takes the other path too.
+  for (; run < text.size() && static_cast<unsigned char>(text[run]) - 0x20u < 0x60u; ++run) bytes[run] = text[run];
+  state.line_size += static_cast<std::uint32_t>(run);
+  state.line_length += static_cast<std::uint32_t>(run);
+  if (run != text.size()) line_put_text_from(doc, text.substr(run), upper);
+}
 
 // Printable ASCII other than blank and the markup characters: print_char
 // appends these unchanged in every mode and encoding.

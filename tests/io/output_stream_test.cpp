@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -284,7 +285,7 @@ TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
   }
   for (int encoding = 0; encoding < encoding_count; ++encoding) {
     for (int newline_style : {newline_lf, newline_crlf}) {
-      std::vector<std::string> one_by_one, as_utf8, in_spans;
+      std::vector<std::string> one_by_one, as_utf8, in_spans, ascii_apart;
       {
         OutputStream stream(std::make_unique<WriteLog>(one_by_one), static_cast<Encoding>(encoding), newline_style);
         for (std::uint32_t c : chars) stream.put_char(c);
@@ -308,7 +309,31 @@ TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
         stream.put_char('\n');
         stream.put_blanks(3);
       }
+      {
+        // Each piece's stretches of ASCII (line ends too) through
+        // put_ascii, what lies between them as UTF-8.
+        OutputStream stream(std::make_unique<WriteLog>(ascii_apart), static_cast<Encoding>(encoding), newline_style);
+        const auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        for (std::string_view rest : pieces) {
+          while (!rest.empty()) {
+            const bool ascii = is_ascii(rest.front());
+            const auto end = std::find_if(rest.begin(), rest.end(), [&](char c) { return is_ascii(c) != ascii; });
+            const std::string_view stretch = rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+            if (ascii) {
+              stream.put_ascii(stretch);
+            } else {
+              stream.put_utf8(stretch);
+            }
+            rest.remove_prefix(stretch.size());
+          }
+        }
+        stream.put_blanks(5000);
+        stream.put_ascii("");
+        stream.put_char('\n');
+        stream.put_blanks(3);
+      }
       EXPECT_EQ(as_utf8, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
+      EXPECT_EQ(ascii_apart, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
       EXPECT_EQ(in_spans, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
     }
   }

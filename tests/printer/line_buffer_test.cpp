@@ -87,16 +87,16 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
                                  mode_pre | mode_nbsp};
   std::uint32_t seed = 5;
   const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::string content;
     for (std::uint32_t n = next() % 40; n > 0; --n) content += pieces[next() % std::size(pieces)];
     const std::uint32_t mode = modes[next() % std::size(modes)];
     const int wrap = static_cast<int>(next() % 5 == 0 ? 0 : next() % 24 + 1);
     const int indent = static_cast<int>(next() % 4);
-    const Encoding encodings[] = {encoding_utf8, encoding_ascii, encoding_utf16le, encoding_latin1};
-    const Encoding encoding = encodings[next() % std::size(encodings)];
+    const auto encoding = static_cast<Encoding>(next() % encoding_count);
     const bool punctuation_wrap = next() % 2;
     const bool quote_nbsp = next() % 2;
+    const bool input_xml = next() % 4 == 0;
     const std::string begun(next() % 6, 'x');
     const bool wrap_point_first = next() % 2;
     const int spaces = static_cast<int>(next() % 3) - 1;
@@ -106,6 +106,7 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
       set(option_wrap, wrap);
       set(option_punctuation_wrap, punctuation_wrap);
       set(option_quote_nbsp, quote_nbsp);
+      set(option_input_xml, input_xml);
       // A comment, so that verbatim modes keep their blanks and line ends.
       Node* node = markup(node_comment, content);
       append_child(doc_->root, node);
@@ -133,7 +134,7 @@ TEST_F(LineBufferTest, TextRangesPrintAsCharacterByCharacter) {
     ASSERT_EQ(print(false), print(true)) << "text \"" << content << "\" mode " << mode << " wrap " << wrap
                                          << " indent " << indent << " begun " << begun.size() << " encoding "
                                          << encoding_option_name(encoding) << " punctuation " << punctuation_wrap
-                                         << " quote-nbsp " << quote_nbsp;
+                                         << " quote-nbsp " << quote_nbsp << " input-xml " << input_xml;
   }
 }
 
@@ -175,6 +176,38 @@ TEST_F(LineBufferTest, TheIndentOfAFlushGoesToTheNextLine) {
     flush_line(*doc_, 0);
     line_put_string(*doc_, "c");
   }), "a\n    b\nc\n");
+}
+
+// A newline that reaches the line buffer (a name or identifier holding
+// one, a character of verbatim text) is still written as the stream ends
+// lines, also when the line is broken at a wrap point after it, and the
+// lines after it are written as ever.
+TEST_F(LineBufferTest, ANewlineInTheBufferIsWrittenAsTheStreamEndsLines) {
+  set(option_wrap, 6);
+  for (const Encoding encoding : {encoding_ascii, encoding_utf8, encoding_utf16le}) {
+    load_print_options(*doc_);
+    OutputStream stream(std::make_unique<StringSink>(), encoding, newline_crlf);
+    doc_->current_output = &stream;
+    line_put_text(*doc_, "a\nb");
+    flush_line(*doc_, 0);
+    line_put_text(*doc_, "c\nd", true);
+    mark_wrap_point(*doc_, 0);
+    line_put_string(*doc_, " efgh");
+    wrap_if_too_long(*doc_, 0);
+    flush_line(*doc_, 0);
+    print_char(*doc_, '\n', mode_verbatim);
+    flush_line(*doc_, 0);
+    line_put_string(*doc_, "ij");
+    flush_line(*doc_, 0);
+    doc_->current_output = nullptr;
+    std::string expected = "a\r\nb\r\nC\r\nD\r\nefgh\r\n\r\n\r\nij\r\n";
+    if (encoding == encoding_utf16le) {
+      std::string wide;
+      for (const char c : expected) wide += {c, '\0'};
+      expected = wide;
+    }
+    EXPECT_EQ(static_cast<StringSink&>(stream.sink()).bytes(), expected) << encoding_option_name(encoding);
+  }
 }
 
 // A wrap point kept across the end of a line (an inline comment that ends
