@@ -14,6 +14,8 @@
 // and is addressed by byte offsets [start, end), so the buffer may move when
 // it grows.
 
+#include <cassert>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -59,6 +61,70 @@ struct Attribute;
 // neighbours, an attribute's to the rest of its list.
 using NodeLink = PoolLink<Node>;
 using AttributeLink = PoolLink<Attribute>;
+
+// A node's link to its first attribute: the attribute's index in the
+// attribute pool of the node's store, which the node's page leads to. Like
+// PoolLink it reads as an Attribute* and is assigned from one, and cannot
+// be copied, since it resolves through its own address; so it works only
+// in a node of a pool, never in one made on the stack.
+class NodeAttributeLink {
+ public:
+  NodeAttributeLink() noexcept = default;
+  NodeAttributeLink(const NodeAttributeLink&) = delete;
+
+  inline Attribute* operator=(Attribute* attribute) noexcept;
+  inline operator Attribute*() const noexcept;
+  Attribute* operator->() const noexcept { return *this; }
+  explicit operator bool() const noexcept { return index_ != 0; }
+  std::uint32_t index() const noexcept { return index_; }
+
+ private:
+  std::uint32_t index_ = 0;
+};
+
+// A node's tag-table row in 32 bits. Rows lie in the program's own data
+// (the tables) or, for tags the options declare, in memory of their own.
+// A row within 2 GiB of tag_row_origin, as every table row is, is held as
+// its distance from it (even, since rows are aligned); any other row as an
+// odd number naming it in the store's list of far rows (far_tag_rows), so
+// only those need the node's store. It reads as a const TagSpec* and is
+// assigned from one. A node made on the stack may hold near rows only; it
+// cannot be copied (assign from another: that one is resolved and the row
+// held again here).
+extern const std::uint64_t tag_row_origin;
+
+class TagRef {
+ public:
+  TagRef() noexcept = default;
+  TagRef(const TagRef&) = delete;
+
+  // Holding a far row for the first time may allocate.
+  const TagSpec* operator=(const TagSpec* row) {
+    const auto distance = static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(row) - origin());
+    if (!row)
+      value_ = 0;
+    else if (distance >= INT32_MIN && distance <= INT32_MAX && (distance & 1) == 0)
+      value_ = static_cast<std::int32_t>(distance);
+    else
+      value_ = far_value(row);
+    return row;
+  }
+  const TagSpec* operator=(const TagRef& other) { return *this = static_cast<const TagSpec*>(other); }
+  operator const TagSpec*() const noexcept {
+    if (value_ & 1) return far_row();
+    if (value_ == 0) return nullptr;
+    return reinterpret_cast<const TagSpec*>(origin() + static_cast<std::uintptr_t>(static_cast<std::intptr_t>(value_)));
+  }
+  const TagSpec* operator->() const noexcept { return *this; }
+  explicit operator bool() const noexcept { return value_ != 0; }
+
+ private:
+  static std::uintptr_t origin() noexcept { return reinterpret_cast<std::uintptr_t>(&tag_row_origin); }
+  std::int32_t far_value(const TagSpec* row);
+  const TagSpec* far_row() const noexcept;
+
+  std::int32_t value_ = 0;
+};
 
 // Nodes and attributes come from the pools of their document's TreeStore
 // (see RecordPool): a tree's records lie together for the passes that walk
@@ -106,13 +172,12 @@ struct Node final {
   bool implicit : 1 = false;
   bool linebreak : 1 = false;
   bool renamed : 1 = false;              // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
-  Attribute* attributes = nullptr;       // owned
-  const TagSpec* tag = nullptr;
+  NodeAttributeLink attributes;          // owned
+  TagRef tag;
   Name element;
 };
-// A page of the pool holds 1023 nodes, and an index turns into an offset
-// by a shift.
-static_assert(sizeof(Node) == 64, "Node: keep it at 64 bytes");
+// A page of the pool holds 1169 nodes.
+static_assert(sizeof(Node) == 56, "Node: keep it at 56 bytes");
 static_assert(sizeof(Attribute) == 32, "Attribute: keep it at 32 bytes");
 
 // Where one document keeps its tree: the pools its nodes and attributes
@@ -134,8 +199,24 @@ struct TreeStore {
   // their indices; as above, an entry left by a freed attribute is never
   // read. Emptied with the tree.
   std::unordered_map<std::uint32_t, std::uint32_t> attribute_codes;
+  // The rows nodes hold that lie too far from tag_row_origin to be held
+  // as a distance (see TagRef), each once, with their places in the list.
+  // Emptied with the tree.
+  std::vector<const TagSpec*> far_tag_rows;
+  std::unordered_map<const TagSpec*, std::uint32_t> far_tag_numbers;
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
+
+inline Attribute* NodeAttributeLink::operator=(Attribute* attribute) noexcept {
+  assert((!attribute || RecordPool<Attribute>::owner_of(attribute) == RecordPool<Node>::owner_of(this)) &&
+         "NodeAttributeLink: a node holds attributes of its own store");
+  index_ = RecordPool<Attribute>::index_of(attribute);
+  return attribute;
+}
+inline NodeAttributeLink::operator Attribute*() const noexcept {
+  if (!index_) return nullptr;
+  return static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this))->attributes.at(index_);
+}
 
 // The store a node or attribute came from.
 inline TreeStore& store_of(const Node& node) { return *static_cast<TreeStore*>(RecordPool<Node>::owner_of(&node)); }
@@ -172,17 +253,23 @@ inline void remember_tag_before_rename(Node& node, const TagSpec* tag) {
 class AttributeSlot {
  public:
   AttributeSlot(Attribute** pointer) noexcept : pointer_(pointer) {}
+  AttributeSlot(NodeAttributeLink* head) noexcept : head_(head) {}
   AttributeSlot(AttributeLink* link) noexcept : link_(link) {}
 
   // What `*slot` gives: reads as the attribute there, and assigning to it
   // changes the pointer or link the slot names.
   class Target {
    public:
-    operator Attribute*() const noexcept { return pointer_ ? *pointer_ : static_cast<Attribute*>(*link_); }
+    operator Attribute*() const noexcept {
+      if (pointer_) return *pointer_;
+      return head_ ? static_cast<Attribute*>(*head_) : static_cast<Attribute*>(*link_);
+    }
     Attribute* operator->() const noexcept { return *this; }
     Attribute* operator=(Attribute* attribute) const noexcept {
       if (pointer_)
         *pointer_ = attribute;
+      else if (head_)
+        *head_ = attribute;
       else
         *link_ = attribute;
       return attribute;
@@ -190,14 +277,17 @@ class AttributeSlot {
 
    private:
     friend class AttributeSlot;
-    Target(Attribute** pointer, AttributeLink* link) noexcept : pointer_(pointer), link_(link) {}
+    Target(Attribute** pointer, NodeAttributeLink* head, AttributeLink* link) noexcept
+        : pointer_(pointer), head_(head), link_(link) {}
     Attribute** pointer_;
+    NodeAttributeLink* head_;
     AttributeLink* link_;
   };
-  Target operator*() const noexcept { return Target(pointer_, link_); }
+  Target operator*() const noexcept { return Target(pointer_, head_, link_); }
 
  private:
-  Attribute** pointer_ = nullptr;   // exactly one of the two is set
+  Attribute** pointer_ = nullptr;   // exactly one of the three is set
+  NodeAttributeLink* head_ = nullptr;
   AttributeLink* link_ = nullptr;
 };
 
