@@ -8,24 +8,6 @@
 
 namespace ordane {
 
-// Any object of the program's own data serves as the origin; a word, so
-// that distances to rows aligned as a word keep their low bit clear.
-const std::uint64_t tag_row_origin = 0;
-
-static_assert(alignof(TagSpec) % 2 == 0, "TagRef: a near row's distance is even");
-
-std::int32_t TagRef::far_value(const TagSpec* row) {
-  TreeStore& store = *static_cast<TreeStore*>(RecordPool<Node>::owner_of(this));
-  const auto [place, added] = store.far_tag_numbers.try_emplace(row, static_cast<std::uint32_t>(store.far_tag_rows.size()));
-  if (added) store.far_tag_rows.push_back(row);
-  return static_cast<std::int32_t>(place->second << 1 | 1);
-}
-
-const TagSpec* TagRef::far_row() const noexcept {
-  const TreeStore& store = *static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this));
-  return store.far_tag_rows[static_cast<std::uint32_t>(value_) >> 1];
-}
-
 TreeDocument::TreeDocument() : store(buffer), root(*store.nodes.make()) { root.type = node_root; }
 
 // A zeroed text node at the buffer's token position.
@@ -164,8 +146,6 @@ static void clear_tree(TreeDocument& doc) {
   doc.store.nodes.clear();
   doc.store.tags_before_rename.clear();
   doc.store.attribute_codes.clear();
-  doc.store.far_tag_rows.clear();
-  doc.store.far_tag_numbers.clear();
   doc.store.attributes.clear();
   [[maybe_unused]] Node* root = doc.store.nodes.make();
   assert(root == &doc.root && "clear_tree: the root is the store's first node");

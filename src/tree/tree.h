@@ -15,9 +15,9 @@
 // it grows.
 
 #include <cassert>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,48 +82,51 @@ class NodeAttributeLink {
   std::uint32_t index_ = 0;
 };
 
-// A node's tag-table row in 32 bits. Rows lie in the program's own data
-// (the tables) or, for tags the options declare, in memory of their own.
-// A row within 2 GiB of tag_row_origin, as every table row is, is held as
-// its distance from it (even, since rows are aligned); any other row as an
-// odd number naming it in the store's list of far rows (far_tag_rows), so
-// only those need the node's store. It reads as a const TagSpec* and is
-// assigned from one. A node made on the stack may hold near rows only; it
-// cannot be copied (assign from another: that one is resolved and the row
-// held again here).
-extern const std::uint64_t tag_row_origin;
-
-class TagRef {
+// A node's element name: the name's number in the name store of the
+// node's store (Name::number), which the node's page leads to. It reads as
+// the Name and is assigned from one of that store; like the links it cannot
+// be copied, since it resolves through its own address, so it works only in
+// a node of a pool; a node made on the stack may only stay unnamed.
+// Equality with another Name of the store compares the numbers.
+class NodeName {
  public:
-  TagRef() noexcept = default;
-  TagRef(const TagRef&) = delete;
+  NodeName() noexcept = default;
+  NodeName(const NodeName&) = delete;
 
-  // Holding a far row for the first time may allocate.
-  const TagSpec* operator=(const TagSpec* row) {
-    const auto distance = static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(row) - origin());
-    if (!row)
-      value_ = 0;
-    else if (distance >= INT32_MIN && distance <= INT32_MAX && (distance & 1) == 0)
-      value_ = static_cast<std::int32_t>(distance);
-    else
-      value_ = far_value(row);
-    return row;
-  }
-  const TagSpec* operator=(const TagRef& other) { return *this = static_cast<const TagSpec*>(other); }
-  operator const TagSpec*() const noexcept {
-    if (value_ & 1) return far_row();
-    if (value_ == 0) return nullptr;
-    return reinterpret_cast<const TagSpec*>(origin() + static_cast<std::uintptr_t>(static_cast<std::intptr_t>(value_)));
-  }
-  const TagSpec* operator->() const noexcept { return *this; }
-  explicit operator bool() const noexcept { return value_ != 0; }
+  inline Name operator=(const Name& name) noexcept;
+  inline Name operator=(const NodeName& other) noexcept;
+  inline operator Name() const noexcept;
+  Name name() const noexcept { return *this; }
+  operator std::string_view() const noexcept { return name(); }
+  operator std::string() const { return name(); }
+  std::string_view view() const noexcept { return name(); }
+
+  const char* data() const noexcept { return name().data(); }
+  std::size_t size() const noexcept { return name().size(); }
+  bool empty() const noexcept { return number_ == 0; }
+  char front() const noexcept { return name().front(); }
+  char back() const noexcept { return name().back(); }
+  char operator[](std::size_t index) const noexcept { return name()[index]; }
+  const char* begin() const noexcept { return name().begin(); }
+  const char* end() const noexcept { return name().end(); }
+  NameLookups* lookups() const noexcept { return name().lookups(); }
+  std::uint32_t number() const noexcept { return number_; }
+
+  friend bool operator==(const NodeName& a, const NodeName& b) noexcept { return a.number_ == b.number_; }
+  friend bool operator==(const NodeName& a, const Name& b) noexcept { return a.number_ == b.number(); }
+  friend bool operator==(const NodeName& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const NodeName& a, const std::string& b) noexcept { return a.view() == b; }
+  friend bool operator==(const NodeName& a, const char* b) noexcept { return a.view() == b; }
+  friend std::string operator+(const std::string& a, const NodeName& b) { return a + b.name(); }
+  friend std::string operator+(const NodeName& a, const std::string& b) { return a.name() + b; }
+  friend std::string operator+(const char* a, const NodeName& b) { return a + b.name(); }
+  friend std::string operator+(const NodeName& a, const char* b) { return a.name() + b; }
+  friend std::string operator+(char a, const NodeName& b) { return a + b.name(); }
+  friend std::string operator+(const NodeName& a, char b) { return a.name() + b; }
+  friend std::ostream& operator<<(std::ostream& out, const NodeName& name) { return out << name.name(); }
 
  private:
-  static std::uintptr_t origin() noexcept { return reinterpret_cast<std::uintptr_t>(&tag_row_origin); }
-  std::int32_t far_value(const TagSpec* row);
-  const TagSpec* far_row() const noexcept;
-
-  std::int32_t value_ = 0;
+  std::uint32_t number_ = 0;
 };
 
 // Nodes and attributes come from the pools of their document's TreeStore
@@ -173,8 +176,8 @@ struct Node final {
   bool linebreak : 1 = false;
   bool renamed : 1 = false;              // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
   NodeAttributeLink attributes;          // owned
-  TagRef tag;
-  Name element;
+  NodeName element;
+  const TagSpec* tag = nullptr;
 };
 // A page of the pool holds 1169 nodes.
 static_assert(sizeof(Node) == 56, "Node: keep it at 56 bytes");
@@ -199,11 +202,6 @@ struct TreeStore {
   // their indices; as above, an entry left by a freed attribute is never
   // read. Emptied with the tree.
   std::unordered_map<std::uint32_t, std::uint32_t> attribute_codes;
-  // The rows nodes hold that lie too far from tag_row_origin to be held
-  // as a distance (see TagRef), each once, with their places in the list.
-  // Emptied with the tree.
-  std::vector<const TagSpec*> far_tag_rows;
-  std::unordered_map<const TagSpec*, std::uint32_t> far_tag_numbers;
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
 
@@ -212,6 +210,22 @@ inline Attribute* NodeAttributeLink::operator=(Attribute* attribute) noexcept {
          "NodeAttributeLink: a node holds attributes of its own store");
   index_ = RecordPool<Attribute>::index_of(attribute);
   return attribute;
+}
+inline Name NodeName::operator=(const Name& name) noexcept {
+  number_ = name.number();
+  assert(static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this))->names.text(number_) == name.data() &&
+         "NodeName: a node is named by names of its own store");
+  return name;
+}
+inline Name NodeName::operator=(const NodeName& other) noexcept {
+  number_ = other.number_;
+  return *this;
+}
+inline NodeName::operator Name() const noexcept {
+  // Without a name the store is not needed, so a node made on the stack
+  // may be read as unnamed.
+  if (!number_) return Name();
+  return Name::of_stored(static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this))->names.text(number_));
 }
 inline NodeAttributeLink::operator Attribute*() const noexcept {
   if (!index_) return nullptr;
