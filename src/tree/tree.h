@@ -73,6 +73,11 @@ class NodeAttributeLink {
   NodeAttributeLink(const NodeAttributeLink&) = delete;
 
   inline Attribute* operator=(Attribute* attribute) noexcept;
+  // Takes the list another node of the store holds.
+  Attribute* operator=(const NodeAttributeLink& other) noexcept {
+    index_ = other.index_;
+    return *this;
+  }
   inline operator Attribute*() const noexcept;
   Attribute* operator->() const noexcept { return *this; }
   explicit operator bool() const noexcept { return index_ != 0; }
