@@ -30,8 +30,10 @@ class NameStore;
 
 // An element or attribute name. Every distinct name is stored once in a
 // NameStore (each document has its own) and a Name points at that copy, so
-// a name costs a node one pointer, copying it copies the pointer, and two
-// Names of one store are equal exactly when they point at the same text.
+// a name costs one pointer, copying it copies the pointer, and two Names
+// of one store are equal exactly when they point at the same text. Each
+// stored name also has a number, its place in the store, for records that
+// keep 32 bits instead of a pointer (a node's element name).
 // The stored names live as long as their store; a Name reads like a
 // constant std::string. Names of different stores are never compared: each
 // document's tree holds names of its own store only.
