@@ -134,6 +134,31 @@ class NodeName {
   std::uint32_t number_ = 0;
 };
 
+// An attribute's row of the attribute table, held as the row's id in 16
+// bits: the tables keep one row per id, so the id leads back to the row
+// (attribute_rows_by_id). It reads as a const AttributeSpec* and is assigned from
+// one. A row is known by its id alone, so a row made elsewhere with a
+// table id reads back as the table's row of that id.
+class AttributeRowRef {
+ public:
+  AttributeRowRef() noexcept = default;
+  AttributeRowRef(const AttributeRowRef&) = default;
+  AttributeRowRef& operator=(const AttributeRowRef&) = default;
+
+  const AttributeSpec* operator=(const AttributeSpec* row) noexcept {
+    id_ = row ? row->id : attribute_unknown;
+    return row;
+  }
+  operator const AttributeSpec*() const noexcept { return attribute_rows_by_id[id_]; }
+  const AttributeSpec* operator->() const noexcept { return *this; }
+  explicit operator bool() const noexcept { return id_ != attribute_unknown; }
+  // The row's id, read without the row (attribute_unknown for none).
+  AttributeId id() const noexcept { return id_; }
+
+ private:
+  AttributeId id_ = attribute_unknown;
+};
+
 // Nodes and attributes come from the pools of their document's TreeStore
 // (see RecordPool): a tree's records lie together for the passes that walk
 // it, and the whole tree goes at once when the document starts its next
@@ -151,8 +176,8 @@ struct Attribute final {
   // stands. Rare, so the node is kept aside in the store, by the
   // attribute's index; read and set it through code() and set_code().
   bool has_code : 1 = false;
+  AttributeRowRef spec;                  // null for an unknown name
   Name name;
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
 
   // The value as it stands in the buffer; none when the attribute was
   // written without one. Valid until the buffer next grows.
@@ -186,7 +211,7 @@ struct Node final {
 };
 // A page of the pool holds 1169 nodes.
 static_assert(sizeof(Node) == 56, "Node: keep it at 56 bytes");
-static_assert(sizeof(Attribute) == 32, "Attribute: keep it at 32 bytes");
+static_assert(sizeof(Attribute) == 24, "Attribute: keep it at 24 bytes");
 
 // Where one document keeps its tree: the pools its nodes and attributes
 // come from and the names they carry. Every page of the pools names the

@@ -308,6 +308,23 @@ TEST_F(NodeTest, AttributeListOperations) {
   EXPECT_EQ(node->attributes, nullptr);
 }
 
+// An attribute keeps its row as the row's id: every row of both tables
+// reads back as itself, and no row as null.
+TEST_F(NodeTest, AnAttributeReadsBackEveryRowItIsGiven) {
+  Node* node = element(doc.root, p_row);
+  Attribute* attribute = add_attribute(doc, *node, "x", "y");
+  for (int id = attribute_unknown + 1; id < attribute_count; ++id) {
+    attribute->spec = attribute_by_id(id);
+    ASSERT_NE(attribute->spec, nullptr) << id;
+    ASSERT_EQ(attribute->spec, attribute_by_id(id)) << id;
+    ASSERT_EQ(attribute->spec.id(), id);
+  }
+  attribute->spec = nullptr;
+  EXPECT_FALSE(attribute->spec);
+  EXPECT_EQ(attribute->spec, nullptr);
+  EXPECT_EQ(find_attribute(*node, attribute_unknown), nullptr);
+}
+
 TEST_F(NodeTest, FindAttributeMatchesTheRowId) {
   Node* node = element(doc.root, p_row);
   const AttributeSpec class_row{attribute_class, "class", 0, value_check_none};
