@@ -136,9 +136,9 @@ class NodeName {
 
 // An attribute's row of the attribute table, held as the row's id in 16
 // bits: the tables keep one row per id, so the id leads back to the row
-// (attribute_rows_by_id). It reads as a const AttributeSpec* and is assigned from
-// one. A row is known by its id alone, so a row made elsewhere with a
-// table id reads back as the table's row of that id.
+// (attribute_rows_by_id). It reads as a const AttributeSpec* and is
+// assigned from one. A row is known by its id alone, so a row made
+// elsewhere with a table id reads back as the table's row of that id.
 class AttributeRowRef {
  public:
   AttributeRowRef() noexcept = default;
