@@ -94,8 +94,9 @@ const char* NameStore::store(std::string_view text) {
     place = cursor_;
     cursor_ += rounded;
   }
-  new (place) NameLookups{};
   char* stored = place + prefix_size;
+  texts_.push_back(stored);
+  new (place) NameLookups{.number = static_cast<std::uint32_t>(texts_.size())};
   const std::size_t length = text.size();
   std::memcpy(stored - length_size, &length, length_size);
   if (length) std::memcpy(stored, text.data(), length);

@@ -23,14 +23,17 @@ struct NameLookups {
   const AttributeSpec* attribute = nullptr;  // the attribute-table row
   bool tag_looked_up = false;
   bool attribute_looked_up = false;
+  std::uint32_t number = 0;                  // the name's place in its store (see NameStore::text)
 };
 
 class NameStore;
 
 // An element or attribute name. Every distinct name is stored once in a
 // NameStore (each document has its own) and a Name points at that copy, so
-// a name costs a node one pointer, copying it copies the pointer, and two
-// Names of one store are equal exactly when they point at the same text.
+// a name costs one pointer, copying it copies the pointer, and two Names
+// of one store are equal exactly when they point at the same text. Each
+// stored name also has a number, its place in the store, for records that
+// keep 32 bits instead of a pointer (a node's element name).
 // The stored names live as long as their store; a Name reads like a
 // constant std::string. Names of different stores are never compared: each
 // document's tree holds names of its own store only.
@@ -60,6 +63,17 @@ class Name {
   // The lookups kept with this name; null for the empty name, which has
   // no row in either table.
   NameLookups* lookups() const noexcept;
+  // The name's place in its store: 0 for the empty name, and the same for
+  // two Names of one store exactly when they are equal.
+  std::uint32_t number() const noexcept {
+    if (size() == 0) return 0;
+    std::uint32_t number;
+    std::memcpy(&number, text_ - sizeof(std::size_t) - sizeof(NameLookups) + offsetof(NameLookups, number),
+                sizeof number);
+    return number;
+  }
+  // The Name of a text stored by a NameStore (NameStore::text).
+  static Name of_stored(const char* text) noexcept { return Name(text); }
 
   // The length stored in front of a stored text.
   static std::size_t stored_size(const char* text) noexcept {
@@ -69,7 +83,9 @@ class Name {
   }
 
  private:
+  explicit Name(const char* stored) noexcept : text_(stored) {}
   static const char* empty_text() noexcept;
+  friend class NameStore;
   const char* text_;  // NUL-terminated; the length is stored just before it
 };
 
@@ -89,12 +105,16 @@ class NameStore {
   const char* intern(std::string_view text);
   // Distinct names stored.
   std::size_t size() const noexcept { return count_; }
+  // The stored text of the name numbered number (Name::number); number 0
+  // is the empty name.
+  const char* text(std::uint32_t number) const noexcept { return number ? texts_[number - 1] : Name::empty_text(); }
 
  private:
   const char* store(std::string_view text);
   void grow();
 
   std::vector<const char*> slots_;  // links into chunks_, never owners
+  std::vector<const char*> texts_;  // the same, by number less one
   std::size_t count_ = 0;
   char* cursor_ = nullptr;          // the uncut rest of the newest chunk
   char* limit_ = nullptr;

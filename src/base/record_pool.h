@@ -107,9 +107,7 @@ class PoolPages {
 #endif
   }
   void clear() noexcept;
-  std::byte* record_at(std::uint32_t index, unsigned slot_bits) const noexcept {
-    return pages_[index >> slot_bits] + (index & ((std::uint32_t{1} << slot_bits) - 1)) * record_size_;
-  }
+  std::byte* page(std::size_t number) const noexcept { return pages_[number]; }
   // Records handed out and not released.
   std::size_t live_count() const noexcept { return live_; }
 
@@ -168,7 +166,9 @@ class RecordPool {
   static void* owner_of(const void* record) noexcept { return pool_page_of(record).owner; }
 
   Record* at(std::uint32_t index) const noexcept {
-    return index ? std::launder(reinterpret_cast<Record*>(pages_.record_at(index, slot_bits))) : nullptr;
+    if (index == 0) return nullptr;
+    std::byte* record = pages_.page(index >> slot_bits) + (index & ((std::uint32_t{1} << slot_bits) - 1)) * sizeof(Record);
+    return std::launder(reinterpret_cast<Record*>(record));
   }
   // A record made with Record{}.
   Record* make() { return new (pages_.allocate()) Record{}; }

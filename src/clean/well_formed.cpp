@@ -341,13 +341,15 @@ std::size_t fix_element_name(WellFormedWalk& walk, Node& element) {
   if (is_qualified_name(element.element, colon)) return colon;
   std::string renamed(element.element);
   std::replace(renamed.begin(), renamed.end(), ':', '_');
-  Node before;
+  // A named node lies in the pool, where its name resolves.
+  Node& before = *new_node(walk.doc);
   before.type = element.type;
   before.element = element.element;
   before.line = element.line;
   before.column = element.column;
   set_element_name(element, renamed);
   report_tag_warning(walk.doc, &before, &element, msg_replacing_element);
+  delete_detached(&before);
   return std::string_view::npos;
 }
 

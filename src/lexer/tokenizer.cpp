@@ -175,12 +175,14 @@ static bool give_back_swallowed(Reader& r, bool may_end_at_greater_than, std::st
 
 // Reported as the markup it is, named by the opening written.
 static void report_unclosed_declaration(LexerDocument& doc, std::string_view opening, int line, int column) {
-  Node described;
+  // A named node lies in the pool, where its name resolves.
+  Node& described = *new_node(doc);
   described.type = node_section;
   described.element = stored_name(doc.store, std::string(1, '\'').append(opening) += '\'');
   described.line = line;
   described.column = column;
   report_tag_warning(doc, nullptr, &described, msg_unclosed_at_end_of_file);
+  delete_detached(&described);
 }
 
 // Skips an unknown declaration up to and including its greater-than sign;

@@ -6,7 +6,7 @@ namespace ordane {
 
 // Whether the attribute's value may be in the document's anchor list.
 static bool names_an_anchor(const Attribute& attribute) {
-  return attribute.spec && (attribute.spec->id == attribute_id || attribute.spec->id == attribute_name);
+  return attribute.spec.id() == attribute_id || attribute.spec.id() == attribute_name;
 }
 
 Attribute* new_attribute(TreeDocument& doc) { return doc.store.attributes.make(); }
@@ -72,8 +72,10 @@ Attribute* set_attribute(TreeDocument& doc, Node& node, std::string_view name, s
 }
 
 Attribute* find_attribute(const Node& node, int attribute_id) {
+  // An attribute of unknown name has no row, so it is never the one asked for.
+  if (attribute_id == attribute_unknown) return nullptr;
   for (Attribute* attribute = node.attributes; attribute; attribute = attribute->next)
-    if (attribute->spec && attribute->spec->id == attribute_id) return attribute;
+    if (attribute->spec.id() == attribute_id) return attribute;
   return nullptr;
 }
 

@@ -14,8 +14,10 @@
 // and is addressed by byte offsets [start, end), so the buffer may move when
 // it grows.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,103 @@ struct Attribute;
 using NodeLink = PoolLink<Node>;
 using AttributeLink = PoolLink<Attribute>;
 
+// A node's link to its first attribute: the attribute's index in the
+// attribute pool of the node's store, which the node's page leads to. Like
+// PoolLink it reads as an Attribute* and is assigned from one, and cannot
+// be copied, since it resolves through its own address; so it works only
+// in a node of a pool, never in one made on the stack.
+class NodeAttributeLink {
+ public:
+  NodeAttributeLink() noexcept = default;
+  NodeAttributeLink(const NodeAttributeLink&) = delete;
+
+  inline Attribute* operator=(Attribute* attribute) noexcept;
+  // Takes the list another node of the store holds.
+  Attribute* operator=(const NodeAttributeLink& other) noexcept {
+    index_ = other.index_;
+    return *this;
+  }
+  inline operator Attribute*() const noexcept;
+  Attribute* operator->() const noexcept { return *this; }
+  explicit operator bool() const noexcept { return index_ != 0; }
+  std::uint32_t index() const noexcept { return index_; }
+
+ private:
+  std::uint32_t index_ = 0;
+};
+
+// A node's element name: the name's number in the name store of the
+// node's store (Name::number), which the node's page leads to. It reads as
+// the Name and is assigned from one of that store; like the links it cannot
+// be copied, since it resolves through its own address, so it works only in
+// a node of a pool; a node made on the stack may only stay unnamed.
+// Equality with another Name of the store compares the numbers.
+class NodeName {
+ public:
+  NodeName() noexcept = default;
+  NodeName(const NodeName&) = delete;
+
+  inline Name operator=(const Name& name) noexcept;
+  inline Name operator=(const NodeName& other) noexcept;
+  inline operator Name() const noexcept;
+  Name name() const noexcept { return *this; }
+  operator std::string_view() const noexcept { return name(); }
+  operator std::string() const { return name(); }
+  std::string_view view() const noexcept { return name(); }
+
+  const char* data() const noexcept { return name().data(); }
+  std::size_t size() const noexcept { return name().size(); }
+  bool empty() const noexcept { return number_ == 0; }
+  char front() const noexcept { return name().front(); }
+  char back() const noexcept { return name().back(); }
+  char operator[](std::size_t index) const noexcept { return name()[index]; }
+  const char* begin() const noexcept { return name().begin(); }
+  const char* end() const noexcept { return name().end(); }
+  NameLookups* lookups() const noexcept { return name().lookups(); }
+  std::uint32_t number() const noexcept { return number_; }
+
+  friend bool operator==(const NodeName& a, const NodeName& b) noexcept { return a.number_ == b.number_; }
+  friend bool operator==(const NodeName& a, const Name& b) noexcept { return a.number_ == b.number(); }
+  friend bool operator==(const NodeName& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const NodeName& a, const std::string& b) noexcept { return a.view() == b; }
+  friend bool operator==(const NodeName& a, const char* b) noexcept { return a.view() == b; }
+  friend std::string operator+(const std::string& a, const NodeName& b) { return a + b.name(); }
+  friend std::string operator+(const NodeName& a, const std::string& b) { return a.name() + b; }
+  friend std::string operator+(const char* a, const NodeName& b) { return a + b.name(); }
+  friend std::string operator+(const NodeName& a, const char* b) { return a.name() + b; }
+  friend std::string operator+(char a, const NodeName& b) { return a + b.name(); }
+  friend std::string operator+(const NodeName& a, char b) { return a.name() + b; }
+  friend std::ostream& operator<<(std::ostream& out, const NodeName& name) { return out << name.name(); }
+
+ private:
+  std::uint32_t number_ = 0;
+};
+
+// An attribute's row of the attribute table, held as the row's id in 16
+// bits: the tables keep one row per id, so the id leads back to the row
+// (attribute_rows_by_id). It reads as a const AttributeSpec* and is
+// assigned from one. A row is known by its id alone, so a row made
+// elsewhere with a table id reads back as the table's row of that id.
+class AttributeRowRef {
+ public:
+  AttributeRowRef() noexcept = default;
+  AttributeRowRef(const AttributeRowRef&) = default;
+  AttributeRowRef& operator=(const AttributeRowRef&) = default;
+
+  const AttributeSpec* operator=(const AttributeSpec* row) noexcept {
+    id_ = row ? row->id : attribute_unknown;
+    return row;
+  }
+  operator const AttributeSpec*() const noexcept { return attribute_rows_by_id[id_]; }
+  const AttributeSpec* operator->() const noexcept { return *this; }
+  explicit operator bool() const noexcept { return id_ != attribute_unknown; }
+  // The row's id, read without the row (attribute_unknown for none).
+  AttributeId id() const noexcept { return id_; }
+
+ private:
+  AttributeId id_ = attribute_unknown;
+};
+
 // Nodes and attributes come from the pools of their document's TreeStore
 // (see RecordPool): a tree's records lie together for the passes that walk
 // it, and the whole tree goes at once when the document starts its next
@@ -77,8 +176,8 @@ struct Attribute final {
   // stands. Rare, so the node is kept aside in the store, by the
   // attribute's index; read and set it through code() and set_code().
   bool has_code : 1 = false;
+  AttributeRowRef spec;                  // null for an unknown name
   Name name;
-  const AttributeSpec* spec = nullptr;   // null for an unknown name
 
   // The value as it stands in the buffer; none when the attribute was
   // written without one. Valid until the buffer next grows.
@@ -106,14 +205,13 @@ struct Node final {
   bool implicit : 1 = false;
   bool linebreak : 1 = false;
   bool renamed : 1 = false;              // the repair gave it a new tag; the old one is kept aside (tag_before_rename)
-  Attribute* attributes = nullptr;       // owned
+  NodeAttributeLink attributes;          // owned
+  NodeName element;
   const TagSpec* tag = nullptr;
-  Name element;
 };
-// A page of the pool holds 1023 nodes, and an index turns into an offset
-// by a shift.
-static_assert(sizeof(Node) == 64, "Node: keep it at 64 bytes");
-static_assert(sizeof(Attribute) == 32, "Attribute: keep it at 32 bytes");
+// A page of the pool holds 1169 nodes.
+static_assert(sizeof(Node) == 56, "Node: keep it at 56 bytes");
+static_assert(sizeof(Attribute) == 24, "Attribute: keep it at 24 bytes");
 
 // Where one document keeps its tree: the pools its nodes and attributes
 // come from and the names they carry. Every page of the pools names the
@@ -136,6 +234,33 @@ struct TreeStore {
   std::unordered_map<std::uint32_t, std::uint32_t> attribute_codes;
   const std::unique_ptr<TextBuffer>& text;   // the document's buffer of the moment, where attribute values live
 };
+
+inline Attribute* NodeAttributeLink::operator=(Attribute* attribute) noexcept {
+  assert((!attribute || RecordPool<Attribute>::owner_of(attribute) == RecordPool<Node>::owner_of(this)) &&
+         "NodeAttributeLink: a node holds attributes of its own store");
+  index_ = RecordPool<Attribute>::index_of(attribute);
+  return attribute;
+}
+inline Name NodeName::operator=(const Name& name) noexcept {
+  number_ = name.number();
+  assert(static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this))->names.text(number_) == name.data() &&
+         "NodeName: a node is named by names of its own store");
+  return name;
+}
+inline Name NodeName::operator=(const NodeName& other) noexcept {
+  number_ = other.number_;
+  return *this;
+}
+inline NodeName::operator Name() const noexcept {
+  // Without a name the store is not needed, so a node made on the stack
+  // may be read as unnamed.
+  if (!number_) return Name();
+  return Name::of_stored(static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this))->names.text(number_));
+}
+inline NodeAttributeLink::operator Attribute*() const noexcept {
+  if (!index_) return nullptr;
+  return static_cast<const TreeStore*>(RecordPool<Node>::owner_of(this))->attributes.at(index_);
+}
 
 // The store a node or attribute came from.
 inline TreeStore& store_of(const Node& node) { return *static_cast<TreeStore*>(RecordPool<Node>::owner_of(&node)); }
@@ -172,17 +297,23 @@ inline void remember_tag_before_rename(Node& node, const TagSpec* tag) {
 class AttributeSlot {
  public:
   AttributeSlot(Attribute** pointer) noexcept : pointer_(pointer) {}
+  AttributeSlot(NodeAttributeLink* head) noexcept : head_(head) {}
   AttributeSlot(AttributeLink* link) noexcept : link_(link) {}
 
   // What `*slot` gives: reads as the attribute there, and assigning to it
   // changes the pointer or link the slot names.
   class Target {
    public:
-    operator Attribute*() const noexcept { return pointer_ ? *pointer_ : static_cast<Attribute*>(*link_); }
+    operator Attribute*() const noexcept {
+      if (pointer_) return *pointer_;
+      return head_ ? static_cast<Attribute*>(*head_) : static_cast<Attribute*>(*link_);
+    }
     Attribute* operator->() const noexcept { return *this; }
     Attribute* operator=(Attribute* attribute) const noexcept {
       if (pointer_)
         *pointer_ = attribute;
+      else if (head_)
+        *head_ = attribute;
       else
         *link_ = attribute;
       return attribute;
@@ -190,14 +321,17 @@ class AttributeSlot {
 
    private:
     friend class AttributeSlot;
-    Target(Attribute** pointer, AttributeLink* link) noexcept : pointer_(pointer), link_(link) {}
+    Target(Attribute** pointer, NodeAttributeLink* head, AttributeLink* link) noexcept
+        : pointer_(pointer), head_(head), link_(link) {}
     Attribute** pointer_;
+    NodeAttributeLink* head_;
     AttributeLink* link_;
   };
-  Target operator*() const noexcept { return Target(pointer_, link_); }
+  Target operator*() const noexcept { return Target(pointer_, head_, link_); }
 
  private:
-  Attribute** pointer_ = nullptr;   // exactly one of the two is set
+  Attribute** pointer_ = nullptr;   // exactly one of the three is set
+  NodeAttributeLink* head_ = nullptr;
   AttributeLink* link_ = nullptr;
 };
 

@@ -432,6 +432,13 @@ const AttributeSpec* find_attribute_spec_of(const VocabularyDocument& doc, const
   return is_html5_row(spec) && !html5_vocabulary(doc) ? nullptr : spec;
 }
 
+constexpr std::array<const AttributeSpec*, attribute_count> attribute_rows_by_id = [] {
+  std::array<const AttributeSpec*, attribute_count> rows{};
+  for (const AttributeSpec& row : attribute_specs) rows[row.id] = &row;
+  for (const AttributeSpec& row : html5_attribute_specs) rows[row.id] = &row;
+  return rows;
+}();
+
 const AttributeSpec* attribute_by_id(int id) {
   if (id <= attribute_unknown || id >= attribute_count) return nullptr;
   if (id > classic_attribute_count) return &html5_attribute_specs[id - classic_attribute_count - 1];

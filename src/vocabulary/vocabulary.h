@@ -9,6 +9,7 @@
 // folders above map each kind to its function. What varies per document
 // (declared tags, the version state) lives in the VocabularyDocument.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -987,6 +988,9 @@ const AttributeSpec* find_attribute_spec_of(const Name& name);
 const AttributeSpec* find_attribute_spec_of(const VocabularyDocument& doc, const Name& name);
 // The row of an id of either table.
 const AttributeSpec* attribute_by_id(int id);
+// The same as a table, null for attribute_unknown: read inline where a
+// record keeps a row's id in place of a pointer to it.
+extern const std::array<const AttributeSpec*, attribute_count> attribute_rows_by_id;
 
 // The versions that allow the attribute id on the tag; 0 when the tag has no
 // list or does not list it.

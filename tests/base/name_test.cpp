@@ -29,6 +29,13 @@ TEST(Name, EqualTextsShareOneStoredCopy) {
   EXPECT_EQ(empty.data(), Name(names, "").data());
   EXPECT_EQ(empty.data()[0], '\0');
   EXPECT_EQ(names.size(), 2u);
+  // A name's number is its place in the store: equal names share it, the
+  // empty name has 0, and the number leads back to the stored text.
+  EXPECT_EQ(a.number(), b.number());
+  EXPECT_NE(a.number(), Name(names, "blockquot").number());
+  EXPECT_EQ(empty.number(), 0u);
+  EXPECT_EQ(names.text(a.number()), a.data());
+  EXPECT_EQ(names.text(0), empty.data());
 }
 
 TEST(Name, ReadsBackAnyTextAfterManyOthers) {
@@ -45,6 +52,7 @@ TEST(Name, ReadsBackAnyTextAfterManyOthers) {
     ASSERT_EQ(std::string(names[i]), texts[i]) << i;
     ASSERT_EQ(names[i].data()[texts[i].size()], '\0') << i;
     ASSERT_EQ(Name(store, texts[i]).data(), names[i].data()) << i;
+    ASSERT_EQ(store.text(names[i].number()), names[i].data()) << i;
   }
   EXPECT_EQ(store.size(), texts.size());
   EXPECT_EQ("<" + names[0] + ">", "<a>");

@@ -63,7 +63,8 @@ TEST(TokenizerRawContent, Cases) {
   for (const bool trickle : {false, true}) {
     for (const RawCase& c : raw_cases) {
       Tokenizer tokenizer(c.input, trickle);
-      Node container;
+      // In the document's pool, as a node holding attributes must be.
+      Node& container = *new_node(tokenizer.doc);
       container.type = node_start_tag;
       container.element = stored_name(tokenizer.doc.store, c.container);
       container.line = container.column = 1;
@@ -76,7 +77,7 @@ TEST(TokenizerRawContent, Cases) {
       const std::string name = std::string(c.name) + (trickle ? " (one byte per read)" : "");
       EXPECT_EQ(read_raw(tokenizer, container), c.tokens) << name;
       EXPECT_EQ(tokenizer.messages, c.messages) << name;
-      free_attributes(tokenizer.doc, container);
+      free_node(tokenizer.doc, &container);
     }
   }
 }

@@ -263,7 +263,7 @@ TEST(Tokenizer, ArbitraryMarkupTerminatesWithValidTokens) {
     const LexMode mode = static_cast<LexMode>(round % 5);
     testing_tokenizer::Tokenizer tokenizer(input, round % 2 == 1);
     Document& doc = tokenizer.doc;
-    Node container;
+    Node& container = *new_node(doc);  // named, so in the document's pool
     container.type = node_start_tag;
     container.element = stored_name(doc.store, round % 3 ? "script" : "style");
     bind_tag(doc, container);

@@ -2,6 +2,7 @@
 // finders over small hand-built trees.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -202,6 +203,12 @@ TEST_F(NodeTest, AMillionLevelsDeepTreeIsClonedAndFreedWithoutRecursion) {
 // be assigned but not copied, so no copy can resolve it elsewhere.
 static_assert(!std::is_copy_constructible_v<NodeLink>);
 static_assert(std::is_convertible_v<const NodeLink&, Node*>);
+// So do a node's first attribute and its element name, which resolve
+// through the node's store.
+static_assert(!std::is_copy_constructible_v<NodeAttributeLink>);
+static_assert(std::is_convertible_v<const NodeAttributeLink&, Attribute*>);
+static_assert(!std::is_copy_constructible_v<NodeName>);
+static_assert(std::is_convertible_v<const NodeName&, Name>);
 
 TEST_F(NodeTest, LinksResolveInTheirOwnPoolAcrossPages) {
   // Two documents whose children are made in turn: the same index names a
@@ -215,8 +222,24 @@ TEST_F(NodeTest, LinksResolveInTheirOwnPoolAcrossPages) {
     theirs.push_back(new_node(other));
     append(other.root, theirs.back());
     ours.back()->start = theirs.back()->start = static_cast<std::uint32_t>(i);
+    // Their names and attributes are numbered alike in both documents as
+    // well, and ours span several attribute pages.
+    const std::string number = std::to_string(i);
+    set_element_name(*theirs.back(), "t" + number);
+    add_attribute(doc, *ours.back(), "o" + number, number);
+    add_attribute(other, *theirs.back(), "t" + number, "x" + number);
   }
   EXPECT_EQ(RecordPool<Node>::index_of(ours[count - 1]), RecordPool<Node>::index_of(theirs[count - 1]));
+  EXPECT_EQ(ours[count - 1]->attributes.index(), theirs[count - 1]->attributes.index());
+  for (int i = 0; i < count; ++i) {
+    const std::string number = std::to_string(i);
+    ASSERT_EQ(ours[i]->element, "p");
+    ASSERT_EQ(theirs[i]->element, "t" + number);
+    ASSERT_EQ(theirs[i]->element, theirs[i]->attributes->name);
+    ASSERT_EQ(ours[i]->attributes->name, "o" + number);
+    ASSERT_EQ(ours[i]->attributes->value(), number);
+    ASSERT_EQ(theirs[i]->attributes->value(), "x" + number);
+  }
   for (Document* d : {&doc, &other}) {
     const std::vector<Node*>& nodes = d == &doc ? ours : theirs;
     int i = 0;
@@ -283,6 +306,23 @@ TEST_F(NodeTest, AttributeListOperations) {
   EXPECT_EQ(attribute_names(*node), "b c");
   free_attributes(doc, *node);
   EXPECT_EQ(node->attributes, nullptr);
+}
+
+// An attribute keeps its row as the row's id: every row of both tables
+// reads back as itself, and no row as null.
+TEST_F(NodeTest, AnAttributeReadsBackEveryRowItIsGiven) {
+  Node* node = element(doc.root, p_row);
+  Attribute* attribute = add_attribute(doc, *node, "x", "y");
+  for (int id = attribute_unknown + 1; id < attribute_count; ++id) {
+    attribute->spec = attribute_by_id(id);
+    ASSERT_NE(attribute->spec, nullptr) << id;
+    ASSERT_EQ(attribute->spec, attribute_by_id(id)) << id;
+    ASSERT_EQ(attribute->spec.id(), id);
+  }
+  attribute->spec = nullptr;
+  EXPECT_FALSE(attribute->spec);
+  EXPECT_EQ(attribute->spec, nullptr);
+  EXPECT_EQ(find_attribute(*node, attribute_unknown), nullptr);
 }
 
 TEST_F(NodeTest, FindAttributeMatchesTheRowId) {

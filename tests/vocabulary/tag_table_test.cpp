@@ -96,7 +96,7 @@ TEST(TagTable, RowsCarryTheirModelParserAndChecker) {
 
 TEST(TagTable, XmlInputBindsEveryElementToTheCatchAllRow) {
   auto doc = document_create();
-  Node node;
+  Node& node = *new_node(*doc);  // named, so in the document's pool
   node.element = Name(doc->store.names, "Chapter");
   EXPECT_FALSE(bind_tag(*doc, node));
   EXPECT_EQ(node.tag, nullptr);
