@@ -157,12 +157,29 @@ void free_lexer(LexerDocument& doc);
 // sign. The list is in source order.
 Attribute* parse_attributes(LexerDocument& doc, bool& is_empty);
 // The next attribute name, or nullopt when the tag ends or a server-side
-// block was read in its place (returned through asp or php).
-std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php);
-// The value after a name; nullopt when there is none (or it is empty).
-// delimiter receives the quote used ('"' for an unquoted value).
-std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
+// block was read in its place (returned through asp or php). The name is
+// left as the last bytes of the buffer's text, and the view is valid until
+// the buffer changes: the caller takes it and cuts the buffer back.
+std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php);
+// Where in the buffer's text an attribute value was read: [start, end).
+struct StoredValue {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+};
+// The value after a name, read into the end of the buffer's text, where it
+// stays; nullopt (and nothing left in the buffer) when there is none or it
+// is empty. name must not be text in the buffer, which may move while the
+// value is read. delimiter receives the quote used ('"' for an unquoted
+// value).
+std::optional<StoredValue> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
                                                  bool& is_empty, int& delimiter);
+// A new attribute named by the name parse_attribute_name left at the end of
+// the buffer, which is cut back; its value is read next (see
+// give_attribute_value).
+Attribute* attribute_for_stored_name(LexerDocument& doc, std::string_view name);
+// Gives a new attribute the value parse_attribute_value read (none for
+// nullopt) and the delimiter it is written with.
+void give_attribute_value(Attribute& attribute, std::optional<StoredValue> value, int delimiter);
 // Removes or merges attributes of the node that name the same attribute.
 void dedupe_attributes(LexerDocument& doc, Node& node);
 // Appends a class value after a space; a style value after the separator

@@ -1052,7 +1052,7 @@ static Step lex_in_xml_decl(Reader& r) {
       Node* asp = nullptr;
       Node* php = nullptr;
       bool is_empty = false;
-      std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
+      const std::optional<std::string_view> name = parse_attribute_name(doc, asp, is_empty, php);
       free_node(doc, asp);
       free_node(doc, php);
       if (!name) {
@@ -1060,9 +1060,11 @@ static Step lex_in_xml_decl(Reader& r) {
         closed = !input.kept().empty() && input.kept().back() == '>';
         break;
       }
+      Attribute* attribute = attribute_for_stored_name(doc, *name);
       int delimiter = '"';
-      const std::optional<std::string> value = parse_attribute_value(doc, *name, true, is_empty, delimiter);
-      append_attribute(*decl, make_attribute(doc, *name, value, delimiter));
+      const std::optional<StoredValue> value = parse_attribute_value(doc, attribute->name, true, is_empty, delimiter);
+      give_attribute_value(*attribute, value, delimiter);
+      append_attribute(*decl, attribute);
     }
     c = input.next_char();
     if (c == '>') {
