@@ -428,6 +428,32 @@ class InputStream {
     column_ += static_cast<std::int64_t>(end - begin);
     previous_column_ = column_ - 1;
   }
+  // A run read in place: when the character read last is first, a byte the
+  // run takes, and that byte still lies in the block just before the
+  // position, and the run after it ends inside the block at a byte `ends`
+  // marks that next_char delivers as a character of its own (printable
+  // ASCII, a tab, a line end or a form feed, never a byte it may drop),
+  // reads the run and returns first and the run as a view of the block,
+  // valid until the next read. Otherwise reads nothing and returns an empty
+  // view. The run's bytes are printable ASCII, so the line stays and the
+  // column moves a byte at a time, as next_char would move it.
+  std::string_view take_run_after(int first, const RunStops& run, const RunStops& ends) {
+    if (first < 0 || first >= 0x80 || run[static_cast<unsigned char>(first)]) return {};
+    if (position_ <= start_ || position_ >= fast_limit_ || buffer_[position_ - 1] != first) return {};
+    std::size_t end = position_;
+    while (end < fast_limit_ && !run[buffer_[end]]) ++end;
+    if (end == fast_limit_) return {};
+    const unsigned char stop = buffer_[end];
+    const bool delivered = (stop >= 0x20 && stop < 0x80) || stop == '\t' || stop == '\n' || stop == '\r' || stop == '\f';
+    if (!delivered || !ends[stop]) return {};
+    const std::string_view taken(reinterpret_cast<const char*>(&buffer_[position_ - 1]), end - position_ + 1);
+    if (end > position_) {
+      column_ += static_cast<std::int64_t>(end - position_);
+      previous_column_ = column_ - 1;
+      position_ = end;
+    }
+    return taken;
+  }
   // Gives c back to be read again first; -1 is ignored. One push back
   // restores the position exactly; several in a row restore the column of
   // the last read only.

@@ -120,9 +120,17 @@ static void give_back_pair(InputStream& input, int second) {
 constexpr RunStops attribute_name_run_stops = RunStops::where(
     [](int c) { return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c); });
 
-std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php) {
+// A name already in lower case, or in XML, one that keeps its case, ends at
+// one of these when it is read in place.
+constexpr RunStops lower_attribute_name_run_stops = RunStops::where([](int c) {
+  return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c) || is_upper(c);
+});
+constexpr RunStops attribute_name_end_stops =
+    RunStops::where([](int c) { return c == '=' || c == '>' || c == '<' || is_white(c); });
+
+Attribute* parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php) {
   asp = php = nullptr;
-  if (!doc.lexer || !doc.buffer || !doc.current_input) return std::nullopt;
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
   TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
   int c;
@@ -132,25 +140,25 @@ std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& 
       const int d = input.next_char();
       if (d == '>') {
         is_empty = true;
-        return std::nullopt;
+        return nullptr;
       }
       input.push_back(d);
       break;
     }
-    if (c == '>') return std::nullopt;
+    if (c == '>') return nullptr;
     if (c == '<') {
       const int d = input.next_char();
       if (d == '%') {
         asp = read_server_block(doc, '%', node_asp);
-        return std::nullopt;
+        return nullptr;
       }
       if (d == '?') {
         php = read_server_block(doc, '?', node_php);
-        return std::nullopt;
+        return nullptr;
       }
       give_back_pair(input, d);
       report_for_tag(doc, nullptr, msg_missing_tag_end);
-      return std::nullopt;
+      return nullptr;
     }
     if (c == '=') {
       report_for_tag(doc, nullptr, msg_unexpected_equals);
@@ -162,7 +170,7 @@ std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& 
     }
     if (c < 0) {
       report_for_tag(doc, nullptr, msg_end_of_file_in_attributes);
-      return std::nullopt;
+      return nullptr;
     }
     if (is_white(c)) continue;
     break;
@@ -170,6 +178,11 @@ std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& 
 
   // XML input and the attributes inside svg and math keep their case.
   const bool xml = option_get_bool(doc, option_input_xml) || doc.lexer->foreign != namespace_html;
+  // The bulk of names: read in place and interned from the input's block.
+  const std::string_view in_place = input.take_run_after(
+      c, xml ? attribute_name_run_stops : lower_attribute_name_run_stops,
+      attribute_name_end_stops);
+  if (!in_place.empty()) return make_attribute(doc, in_place, std::nullopt, '"');
   const std::size_t start = buffer.text.size();
   int last = 0;
   for (;;) {
@@ -199,13 +212,9 @@ std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& 
     }
     c = input.next_char();
   }
-  if (buffer.text.size() == start) return std::nullopt;
-  return std::string_view(buffer.text).substr(start);
-}
-
-Attribute* attribute_for_stored_name(LexerDocument& doc, std::string_view name) {
-  Attribute* attribute = make_attribute(doc, name, std::nullopt, '"');
-  doc.buffer->text.resize(doc.buffer->text.size() - name.size());
+  if (buffer.text.size() == start) return nullptr;
+  Attribute* attribute = make_attribute(doc, std::string_view(buffer.text).substr(start), std::nullopt, '"');
+  buffer.text.resize(start);
   return attribute;
 }
 
@@ -446,15 +455,14 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
   while (!input.at_end()) {
     Node* asp = nullptr;
     Node* php = nullptr;
-    const std::optional<std::string_view> name = parse_attribute_name(doc, asp, is_empty, php);
-    if (!name) {
+    Attribute* attribute = parse_attribute_name(doc, asp, is_empty, php);
+    if (!attribute) {
       if (!asp && !php) break;
       Attribute* code = new_attribute(doc);
       code->set_code(asp ? asp : php);
       append_to(link, code);
       continue;
     }
-    Attribute* attribute = attribute_for_stored_name(doc, *name);
     int delimiter = '"';
     const std::optional<StoredValue> value = parse_attribute_value(doc, attribute->name, false, is_empty, delimiter);
     give_attribute_value(*attribute, value, delimiter);

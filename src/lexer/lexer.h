@@ -156,11 +156,11 @@ void free_lexer(LexerDocument& doc);
 // its end; is_empty is set when it ended with a slash and a greater-than
 // sign. The list is in source order.
 Attribute* parse_attributes(LexerDocument& doc, bool& is_empty);
-// The next attribute name, or nullopt when the tag ends or a server-side
-// block was read in its place (returned through asp or php). The name is
-// left as the last bytes of the buffer's text, and the view is valid until
-// the buffer changes: the caller takes it and cuts the buffer back.
-std::optional<std::string_view> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php);
+// The attribute the next name starts, named and bound to its row, with no
+// value yet; null when the tag ends or a server-side block was read in its
+// place (returned through asp or php). Nothing of the name is left in the
+// buffer.
+Attribute* parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php);
 // Where in the buffer's text an attribute value was read: [start, end).
 struct StoredValue {
   std::uint32_t start = 0;
@@ -173,10 +173,6 @@ struct StoredValue {
 // value).
 std::optional<StoredValue> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
                                                  bool& is_empty, int& delimiter);
-// A new attribute named by the name parse_attribute_name left at the end of
-// the buffer, which is cut back; its value is read next (see
-// give_attribute_value).
-Attribute* attribute_for_stored_name(LexerDocument& doc, std::string_view name);
 // Gives a new attribute the value parse_attribute_value read (none for
 // nullopt) and the delimiter it is written with.
 void give_attribute_value(Attribute& attribute, std::optional<StoredValue> value, int delimiter);
