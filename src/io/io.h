@@ -457,7 +457,20 @@ class InputStream {
   // Gives c back to be read again first; -1 is ignored. One push back
   // restores the position exactly; several in a row restore the column of
   // the last read only.
-  void push_back(int c);
+  void push_back(int c) {
+    // When the byte before the position is c itself, stepping back over it
+    // delivers c and then what would have come next, as the stack would; and
+    // the inline path stays open. Whether that byte is where c came from does
+    // not matter (a made-up character or one given back before may match it).
+    if (fast_ && !source_done_ && position_ > start_ && ((c >= 0x20 && c < 0x80) || c == '\n') &&
+        buffer_[position_ - 1] == c) {
+      --position_;
+      if (c == '\n') --line_;
+      column_ = previous_column_;
+      return;
+    }
+    push_back_slow(c);
+  }
   // Keeping: while it is on, every character read is kept, and one given
   // back is taken off again, so kept() holds what has been read for good
   // since start_keeping. Markup that the input ends inside uses it to give
@@ -518,6 +531,7 @@ class InputStream {
   bool refill();
   bool at_end_of_source();
   int next_char_slow();
+  void push_back_slow(int c);
   void append_run_on(const RunStops& stops, std::string& out, RunGaps gaps, std::size_t end);
   // Whether the byte at `at` that stops plain ASCII may still be taken
   // (before the byte after it is looked at): a UTF-8 lead byte, a line end

@@ -363,11 +363,12 @@ std::optional<StoredValue> parse_attribute_value(LexerDocument& doc, std::string
   const std::size_t start = buffer.text.size();
   // Plain characters of a quoted value need none of the checks below.
   const bool plain_runs = scan.quote && !fold_case;
-  c = 0;
+  const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
   for (;;) {
+    // Most quoted values are one run and their closing quote.
+    if (plain_runs) input.append_run(stops, buffer.text);
     c = input.next_char();
     if (plain_runs) {
-      const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(buffer, c);
         input.append_run(stops, buffer.text);
@@ -427,8 +428,8 @@ std::optional<StoredValue> parse_attribute_value(LexerDocument& doc, std::string
     while (end > start && is_white(static_cast<unsigned char>(text[end - 1]))) --end;
     std::size_t begin = start;
     while (begin < end && is_white(static_cast<unsigned char>(text[begin]))) ++begin;
-    text.erase(end);
-    text.erase(start, begin - start);
+    text.resize(end);
+    if (begin > start) text.erase(start, begin - start);
   }
   if (text.size() == start) return std::nullopt;
   return stored_from(buffer, start);
