@@ -428,6 +428,25 @@ class InputStream {
     column_ += static_cast<std::int64_t>(end - begin);
     previous_column_ = column_ - 1;
   }
+  // Reads on over spaces and line feeds along the inline path, with the
+  // line and column next_char would leave, and returns how many it read;
+  // any other byte, and the end of the block, is left for next_char.
+  std::size_t skip_spaces_and_line_feeds() {
+    const std::size_t begin = position_;
+    for (; position_ < fast_limit_; ++position_) {
+      const unsigned char byte = buffer_[position_];
+      if (byte == ' ') {
+        previous_column_ = column_++;
+      } else if (byte == '\n') {
+        previous_column_ = column_;
+        ++line_;
+        column_ = 1;
+      } else {
+        break;
+      }
+    }
+    return position_ - begin;
+  }
   // A run read in place: when the character read last is first, a byte the
   // run takes, and that byte still lies in the block just before the
   // position, and the run after it ends inside the block at a byte `ends`

@@ -275,6 +275,12 @@ static Step lex_in_content(Reader& r) {
     if (c == 0xA0) c = ' ';  // only reached in preformatted text
     if (is_white(c)) {
       store_white(r, c);
+      // White space after this, while the text holds nothing but it is
+      // dropped, or once a space stands for it, only moves the token's
+      // place: what the block holds of it is skipped at once.
+      const bool dropped = r.mode == mode_ignore_whitespace && buffer_size(buffer) == buffer.token_start;
+      if ((dropped || (lexer.last_was_white && !keeps_white)) && input.skip_spaces_and_line_feeds() > 0)
+        move_token_to_input(r);
       continue;
     }
     if (c == '<') {

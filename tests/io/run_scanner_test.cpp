@@ -313,6 +313,41 @@ TEST(RunScanner, NamesReadInPlaceAcrossBlockEnds) {
   }
 }
 
+// Skipping white space: what skip_spaces_and_line_feeds passes over is
+// spaces and line feeds that next_char would deliver, and it leaves the
+// same line and column; what it leaves is read on as before.
+TEST(RunScanner, SkippedWhiteSpaceMatchesSingleCharacters) {
+  for (const Sample& sample : samples) {
+    for (std::size_t cut = 0; cut <= sample.bytes.size() + 1; ++cut) {
+      const std::string where = std::string(encoding_option_name(sample.encoding)) + ", block ends " +
+                                std::to_string(cut) + " bytes into the sample";
+      const std::string bytes = placed(sample, cut) + " \n  \n\n x";
+      const Reading expected = read_one_by_one(bytes, sample.encoding, feed_whole);
+      std::vector<Heard> problems;
+      InputStream stream(make_source(bytes, feed_whole), sample.encoding, 4, recorder(problems));
+      std::size_t i = 0;
+      std::size_t skipped_in_all = 0;
+      while (i < expected.chars.size()) {
+        ASSERT_EQ(stream.next_char(), static_cast<int>(expected.chars[i].c)) << where << " at " << i;
+        ++i;
+        const std::size_t skipped = stream.skip_spaces_and_line_feeds();
+        for (std::size_t k = 0; k < skipped; ++k, ++i) {
+          ASSERT_LT(i, expected.chars.size()) << where;
+          ASSERT_TRUE(expected.chars[i].c == ' ' || expected.chars[i].c == '\n') << where << " at " << i;
+        }
+        skipped_in_all += skipped;
+        ASSERT_EQ(stream.line(), expected.chars[i - 1].line) << where << " at " << i;
+        ASSERT_EQ(stream.column(), expected.chars[i - 1].column) << where << " at " << i;
+      }
+      EXPECT_EQ(stream.next_char(), -1) << where;
+      EXPECT_EQ(problems, expected.problems) << where;
+      if (encoding_keeps_ascii(sample.encoding)) {
+        EXPECT_GT(skipped_in_all, 0u) << where;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ordane
 

@@ -42,6 +42,8 @@ const TokenCase token_cases[] = {
     {"white runs collapse to one space", "a \t\n  b", mode_mixed_content, "2:3 text \"a b\"\n", ""},
     {"a tab becomes spaces that collapse", "a\tb", mode_mixed_content, "1:9 text \"a b\"\n", ""},
     {"leading white dropped in mode 0", "  \n x", mode_ignore_whitespace, "2:2 text \"x\"\n", ""},
+    {"long white runs collapse or drop alike", "  \n   \n\n x  \n \n  y \t \n z  \n<b>", mode_ignore_whitespace,
+     "8:1 text \"x y z \"\n8:1 start b\n", ""},
     {"leading white kept in mixed mode", "  x", mode_mixed_content, "1:3 text \" x\"\n", ""},
     {"preformatted keeps white", "a  \n b", mode_preformatted, "1:1 text \"a  \\n b\"\n", ""},
     {"preformatted nbsp is a space", "a\xC2\xA0" "b", mode_preformatted, "1:1 text \"a b\"\n", ""},
