@@ -10,6 +10,8 @@
 #include "vocabulary/vocabulary.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -212,7 +214,9 @@ void check_attribute(DiagnosticsDocument& doc, Node& node, Attribute& attribute)
         option_set_int(doc, option_output_xml, 1);
       }
     }
-    constrain_versions(doc, attribute_versions(attribute, &node));
+    // Once only the versions nothing narrows are left, no attribute can
+    // narrow them further.
+    if (doc.versions.versions_seen & ~versions_never_narrowed) constrain_versions(doc, attribute_versions(attribute, &node));
     if (const ValueChecker checker = value_checker(value_check_of(doc, node, *spec))) checker(doc, node, attribute);
   }
   if (html5_vocabulary(doc))
@@ -239,15 +243,43 @@ struct UriFaults {
   std::size_t bad_bytes = 0;
 };
 
-UriFaults find_uri_faults(std::string_view uri) {
-  UriFaults faults;
-  for (const char c : uri) {
-    const auto byte = static_cast<unsigned char>(c);
+void count_uri_faults(UriFaults& faults, const char* at, const char* end) {
+  for (; at < end; ++at) {
+    const auto byte = static_cast<unsigned char>(*at);
     if (byte == '\\')
       ++faults.backslashes;
     else if (is_bad_uri_byte(byte))
       ++faults.bad_bytes;
   }
+}
+
+// Whether one of the eight bytes of word may be a backslash or a byte a
+// URI may not hold: never false for a word that holds one. Per byte, below
+// 0x21 is found as a borrow out of byte - 0x21 (for bytes below 0x80),
+// 0x7F and above by the high bit after adding one to the low seven bits,
+// and the three characters as a zero byte after an exclusive or; a borrow
+// that runs on into the next byte only follows a byte that was found.
+bool may_hold_uri_fault(std::uint64_t word) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  constexpr std::uint64_t high_bits = 0x8080808080808080;
+  const auto zero_byte = [](std::uint64_t x) { return (x - ones) & ~x; };
+  const std::uint64_t below_bang = (word - 0x21 * ones) & ~word;
+  const std::uint64_t from_del = ((word & ~high_bits) + ones) | word;
+  const std::uint64_t named = zero_byte(word ^ ('<' * ones)) | zero_byte(word ^ ('>' * ones)) | zero_byte(word ^ ('\\' * ones));
+  return ((below_bang | from_del | named) & high_bits) != 0;
+}
+
+UriFaults find_uri_faults(std::string_view uri) {
+  // Most URIs hold nothing to count: they are passed eight bytes at a time.
+  UriFaults faults;
+  const char* at = uri.data();
+  const char* const end = at + uri.size();
+  for (; end - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if (may_hold_uri_fault(word)) count_uri_faults(faults, at, at + 8);
+  }
+  count_uri_faults(faults, at, end);
   return faults;
 }
 

@@ -91,15 +91,16 @@ void clean_word_2000(CleanDocument& doc, Node* first);
 // (head, or the document's when head is not one), and the charset of each
 // meta element that has one, to the output encoding's.
 void fix_charset_meta(CleanDocument& doc, Node* head);
-// Copies id to name and name to id on elements that carry anchors, where
-// the output allows it; reports pairs that disagree.
-void fix_name_and_id(CleanDocument& doc, Node* first);
 // Gives html the XHTML namespace for XHTML output, takes xmlns away for any
 // other.
 void fix_xhtml_namespace(CleanDocument& doc, bool xhtml);
-// Copies lang to xml:lang (XHTML output) and xml:lang to lang; drops
-// xml:lang from output that is not XHTML.
-void fix_lang(CleanDocument& doc, Node* first, bool xhtml);
+// In one walk from first, on each element in turn: copies id to name and
+// name to id on elements that carry anchors, where the output allows it,
+// reporting pairs that disagree; then copies lang to xml:lang (XHTML
+// output) and xml:lang to lang, and drops xml:lang from output that is not
+// XHTML. Each element's own attributes decide both, so one walk leaves the
+// tree and the messages as two would.
+void fix_anchor_names_and_lang(CleanDocument& doc, Node* first, bool xhtml);
 
 // Before printing: CDATA sections become text; comments go; font elements
 // give way to their content and wbr to a space; typographic dashes and

@@ -145,23 +145,48 @@ void fix_charset_meta(CleanDocument& doc, Node* head) {
   }
 }
 
-void fix_name_and_id(CleanDocument& doc, Node* first) {
+namespace {
+
+// An element that carries anchors: id copied to name or name to id, where
+// the output allows it; a pair that disagrees is reported.
+void fix_name_and_id(CleanDocument& doc, Node* node) {
+  Attribute* id = find_attribute(*node, attribute_id);
+  Attribute* name = find_attribute(*node, attribute_name);
+  if (id && !name) {
+    if (allowed_in_output(doc, *node, attribute_name)) set_attribute(doc, *node, "name", id->value());
+  } else if (id && name) {
+    if (id->value().has_value() != name->value().has_value() || (id->value() && *id->value() != *name->value()))
+      report_attribute_error(doc, *node, id, msg_id_name_mismatch);
+  } else if (name && allowed_in_output(doc, *node, attribute_id)) {
+    if (name->value() && is_valid_id(*name->value()))
+      set_attribute(doc, *node, "id", *name->value());
+    else
+      report_attribute_error(doc, *node, name, msg_cannot_copy_name_to_id);
+  }
+  if (!find_attribute(*node, attribute_id) && !find_attribute(*node, attribute_name)) remove_anchor(doc, *node);
+}
+
+// Any element: lang copied to xml:lang (XHTML output) or xml:lang to lang;
+// xml:lang goes from output that is not XHTML.
+void fix_lang(CleanDocument& doc, Node* node, bool xhtml) {
+  Attribute* lang = find_attribute(*node, attribute_lang);
+  Attribute* xml_lang = find_attribute(*node, attribute_xml_lang);
+  if (lang && !xml_lang) {
+    if (xhtml && allowed_in_output(doc, *node, attribute_xml_lang)) set_attribute(doc, *node, "xml:lang", lang->value());
+  } else if (!lang && xml_lang) {
+    if (allowed_in_output(doc, *node, attribute_lang)) set_attribute(doc, *node, "lang", xml_lang->value());
+  }
+  if (!xhtml)
+    if (Attribute* stale = find_attribute(*node, attribute_xml_lang)) remove_attribute(doc, *node, stale);
+}
+
+}  // namespace
+
+void fix_anchor_names_and_lang(CleanDocument& doc, Node* first, bool xhtml) {
   for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
-    if (!is_element(node) || !can_have_anchor(*node)) continue;
-    Attribute* id = find_attribute(*node, attribute_id);
-    Attribute* name = find_attribute(*node, attribute_name);
-    if (id && !name) {
-      if (allowed_in_output(doc, *node, attribute_name)) set_attribute(doc, *node, "name", id->value());
-    } else if (id && name) {
-      if (id->value().has_value() != name->value().has_value() || (id->value() && *id->value() != *name->value()))
-        report_attribute_error(doc, *node, id, msg_id_name_mismatch);
-    } else if (name && allowed_in_output(doc, *node, attribute_id)) {
-      if (name->value() && is_valid_id(*name->value()))
-        set_attribute(doc, *node, "id", *name->value());
-      else
-        report_attribute_error(doc, *node, name, msg_cannot_copy_name_to_id);
-    }
-    if (!find_attribute(*node, attribute_id) && !find_attribute(*node, attribute_name)) remove_anchor(doc, *node);
+    if (!is_element(node)) continue;
+    if (can_have_anchor(*node)) fix_name_and_id(doc, node);
+    if (node->attributes) fix_lang(doc, node, xhtml);  // without attributes there is no lang to copy or drop
   }
 }
 
@@ -174,21 +199,6 @@ void fix_xhtml_namespace(CleanDocument& doc, bool xhtml) {
     set_attribute(doc, *html, "xmlns", xhtml_namespace);
   } else if (xmlns) {
     remove_attribute(doc, *html, xmlns);
-  }
-}
-
-void fix_lang(CleanDocument& doc, Node* first, bool xhtml) {
-  for (Node* node = first; node; node = next_in_document_order(node, doc.root)) {
-    if (!is_element(node)) continue;
-    Attribute* lang = find_attribute(*node, attribute_lang);
-    Attribute* xml_lang = find_attribute(*node, attribute_xml_lang);
-    if (lang && !xml_lang) {
-      if (xhtml && allowed_in_output(doc, *node, attribute_xml_lang)) set_attribute(doc, *node, "xml:lang", lang->value());
-    } else if (!lang && xml_lang) {
-      if (allowed_in_output(doc, *node, attribute_lang)) set_attribute(doc, *node, "lang", xml_lang->value());
-    }
-    if (!xhtml)
-      if (Attribute* stale = find_attribute(*node, attribute_xml_lang)) remove_attribute(doc, *node, stale);
   }
 }
 

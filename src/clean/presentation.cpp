@@ -631,7 +631,7 @@ void clean_presentation(CleanDocument& doc) {
   Node& root = doc.root;
   if (root.content)
     for (Node* node = first_children_first(root.content); node; node = next_children_first(node, &root))
-      if (is_element(node)) style_attribute_to_class(doc, *node);
+      if (is_element(node) && node->attributes) style_attribute_to_class(doc, *node);
   add_style_element(doc);
 }
 

@@ -68,17 +68,18 @@ std::size_t colon_in(std::string_view name) {
   return std::string_view::npos;
 }
 
-// The part of a qualified name before its colon; empty without one.
-std::string_view prefix_of(std::string_view name) {
-  const std::size_t colon = colon_in(name);
+// The part before the colon at the place colon_in found; empty for none.
+std::string_view prefix_before(std::string_view name, std::size_t colon) {
   return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
 }
 
+// The part of a qualified name before its colon; empty without one.
+std::string_view prefix_of(std::string_view name) { return prefix_before(name, colon_in(name)); }
+
 // A qualified name: one colon at most, with a prefix before it and a local
 // part after it that starts as a name must (not with a digit, hyphen or
-// full stop).
-bool is_qualified_name(std::string_view name) {
-  const std::size_t colon = colon_in(name);
+// full stop). colon is where colon_in found the first one.
+bool is_qualified_name(std::string_view name, std::size_t colon) {
   if (colon == std::string_view::npos) return true;
   if (colon == 0 || colon + 1 == name.size() || name.find(':', colon + 1) != std::string_view::npos) return false;
   const unsigned char first = static_cast<unsigned char>(name[colon + 1]);
@@ -175,7 +176,8 @@ void make_comment(TextBuffer& buffer, Node& node, std::string_view text) {
 
 // The prefixes declared on the elements the walk is inside. Each open
 // element holds a count of the names it pushed onto one shared stack, so a
-// deep tree costs one small entry per level.
+// deep tree costs one small entry per level, and only below an element
+// that declares a prefix.
 class PrefixScope {
  public:
   // Leaves the elements that are not the parent or an ancestor of node.
@@ -189,9 +191,17 @@ class PrefixScope {
     }
   }
   // Leaves the elements that are not ancestors of node, then enters node.
-  void enter(const Node& node) {
-    leave_to_parent(node);
+  // unprefixed: no attribute of node has a prefix, so it declares none.
+  void enter(const Node& node, bool unprefixed = false) {
+    if (!open_.empty()) leave_to_parent(node);
     std::size_t declared = 0;
+    if (unprefixed) {
+      // Plain elements are kept only inside a declaring element, where
+      // they tell when the walk leaves it. Outside every declaration there
+      // is nothing for leaving them to undo.
+      if (!names_.empty()) open_.push_back({&node, declared});
+      return;
+    }
     for (const Attribute* a = node.attributes; a; a = a->next) {
       if (prefix_of(a->name) != "xmlns") continue;
       names_.emplace_back(std::string_view(a->name).substr(6));
@@ -222,6 +232,10 @@ struct WellFormedWalk {
   TextBuffer& buffer;
   Node* root_element;   // where undeclared prefixes get their declarations
   bool keep_controls;   // ISO-2022 output, whose escapes are its encoding
+  // Whether a text or a value may hold a control character to take out:
+  // not when the controls are kept, nor when the whole text buffer, where
+  // every text and value lies, holds none.
+  bool strip_controls;
   PrefixScope scope;
   // The svg or math whose subtree has been looked through for xlink
   // attributes, and the node after that subtree (null: the end).
@@ -289,33 +303,42 @@ void declare_prefix(WellFormedWalk& walk, const Node& user, std::string_view pre
   walk.scope.declare_everywhere(prefix);
 }
 
-void fix_attributes(WellFormedWalk& walk, Node& element) {
+// Returns whether an attribute that stays has a prefix.
+bool fix_attributes(WellFormedWalk& walk, Node& element) {
   bool reported_server_code = false;
+  bool prefixed = false;
   for (Attribute* a = element.attributes; a;) {
     Attribute* next = a->next;
+    const std::string_view name = a->name;
+    const std::size_t colon = colon_in(name);
     if (a->asp() || a->php()) {
       if (!reported_server_code) report_tag_warning(walk.doc, nullptr, &element, msg_server_code_in_tag_dropped);
       reported_server_code = true;
       remove_attribute(walk.doc, element, a);
-    } else if (!is_qualified_name(a->name)) {
+    } else if (!is_qualified_name(name, colon)) {
       report_attribute_error(walk.doc, element, a, msg_invalid_attribute_name);
       remove_attribute(walk.doc, element, a);
-    } else if (prefix_of(a->name) == "xmlns" && (!a->value() || a->value()->empty())) {
+    } else if (prefix_before(name, colon) == "xmlns" && (!a->value() || a->value()->empty())) {
       // A prefix cannot be bound to no namespace; the prefix is then
       // declared as an undeclared one is.
       report_attribute_error(walk.doc, element, a, msg_invalid_attribute_value);
       remove_attribute(walk.doc, element, a);
-    } else if (!walk.keep_controls && a->value() && holds_xml_controls(*a->value())) {
-      set_attribute_value(walk.doc, *a, without_xml_controls(*a->value()));
+    } else {
+      prefixed = prefixed || colon != std::string_view::npos;
+      if (walk.strip_controls && a->value() && holds_xml_controls(*a->value()))
+        set_attribute_value(walk.doc, *a, without_xml_controls(*a->value()));
     }
     a = next;
   }
+  return prefixed;
 }
 
 // An element name that is no qualified name keeps its characters, with
 // each colon written as an underscore: the name then has no prefix at all.
-void fix_element_name(WellFormedWalk& walk, Node& element) {
-  if (is_qualified_name(element.element)) return;
+// Returns where the colon of the name left stands (npos for none).
+std::size_t fix_element_name(WellFormedWalk& walk, Node& element) {
+  const std::size_t colon = colon_in(element.element);
+  if (is_qualified_name(element.element, colon)) return colon;
   std::string renamed(element.element);
   std::replace(renamed.begin(), renamed.end(), ':', '_');
   Node before;
@@ -325,6 +348,7 @@ void fix_element_name(WellFormedWalk& walk, Node& element) {
   before.column = element.column;
   set_element_name(element, renamed);
   report_tag_warning(walk.doc, &before, &element, msg_replacing_element);
+  return std::string_view::npos;
 }
 
 void fix_element(WellFormedWalk& walk, Node& element) {
@@ -334,14 +358,21 @@ void fix_element(WellFormedWalk& walk, Node& element) {
     report_tag_warning(walk.doc, nullptr, &element, msg_discarding_unexpected);
     return;
   }
-  fix_element_name(walk, element);
-  fix_attributes(walk, element);
+  const std::size_t colon = fix_element_name(walk, element);
+  bool prefixed = fix_attributes(walk, element);
   if (const std::optional<ForeignNamespace> space = namespace_started_by(element)) {
     declare_default_namespace(walk, element, *space);
     if (*space != namespace_html) declare_xlink_for(walk, element);
+    prefixed = true;  // it may have been given an xmlns:xlink
+  }
+  // Most elements have no prefix in their name or their attributes' names:
+  // they declare nothing and use nothing that needs declaring.
+  if (!prefixed && colon == std::string_view::npos) {
+    walk.scope.enter(element, true);
+    return;
   }
   walk.scope.enter(element);
-  declare_prefix(walk, element, prefix_of(element.element));
+  declare_prefix(walk, element, prefix_before(element.element, colon));
   for (const Attribute* a = element.attributes; a; a = a->next) declare_prefix(walk, element, prefix_of(a->name));
 }
 
@@ -356,8 +387,9 @@ void drop_internal_subset(WellFormedWalk& walk, Node& doctype) {
 }
 
 void fix_markup_node(WellFormedWalk& walk, Node& node) {
-  if (!walk.keep_controls && holds_xml_controls(text_of(walk.buffer, node)))
+  if (walk.strip_controls && holds_xml_controls(text_of(walk.buffer, node)))
     set_text(walk.buffer, node, without_xml_controls(std::string(text_of(walk.buffer, node))));
+  if (node.type == node_text) return;  // the most of the nodes, with nothing more to mend
   const std::string_view text = text_of(walk.buffer, node);
   switch (node.type) {
     case node_comment:
@@ -485,7 +517,8 @@ void make_well_formed_xml(CleanDocument& doc) {
   if (!doc.lexer) return;
   if (lacks_document_element(doc)) report_tag_error(doc, nullptr, nullptr, msg_no_document_element);
   const bool keep_controls = option_get_int(doc, option_output_encoding) == encoding_iso2022;
-  WellFormedWalk walk{doc, *doc.buffer, first_element_child(doc.root), keep_controls, {}};
+  const bool strip_controls = !keep_controls && holds_xml_controls(doc.buffer->text);
+  WellFormedWalk walk{doc, *doc.buffer, first_element_child(doc.root), keep_controls, strip_controls, {}};
   move_declaration_to_start(doc);
   bool doctype_seen = false;
   for (Node* node = doc.root.content; node;) {

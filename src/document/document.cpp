@@ -268,9 +268,8 @@ static void fix_output_form(Document& doc) {
       fix_doctype_for_xhtml(doc);
     else
       fix_doctype_for_html(doc);
-    fix_name_and_id(doc, doc.root.content);
     fix_xhtml_namespace(doc, xhtml);
-    fix_lang(doc, doc.root.content, xhtml);
+    fix_anchor_names_and_lang(doc, doc.root.content, xhtml);
     if (option_get_bool(doc, option_ordane_mark)) add_generator_meta(doc);
   }
   if (option_get_bool(doc, option_output_xml) && option_get_bool(doc, option_add_xml_decl)) fix_xml_decl(doc);

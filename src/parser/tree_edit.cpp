@@ -124,7 +124,7 @@ Node* prune_empty_node(ParserDocument& doc, Node* node) {
 static void prune_if_empty(ParserDocument& doc, Node* node) {
   const bool empty_text = is_text(node) && node->start >= node->end;
   if (!is_element(node) && !empty_text) return;
-  if (!can_prune(doc, node)) return;
+  if (node->content || !can_prune(doc, node)) return;  // an element with content stays
   if (!is_text(node)) report_tag_warning(doc, node, nullptr, msg_trimming_empty);
   discard_node(doc, node);
 }

@@ -33,7 +33,7 @@ void replace_obsolete_elements(ParserDocument& doc) {
 namespace {
 
 bool is_line_break(const Node* node) { return tag_is(node, tag_br); }
-bool is_inline(const Node* node) { return has_model(node, model_inline); }
+bool is_inline(const Node* node) { return (model_of(node) & model_inline) != 0; }
 
 bool strips_leading(const Node& text) {
   const Node* prev = text.prev;
@@ -76,9 +76,11 @@ bool strip_text(ParserDocument& doc, Node& text, unsigned preformatted_depth) {
   if (!keeps_white_space(text, preformatted_depth)) {
     const std::string& buffer = doc.buffer->text;
     const auto white_at = [&](std::uint32_t at) { return is_white(static_cast<unsigned char>(buffer[at])); };
-    if (text.start < text.end && strips_leading(text))
+    // The edge byte is looked at first: where it is not white there is
+    // nothing to strip, whatever stands around the text.
+    if (text.start < text.end && white_at(text.start) && strips_leading(text))
       while (text.start < text.end && white_at(text.start)) ++text.start;
-    if (text.start < text.end && strips_trailing(doc, text))
+    if (text.start < text.end && white_at(text.end - 1) && strips_trailing(doc, text))
       while (text.start < text.end && white_at(text.end - 1)) --text.end;
   }
   return text.start >= text.end;
@@ -165,10 +167,14 @@ void collapse_white(ParserDocument& doc, Node& text) {
 // read; only a pass that rewrote a text's characters can leave more).
 void collapse_text_white_space(ParserDocument& doc, bool inside) {
   walk_children_first(doc, [&](Node& text, unsigned preformatted_depth) {
-    if (!is_text(&text) || keeps_white_space(text, preformatted_depth)) return false;
+    if (!is_text(&text)) return false;
+    const std::string& buffer = doc.buffer->text;
+    // A text that keeps its characters and does not start with a space
+    // has nothing to give up, wherever it stands.
+    if (!inside && text.start < text.end && buffer[text.start] != ' ') return false;
+    if (keeps_white_space(text, preformatted_depth)) return false;
     if (inside) collapse_white(doc, text);
     const Node* prev = text.prev;
-    const std::string& buffer = doc.buffer->text;
     if (is_text(prev) && prev->end > prev->start && buffer[prev->end - 1] == ' ' && text.start < text.end &&
         buffer[text.start] == ' ')
       ++text.start;
@@ -268,6 +274,9 @@ void judge_versions_by_tree(ParserDocument& doc) {
   const LeftOut left_out{option_get_bool(doc, option_clean), !xhtml_output};
   std::uint32_t versions = doc.versions.versions_by_values;
   for (Node* node = doc.root.content; node; node = next_in_document_order(node, doc.root)) {
+    // Each node can only take away versions that narrowing may take: once
+    // none of those is left, the rest of the tree changes nothing.
+    if ((versions & ~versions_never_narrowed) == 0) break;
     if (!is_text(node) && !(is_element(node) && node->tag)) continue;
     versions &= placement_versions(*node) | versions_never_narrowed;
     if (is_text(node) || is_left_out(left_out, *node)) continue;

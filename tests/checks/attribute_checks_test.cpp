@@ -196,20 +196,29 @@ TEST_F(AttributeChecks, MessagesShowTheValueAsWritten) {
 }
 
 // Every byte value against a second statement of which bytes a URI may
-// not hold as they stand.
+// not hold as they stand, alone and at every place of a longer value (the
+// values are looked through eight bytes at a time, then byte by byte).
 TEST_F(AttributeChecks, UriEscapingOfEveryByte) {
   static constexpr char hex[] = "0123456789ABCDEF";
+  const std::string around = "abcdefghijklmnopqrs";
   for (int byte = 0; byte < 256; ++byte) {
-    if (byte == '\\') continue;  // a backslash has its own repair
-    messages.clear();
-    Node& a = element("a");
-    const std::string value(1, static_cast<char>(byte));
-    Attribute* href = add_attribute(*doc, a, "href", value);
-    check_attributes(*doc, a);
     const bool bad = byte <= 0x20 || byte >= 0x7F || byte == '<' || byte == '>';
-    const std::string escaped = bad ? std::string{'%', hex[byte >> 4], hex[byte & 15]} : value;
-    EXPECT_EQ(href->value(), escaped) << "byte " << byte;
-    EXPECT_EQ(messages.size(), bad ? 1u : 0u) << "byte " << byte;
+    const std::string escaped_byte = bad ? std::string{'%', hex[byte >> 4], hex[byte & 15]}
+                                         : byte == '\\' ? std::string(1, '/') : std::string(1, static_cast<char>(byte));
+    for (std::size_t place = 0; place <= around.size(); ++place) {
+      // Place 0 to 18 in a 19-byte value; then the byte alone.
+      const bool alone = place == around.size();
+      std::string value = alone ? std::string(1, static_cast<char>(byte)) : around;
+      if (!alone) value[place] = static_cast<char>(byte);
+      std::string escaped = alone ? escaped_byte : around;
+      if (!alone) escaped.replace(place, 1, escaped_byte);
+      messages.clear();
+      Node& a = element("a");
+      Attribute* href = add_attribute(*doc, a, "href", value);
+      check_attributes(*doc, a);
+      EXPECT_EQ(href->value(), escaped) << "byte " << byte << " at " << place;
+      EXPECT_EQ(messages.size(), bad || byte == '\\' ? 1u : 0u) << "byte " << byte << " at " << place;
+    }
   }
 }
 

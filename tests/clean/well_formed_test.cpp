@@ -35,6 +35,33 @@ TEST_F(WellFormedTest, ADeclarationReachesOnlyTheElementsInsideIt) {
   EXPECT_EQ(reported(), "<p> namespace prefix \"p\" has no declaration, adding one to the root element\n");
 }
 
+// A declaration below plain elements reaches a use below plain elements
+// inside it, and not a use after it in the same plain element.
+TEST_F(WellFormedTest, PlainElementsBetweenKeepTheScopeInPlace) {
+  Node* deep = with(element(tag_em), "p:x", "1");
+  Node* scoped = with(element(tag_div, {element(tag_span, {element(tag_b, {deep})}), element(tag_i)}), "xmlns:p", "urn:p");
+  Node* after = element(tag_div, {element(tag_span, {with(element(tag_i), "p:y", "2")})});
+  Node* body = element(tag_body, {element(tag_div, {element(tag_div, {scoped, after})})});
+  put({body});
+  make_well_formed_xml(doc);
+  EXPECT_EQ(declared_on(*body), "xmlns:p=urn:x-undeclared-prefix:p ");
+  EXPECT_EQ(reported(), "<i> namespace prefix \"p\" has no declaration, adding one to the root element\n");
+}
+
+// Controls go from every text and value that holds one, wherever they lie
+// in the document, and the rest stays as it was.
+TEST_F(WellFormedTest, ControlsGoFromTextsAndValues) {
+  Node* first = with(element(tag_p, {text("plain text before")}), "title", "no controls");
+  Node* second = with(element(tag_p, {text("a\x1b(Bb\fc")}), "title", "x\fy");
+  Node* body = element(tag_body, {first, second});
+  put({body});
+  make_well_formed_xml(doc);
+  EXPECT_EQ(text_of(*doc.buffer, *first->content), "plain text before");
+  EXPECT_EQ(text_of(*doc.buffer, *second->content), "a(Bb c");
+  EXPECT_EQ(find_attribute_by_name(*second, "title")->value(), "x y");
+  EXPECT_EQ(find_attribute_by_name(*first, "title")->value(), "no controls");
+}
+
 TEST_F(WellFormedTest, APrefixIsDeclaredOnceWhateverUsesIt) {
   Node* body = element(tag_body, {with(element(tag_p), "xlink:href", "a"), with(element(tag_p), "xlink:href", "b")});
   put({body});

@@ -196,6 +196,7 @@ TEST_F(DocumentStateTest, BareTextRulesOutTheStrictVersions) {
       {"<blockquote>x</blockquote>", false},
       {"<form action=a>x</form>", false},
       {"x", false},
+      {"<div>x</div><div><p>y</p></div>z", false},  // the last node narrows
   };
   for (const VersionCase& c : cases) {
     SCOPED_TRACE(c.markup);
