@@ -59,13 +59,25 @@ std::vector<std::uint32_t> code_points(std::string_view utf8) {
   return chars;
 }
 
+// A stream over the bytes and the one-by-one reading of the same bytes it
+// is checked against, with the problems the stream hears.
+struct Checked {
+  Checked(std::string_view bytes, Encoding encoding, Feed feed)
+      : expected(read_one_by_one(bytes, encoding, feed)),
+        stream(make_source(bytes, feed), encoding, 4, recorder(problems)) {}
+  const Reading expected;
+  std::vector<Heard> problems;
+  InputStream stream;
+};
+
 // Reads with runs where they can be taken and next_char elsewhere, checking
 // every run against the one-by-one reading as it goes.
 void expect_runs_match(std::string_view bytes, Encoding encoding, Feed feed, const RunStops& stops, RunGaps gaps,
                        const std::string& where) {
-  const Reading expected = read_one_by_one(bytes, encoding, feed);
-  std::vector<Heard> problems;
-  InputStream stream(make_source(bytes, feed), encoding, 4, recorder(problems));
+  Checked check(bytes, encoding, feed);
+  const Reading& expected = check.expected;
+  const std::vector<Heard>& problems = check.problems;
+  InputStream& stream = check.stream;
   std::size_t i = 0;
   int runs = 0;
   while (i < expected.chars.size()) {
@@ -259,9 +271,9 @@ constexpr RunStops lower_words = RunStops::where([](int c) { return c < 'a' || c
 constexpr RunStops word_ends = RunStops::where([](int c) { return (c < 'a' || c > 'z') && (c < 'A' || c > 'Z'); });
 
 void expect_names_match(std::string_view bytes, Encoding encoding, Feed feed, const std::string& where) {
-  const Reading expected = read_one_by_one(bytes, encoding, feed);
-  std::vector<Heard> problems;
-  InputStream stream(make_source(bytes, feed), encoding, 4, recorder(problems));
+  Checked check(bytes, encoding, feed);
+  const Reading& expected = check.expected;
+  InputStream& stream = check.stream;
   std::size_t i = 0;
   int views = 0;
   while (i < expected.chars.size()) {
@@ -286,7 +298,7 @@ void expect_names_match(std::string_view bytes, Encoding encoding, Feed feed, co
     EXPECT_FALSE((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z')) << where << ": " << name << " cut short";
   }
   EXPECT_EQ(stream.next_char(), -1) << where;
-  EXPECT_EQ(problems, expected.problems) << where;
+  EXPECT_EQ(check.problems, expected.problems) << where;
   if (feed == feed_whole && encoding_keeps_ascii(encoding)) {
     EXPECT_GT(views, 0) << where;
   }
@@ -322,9 +334,9 @@ TEST(RunScanner, SkippedWhiteSpaceMatchesSingleCharacters) {
       const std::string where = std::string(encoding_option_name(sample.encoding)) + ", block ends " +
                                 std::to_string(cut) + " bytes into the sample";
       const std::string bytes = placed(sample, cut) + " \n  \n\n x";
-      const Reading expected = read_one_by_one(bytes, sample.encoding, feed_whole);
-      std::vector<Heard> problems;
-      InputStream stream(make_source(bytes, feed_whole), sample.encoding, 4, recorder(problems));
+      Checked check(bytes, sample.encoding, feed_whole);
+      const Reading& expected = check.expected;
+      InputStream& stream = check.stream;
       std::size_t i = 0;
       std::size_t skipped_in_all = 0;
       while (i < expected.chars.size()) {
@@ -340,7 +352,7 @@ TEST(RunScanner, SkippedWhiteSpaceMatchesSingleCharacters) {
         ASSERT_EQ(stream.column(), expected.chars[i - 1].column) << where << " at " << i;
       }
       EXPECT_EQ(stream.next_char(), -1) << where;
-      EXPECT_EQ(problems, expected.problems) << where;
+      EXPECT_EQ(check.problems, expected.problems) << where;
       if (encoding_keeps_ascii(sample.encoding)) {
         EXPECT_GT(skipped_in_all, 0u) << where;
       }
