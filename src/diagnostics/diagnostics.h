@@ -4,10 +4,12 @@
 // Call sites say what happened (a code and the nodes involved); only this
 // folder turns that into text.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -280,6 +282,21 @@ struct DiagnosticsDocument;
 // The message's code is in DiagnosticsDocument::filtered_code meanwhile.
 using MessageFilter = std::function<bool(DiagnosticsDocument&, MessageLevel, int line, int column, std::string_view body)>;
 
+// The bodies of character messages composed so far, each kept by its code,
+// character and action: a page with thousands of the same few bad bytes
+// composes each body once. A slot holds the body composed last for the
+// keys that share it.
+struct CharacterBodies {
+  struct Slot {
+    std::uint32_t character = 0;
+    std::uint16_t code = 0;  // 0: empty
+    bool discarded = false;
+    std::uint8_t size = 0;
+    std::array<char, 56> text;
+  };
+  std::array<Slot, 64> slots;
+};
+
 // ---- The Document as the diagnostics see it ------------------------------------
 
 // The constructor makes the configuration's problems reach the diagnostics.
@@ -300,6 +317,7 @@ struct DiagnosticsDocument : TreeDocument {
   std::uint32_t layout_flags = 0;
   std::uint32_t char_flags = 0;
   bool bad_form = false;
+  std::unique_ptr<CharacterBodies> character_bodies;  // made at the first character message
 };
 
 // The one routine that counts, applies the show-errors and show-warnings

@@ -1,6 +1,8 @@
 // The message catalogue and the lookup of a row by its code.
 #include "diagnostics/message_table.h"
 
+#include "io/io.h"
+
 namespace ordane {
 
 // Rows are kept in ascending code order, so the index below and a plain
@@ -228,8 +230,8 @@ static_assert(codes_ascend(message_spec_rows), "message_spec_rows: a code is out
 
 consteval std::size_t count_placeholders(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (text[i] == '%' && text[i + 1] == 's') ++count;
+  for (std::size_t at = next_placeholder(text, 0); at != std::string_view::npos; at = next_placeholder(text, at + 2))
+    ++count;
   return count;
 }
 
@@ -241,11 +243,29 @@ consteval bool arguments_fit_texts(std::span<const MessageSpec> rows) {
     while (used < row.arguments.size() && row.arguments[used] != argument_none) ++used;
     for (std::size_t i = used; i < row.arguments.size(); ++i)
       if (row.arguments[i] != argument_none) return false;
-    if (used != count_placeholders(row.text)) return false;
+    if (used != count_placeholders(row.text) || used != row.placeholder_count) return false;
   }
   return true;
 }
 static_assert(arguments_fit_texts(message_spec_rows), "message_spec_rows: arguments do not match the text's %s");
+
+consteval bool texts_are_ascii(std::span<const MessageSpec> rows) {
+  for (const MessageSpec& row : rows)
+    for (const char c : row.text)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+static_assert(texts_are_ascii(message_spec_rows), "message_spec_rows: a text is not ASCII, which MessageSpec::ascii relies on");
+
+// The encoding arguments are charset names, which MessageSpec::ascii counts
+// as ASCII too.
+consteval bool charset_names_are_ascii() {
+  for (const EncodingSpec& row : encoding_table)
+    for (const char c : row.charset_name)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+static_assert(charset_names_are_ascii(), "encoding_table: a charset name is not ASCII, which MessageSpec::ascii relies on");
 
 constexpr int highest_code = message_spec_rows[std::size(message_spec_rows) - 1].code;
 

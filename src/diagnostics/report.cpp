@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace ordane {
@@ -55,73 +56,35 @@ static bool takes_bytes(const OutputStream& sink) {
   return sink.encoding() == encoding_ascii || sink.encoding() == encoding_raw;
 }
 
-namespace {
-
-// Hands text to a sink as characters, a chunk at a time through put_chars.
-// For a sink other than a byte sink a sequence that is not UTF-8 (a file
-// name in another encoding) becomes U+FFFD rather than stray bytes the sink
-// would misread.
-class SinkWriter {
- public:
-  explicit SinkWriter(OutputStream& sink) : sink_(sink), bytes_(takes_bytes(sink)) {}
-  SinkWriter(const SinkWriter&) = delete;
-  SinkWriter& operator=(const SinkWriter&) = delete;
-  ~SinkWriter() { flush(); }
-
-  void put(std::string_view text) {
-    if (bytes_) {
-      // Widened a chunk at a time: a loop without a test per byte.
-      while (!text.empty()) {
-        if (used_ == chars_.size()) flush();
-        const std::size_t count = std::min(text.size(), chars_.size() - used_);
-        widen(text.data(), count, chars_.data() + used_);
-        used_ += count;
-        text.remove_prefix(count);
-      }
-      return;
-    }
-    while (!text.empty()) {
-      const auto lead = static_cast<unsigned char>(text.front());
-      if (lead < 0x80) {
-        push(lead);
-        text.remove_prefix(1);
-        continue;
-      }
-      const Utf8Result result = utf8_decode(text);
-      push(result.valid ? result.value : 0xFFFD);
-      text.remove_prefix(static_cast<std::size_t>(result.length));
-    }
+// How many bytes from the front of text are ASCII, eight at a time.
+static std::size_t ascii_prefix(std::string_view text) {
+  constexpr std::uint64_t high_bits = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if (word & high_bits) break;
   }
-  // The newline goes through put_char, which applies the sink's newline
-  // style and, line by line, flushes.
-  void end_line() {
-    flush();
-    sink_.put_char('\n');
-  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
+}
 
- private:
-  void push(std::uint32_t c) {
-    if (used_ == chars_.size()) flush();
-    chars_[used_++] = c;
+// Hands text to a sink. A byte sink takes each byte as a character of its
+// own: put_utf8 writes ASCII that way, and a byte above 0x7F, which it would
+// decode, goes through put_char, which writes the byte itself. Any other
+// sink decodes the UTF-8, a sequence that is not UTF-8 (a file name in
+// another encoding) becoming U+FFFD rather than stray bytes it would
+// misread. A newline in the text takes the sink's newline style.
+static void put_text(OutputStream& sink, std::string_view text, bool ascii = false) {
+  if (ascii || !takes_bytes(sink)) return sink.put_utf8(text);
+  while (!text.empty()) {
+    std::size_t run = ascii_prefix(text);
+    sink.put_utf8(text.substr(0, run));
+    for (; run < text.size() && static_cast<unsigned char>(text[run]) >= 0x80; ++run)
+      sink.put_char(static_cast<unsigned char>(text[run]));
+    text.remove_prefix(run);
   }
-  void flush() {
-    if (used_ == 0) return;
-    sink_.put_chars({chars_.data(), used_});
-    used_ = 0;
-  }
-  // Through pointers of its own, so the compiler need not reload used_ after
-  // every store and can widen many bytes at once.
-  static void widen(const char* bytes, std::size_t count, std::uint32_t* chars) {
-    for (std::size_t i = 0; i < count; ++i) chars[i] = static_cast<unsigned char>(bytes[i]);
-  }
-
-  OutputStream& sink_;
-  bool bytes_;
-  std::size_t used_ = 0;
-  std::array<std::uint32_t, 512> chars_;
-};
-
-}  // namespace
+}
 
 // Counts the message and tells whether it may be written: once show-errors
 // errors have been reported nothing more is shown, and warnings also obey
@@ -144,43 +107,45 @@ bool count_message(DiagnosticsDocument& doc, MessageLevel level) {
   return shown;
 }
 
-// The longest "line N column M - " (and the gnu-emacs form without its file
-// name) with line and column of ten digits each.
-static constexpr std::size_t max_position_numbers = 36;
-
 static constexpr std::size_t longest_level_prefix() {
   std::size_t longest = 0;
   for (const std::string_view prefix : level_prefixes) longest = std::max(longest, prefix.size());
   return longest;
 }
+static_assert(longest_level_prefix() <= max_level_prefix_length, "MessageBody: no room for the longest level prefix");
 
-// A whole line but for a gnu-emacs file name, which is written ahead of it.
-using MessageLine = FixedText<max_position_numbers + longest_level_prefix() + max_body_length>;
+// The gnu-emacs file name, when messages name it: it is written ahead of
+// the line, whole however long, since a cut one would lose the line and
+// column it exists to give.
+static std::optional<std::string_view> gnu_emacs_file(const DiagnosticsDocument& doc) {
+  if (!option_get_bool(doc, option_gnu_emacs)) return std::nullopt;
+  const std::optional<std::string_view> file = option_get_text(doc, option_gnu_emacs_file);
+  if (!file || file->empty()) return std::nullopt;
+  return file;
+}
 
-// The whole prefix is kept, however long the file name: a cut one would
-// lose the line and column it exists to give.
-static void put_position_prefix(SinkWriter& out, MessageLine& text, const DiagnosticsDocument& doc, int line,
-                                int column) {
-  const std::optional<std::string_view> file =
-      option_get_bool(doc, option_gnu_emacs) ? option_get_text(doc, option_gnu_emacs_file) : std::nullopt;
-  if (file && !file->empty()) {
-    out.put(*file);
-    text.append(':');
-    text.append_decimal(static_cast<std::uint32_t>(line));
-    text.append(':');
-    text.append_decimal(static_cast<std::uint32_t>(column));
-    text.append(": ");
+// Written last part first, straight into the room in front of the body.
+static void put_position(MessageBody& body, bool gnu_emacs, int line, int column) {
+  if (gnu_emacs) {
+    body.prepend(": ");
+    body.prepend_decimal(static_cast<std::uint32_t>(column));
+    body.prepend(":");
+    body.prepend_decimal(static_cast<std::uint32_t>(line));
+    body.prepend(":");
   } else {
-    text.append("line ");
-    text.append_decimal(static_cast<std::uint32_t>(line));
-    text.append(" column ");
-    text.append_decimal(static_cast<std::uint32_t>(column));
-    text.append(" - ");
+    body.prepend(" - ");
+    body.prepend_decimal(static_cast<std::uint32_t>(column));
+    body.prepend(" column ");
+    body.prepend_decimal(static_cast<std::uint32_t>(line));
+    body.prepend("line ");
   }
 }
 
 void report_message(DiagnosticsDocument& doc, MessageLevel level, int line, int column, std::string_view body) {
-  if (count_message(doc, level)) write_message(doc, level, 0, line, column, body);
+  if (!count_message(doc, level)) return;
+  MessageBody text;
+  text.append(body);
+  write_message(doc, level, 0, line, column, text);
 }
 
 static bool passes_filter(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column,
@@ -192,17 +157,20 @@ static bool passes_filter(DiagnosticsDocument& doc, MessageLevel level, int code
   return passes;
 }
 
-void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column, std::string_view body) {
-  body = cut_to_size(body, max_body_length);
-  if (!passes_filter(doc, level, code, line, column, body)) return;
+void write_message(DiagnosticsDocument& doc, MessageLevel level, int code, int line, int column, MessageBody& body,
+                   bool ascii) {
+  body.shorten(cut_to_size(body.view(), max_body_length).size());
+  if (!passes_filter(doc, level, code, line, column, body.view())) return;
   if (!doc.message_sink) return;
-  SinkWriter out(*doc.message_sink);
-  MessageLine text;
-  if (line > 0 && column > 0) put_position_prefix(out, text, doc, line, column);
-  text.append(message_level_prefix(level));
-  text.append(body);
-  out.put(text.view());
-  out.end_line();
+  OutputStream& sink = *doc.message_sink;
+  body.prepend(message_level_prefix(level));
+  if (line > 0 && column > 0) {
+    const std::optional<std::string_view> file = gnu_emacs_file(doc);
+    if (file) put_text(sink, *file);
+    put_position(body, file.has_value(), line, column);
+  }
+  put_text(sink, body.view(), ascii);
+  sink.put_char('\n');
 }
 
 void report_general(DiagnosticsDocument& doc, MessageLevel level, std::string_view body) {
@@ -223,7 +191,7 @@ void report_at_node(DiagnosticsDocument& doc, MessageLevel level, const Node* no
 // of them a caller joins into one text.
 void print_summary_text(DiagnosticsDocument& doc, std::string_view text) {
   if (option_get_bool(doc, option_quiet) || !doc.message_sink) return;
-  SinkWriter(*doc.message_sink).put(text);
+  put_text(*doc.message_sink, text);
 }
 
 }  // namespace ordane

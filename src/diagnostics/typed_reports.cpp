@@ -154,16 +154,51 @@ static Position message_position(DiagnosticsDocument& doc, MessagePosition posit
 
 // The body is composed in place, each argument written where its "%s"
 // stands; what lies past the longest body is never copied.
-static void report_spec(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
-  const Position position = message_position(doc, spec.position, context);
+static void compose_body(MessageBody& body, const MessageSpec& spec, const MessageContext& context) {
+  const char* text = spec.text.data();
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < spec.placeholder_count; ++i) {
+    body.append(std::string_view(text + run, spec.placeholders[i] - run));
+    append_argument(body, spec, spec.arguments[i], context);
+    run = spec.placeholders[i] + std::size_t{2};
+  }
+  body.append(std::string_view(text + run, spec.text.size() - run));
+}
+
+// A character message's body is taken from those composed before when its
+// slot holds it, and kept there once composed.
+static void compose_character_body(DiagnosticsDocument& doc, MessageBody& body, const MessageSpec& spec,
+                                   const MessageContext& context) {
+  if (!doc.character_bodies) doc.character_bodies = std::make_unique<CharacterBodies>();
+  const std::size_t index = (context.character * 2 + (context.discarded ? 1u : 0u) + static_cast<std::size_t>(spec.code) * 37) %
+                            doc.character_bodies->slots.size();
+  CharacterBodies::Slot& slot = doc.character_bodies->slots[index];
+  if (slot.code == spec.code && slot.character == context.character && slot.discarded == context.discarded)
+    return body.append(std::string_view(slot.text.data(), slot.size));
+  compose_body(body, spec, context);
+  const std::string_view composed = body.view();
+  if (composed.size() > slot.text.size()) return;
+  slot.code = static_cast<std::uint16_t>(spec.code);
+  slot.character = context.character;
+  slot.discarded = context.discarded;
+  slot.size = static_cast<std::uint8_t>(composed.size());
+  std::copy(composed.begin(), composed.end(), slot.text.begin());
+}
+
+static void report_spec_at(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level,
+                           const MessageContext& context, Position position) {
   if (!count_message(doc, level)) return;
   MessageBody body;
-  expand_format(
-      spec.text, [&](std::string_view run) { body.append(run); },
-      [&](std::size_t index) {
-        if (index < max_message_arguments) append_argument(body, spec, spec.arguments[index], context);
-      });
-  write_message(doc, level, spec.code, position.line, position.column, body.view());
+  if (spec.by_character)
+    compose_character_body(doc, body, spec, context);
+  else
+    compose_body(body, spec, context);
+  write_message(doc, level, spec.code, position.line, position.column, body, spec.ascii);
+}
+
+static void report_spec(DiagnosticsDocument& doc, const MessageSpec& spec, MessageLevel level, const MessageContext& context) {
+  const Position position = message_position(doc, spec.position, context);
+  report_spec_at(doc, spec, level, context, position);
 }
 
 // The char_flags bit a character or encoding message sets, 0 for others.
@@ -179,25 +214,39 @@ static std::uint32_t char_flag_of(int code) {
   }
 }
 
-void report_encoding_error(DiagnosticsDocument& doc, MessageCode code, std::uint32_t value, bool discarded) {
+// The character and encoding messages, at the lexer's token or, for a
+// problem the input stream found, where the stream had got to.
+static void report_encoding(DiagnosticsDocument& doc, MessageCode code, const MessageContext& context,
+                            const Position* at) {
   const MessageSpec* spec = find_message_spec(code);
   if (!spec) return;
   doc.char_flags |= char_flag_of(code);
+  const MessageLevel level = spec->level.value_or(level_warning);
+  if (at) return report_spec_at(doc, *spec, level, context, *at);
+  report_spec(doc, *spec, level, context);
+}
+
+static MessageContext character_context(std::uint32_t value, bool discarded) {
   MessageContext context;
   context.character = value;
   context.discarded = discarded;
-  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+  return context;
+}
+
+static MessageContext mismatch_context(Encoding configured, Encoding detected) {
+  MessageContext context;
+  context.stream_encoding = configured;
+  context.detected_encoding = detected;
+  return context;
+}
+
+void report_encoding_error(DiagnosticsDocument& doc, MessageCode code, std::uint32_t value, bool discarded) {
+  report_encoding(doc, code, character_context(value, discarded), nullptr);
 }
 
 void report_encoding_mismatch(DiagnosticsDocument& doc, MessageCode code, Encoding configured, Encoding detected) {
   if (code != msg_encoding_mismatch) return;
-  const MessageSpec* spec = find_message_spec(code);
-  if (!spec) return;
-  doc.char_flags |= char_flag_of(code);
-  MessageContext context;
-  context.stream_encoding = configured;
-  context.detected_encoding = detected;
-  report_spec(doc, *spec, spec->level.value_or(level_warning), context);
+  report_encoding(doc, code, mismatch_context(configured, detected), nullptr);
 }
 
 static std::string_view declaration_name(DeclarationKind kind) {
@@ -325,27 +374,14 @@ static MessageCode code_of(InputProblemKind kind) {
   return msg_invalid_character;
 }
 
-// A message about the input names the place the stream has reached; the
-// token being read keeps the position where it began, which its node is
-// stamped with, so the buffer's position is put back afterwards.
+// A message about the input names the place the stream has reached, not
+// the start of the token being read (which its node is stamped with).
+// Before the first parse there is no lexer position, and no position.
 void report_input_problem(DiagnosticsDocument& doc, const InputProblem& problem) {
-  TextBuffer* buffer = doc.buffer.get();
-  int saved_line = 0;
-  int saved_column = 0;
-  if (buffer) {
-    saved_line = buffer->token_line;
-    saved_column = buffer->token_column;
-    buffer->token_line = problem.line;
-    buffer->token_column = problem.column;
-  }
+  const Position position = doc.buffer ? Position{problem.line, problem.column} : Position{};
   if (problem.kind == input_encoding_mismatch)
-    report_encoding_mismatch(doc, msg_encoding_mismatch, problem.configured, problem.detected);
-  else
-    report_encoding_error(doc, code_of(problem.kind), problem.value, problem.discarded);
-  if (buffer) {
-    buffer->token_line = saved_line;
-    buffer->token_column = saved_column;
-  }
+    return report_encoding(doc, msg_encoding_mismatch, mismatch_context(problem.configured, problem.detected), &position);
+  report_encoding(doc, code_of(problem.kind), character_context(problem.value, problem.discarded), &position);
 }
 
 static void report_option(ConfigDocument& config, OptionProblem problem, std::string_view name, std::string_view given,

@@ -40,6 +40,32 @@ TEST(MessageTable, AccessibilityRowsAreTheCodesFrom1001) {
   EXPECT_EQ(access_rows, 120);
 }
 
+// The places of "%s" found when the table is built split each text exactly
+// as reading the text does, and a row is marked ASCII only when none of its
+// arguments comes from the document.
+TEST(MessageTable, PlaceholdersSplitTheTextsAsTheFormatReaderDoes) {
+  for (const MessageSpec& spec : message_specs()) {
+    std::string from_format;
+    expand_format(
+        spec.text, [&](std::string_view run) { from_format += run; },
+        [&](std::size_t index) { from_format += '{' + std::to_string(index) + '}'; });
+    std::string from_places;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < spec.placeholder_count; ++i) {
+      from_places += std::string(spec.text.substr(run, spec.placeholders[i] - run)) + '{' + std::to_string(i) + '}';
+      run = spec.placeholders[i] + std::size_t{2};
+    }
+    from_places += spec.text.substr(run);
+    EXPECT_EQ(from_places, from_format) << spec.code;
+  }
+  EXPECT_TRUE(find_message_spec(msg_invalid_character)->ascii);
+  EXPECT_TRUE(find_message_spec(msg_encoding_mismatch)->ascii);
+  EXPECT_TRUE(find_message_spec(msg_content_after_body)->ascii);
+  EXPECT_FALSE(find_message_spec(msg_not_approved)->ascii);
+  EXPECT_FALSE(find_message_spec(msg_unknown_entity)->ascii);
+  EXPECT_FALSE(find_message_spec(msg_invalid_attribute_value)->ascii);
+}
+
 // Nodes live in a document's pool; these stay there for the whole run.
 const Node& make_node(NodeType type, const std::string& element) {
   static TreeDocument doc;
@@ -123,6 +149,53 @@ TEST(FixedText, WritesNumbers) {
     text.append_hex(c.value, 4);
     EXPECT_EQ(text.view(), std::string(c.decimal) + ' ' + c.hex) << c.value;
   }
+}
+
+// Pieces of every length from 0 to 40 bytes, which take different copies,
+// appended and prepended around a middle.
+TEST(FixedText, CopiesPiecesOfEveryLength) {
+  std::string source;
+  for (int i = 0; i < 40; ++i) source += static_cast<char>('A' + i);
+  for (std::size_t size = 0; size <= source.size(); ++size) {
+    const std::string piece = source.substr(0, size);
+    FixedText<100, 50> text;
+    text.append("|");
+    text.append(piece);
+    text.append("|");
+    text.prepend(piece);
+    EXPECT_EQ(text.view(), piece + '|' + piece + '|') << size;
+  }
+}
+
+// Numbers are written into the room in front; what does not fit there keeps
+// its end, so the text nearest the body survives.
+TEST(FixedText, PrependsIntoTheRoomInFront) {
+  FixedText<8, 24> text;
+  text.append("body");
+  text.prepend(" - ");
+  text.prepend_decimal(4294967295u);
+  text.prepend(" column ");
+  text.prepend_decimal(0);
+  EXPECT_EQ(text.view(), "0 column 4294967295 - body");
+  text.prepend("line ");
+  EXPECT_EQ(text.view(), "e 0 column 4294967295 - body");
+  text.prepend_decimal(12345);
+  EXPECT_EQ(text.view(), "e 0 column 4294967295 - body");
+  text.shorten(6);
+  EXPECT_EQ(text.view(), "e 0 co");
+  text.shorten(100);
+  EXPECT_EQ(text.view(), "e 0 co");
+
+  // Less room in front than the longest number: the digits are made aside
+  // and their end is kept.
+  FixedText<4, 12> numbers;
+  numbers.prepend_decimal(7);
+  numbers.prepend_decimal(99);
+  numbers.prepend_decimal(123456789);
+  EXPECT_EQ(numbers.view(), "123456789997");
+  FixedText<4, 5> cut;
+  cut.prepend_decimal(1234567);
+  EXPECT_EQ(cut.view(), "34567");
 }
 
 TEST(FixedText, DropsWhatPassesItsCapacity) {

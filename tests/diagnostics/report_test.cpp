@@ -472,14 +472,26 @@ TEST_F(ReportTest, Utf8ArgumentsReachTheSinkAsCharacters) {
 
 // An ASCII sink (standard error) keeps only the low byte of a character, so
 // it is given the bytes: a name in UTF-8, or a file name that is no UTF-8
-// at all, arrives exactly as it stands.
-TEST_F(ReportTest, AsciiSinkReceivesTheBytesOfTheText) {
-  const Node& node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
-  report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
-  report_file_error(*doc_, "caf\xE9.html", level_error);
-  EXPECT_EQ(messages(),
-            "line 1 column 2 - Warning: <\xE4\xB8\xAD> is not approved by W3C\n"
-            "Error: Can't open \"caf\xE9.html\"\n\n");
+// at all, arrives exactly as it stands, between runs of ASCII that are
+// copied whole, and a newline in the text still takes the sink's style.
+TEST_F(ReportTest, ByteSinksReceiveTheBytesOfTheText) {
+  for (const Encoding encoding : {encoding_ascii, encoding_raw}) {
+    use_sink(encoding, newline_crlf);
+    const Node& node = make_node(node_start_tag, "\xE4\xB8\xAD", 1, 2);  // U+4E2D
+    report_tag_warning(*doc_, nullptr, &node, msg_not_approved);
+    report_file_error(*doc_, "caf\xE9.html", level_error);
+    report_file_error(*doc_, "a-long-name-\xE9\xE9-and-then-more-\xFF", level_error);
+    option_set_int(*doc_, option_gnu_emacs, value_yes);
+    option_set_text(*doc_, option_gnu_emacs_file, "d\xC3\xA9j\xE0.html");
+    report_encoding_error(*doc_, msg_invalid_character, 150, false);
+    option_set_int(*doc_, option_gnu_emacs, value_no);
+    EXPECT_EQ(messages(),
+              "line 1 column 2 - Warning: <\xE4\xB8\xAD> is not approved by W3C\r\n"
+              "Error: Can't open \"caf\xE9.html\"\r\n\r\n"
+              "Error: Can't open \"a-long-name-\xE9\xE9-and-then-more-\xFF\"\r\n\r\n"
+              "d\xC3\xA9j\xE0.html:9:4: Warning: replacing invalid character code 150\r\n")
+        << encoding;
+  }
 }
 
 TEST_F(ReportTest, ErrorFileInUtf16Encoding) {
@@ -512,6 +524,32 @@ TEST_F(ReportTest, ErrorFileTakesTheOutputEncoding) {
   expected += std::string("\0\xE9", 2);
   for (char c : std::string("> is not recognized!\n")) expected += {'\0', c};
   EXPECT_EQ(bytes, expected);
+}
+
+// Character message bodies are kept once composed; a kept body serves only
+// the same code, character and action, also when keys share a slot (150
+// and 182 do) or the body is too long to keep.
+TEST_F(ReportTest, KeptCharacterBodiesServeOnlyTheirOwnMessage) {
+  const struct {
+    MessageCode code;
+    std::uint32_t value;
+    bool discarded;
+  } reports[] = {
+      {msg_invalid_character, 150, false}, {msg_invalid_character, 150, true},  {msg_invalid_character, 182, false},
+      {msg_vendor_specific_character, 150, false}, {msg_invalid_utf8, 150, false}, {msg_invalid_character, 150, false},
+      {msg_invalid_utf16, 0x10FFFF, true}, {msg_invalid_utf16, 0x10FFFF, true},    {msg_invalid_character, 182, false},
+  };
+  for (const auto& r : reports) report_encoding_error(*doc_, r.code, r.value, r.discarded);
+  EXPECT_EQ(messages(),
+            "line 9 column 4 - Warning: replacing invalid character code 150\n"
+            "line 9 column 4 - Warning: discarding invalid character code 150\n"
+            "line 9 column 4 - Warning: replacing invalid character code 182\n"
+            "line 9 column 4 - Warning: replacing invalid character code 150\n"
+            "line 9 column 4 - Warning: replacing invalid UTF-8 bytes (char. code U+0096)\n"
+            "line 9 column 4 - Warning: replacing invalid character code 150\n"
+            "line 9 column 4 - Warning: discarding invalid UTF-16 surrogate pair (char. code U+10FFFF)\n"
+            "line 9 column 4 - Warning: discarding invalid UTF-16 surrogate pair (char. code U+10FFFF)\n"
+            "line 9 column 4 - Warning: replacing invalid character code 182\n");
 }
 
 TEST_F(ReportTest, EncodingMismatchNamesCharsets) {
