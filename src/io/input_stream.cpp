@@ -91,19 +91,9 @@ void InputStream::give_back_kept(std::size_t from, std::string_view prefix) {
   set_fast(false);
 }
 
-void InputStream::push_back(int c) {
+// push_back where the block cannot take c back: onto the stack.
+void InputStream::push_back_slow(int c) {
   if (c < 0) return;
-  // When the byte before the position is c itself, stepping back over it
-  // delivers c and then what would have come next, as the stack would; and
-  // the inline path stays open. Whether that byte is where c came from does
-  // not matter (a made-up character or one given back before may match it).
-  if (fast_ && !source_done_ && position_ > start_ && ((c >= 0x20 && c < 0x80) || c == '\n') &&
-      buffer_[position_ - 1] == c) {
-    --position_;
-    if (c == '\n') --line_;
-    column_ = previous_column_;
-    return;
-  }
   // A character the reader makes up (a tag end it supplies) is not taken
   // for the one read last.
   if (keeping_ && !kept_.empty() && kept_.back() == c) kept_.pop_back();

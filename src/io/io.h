@@ -428,10 +428,68 @@ class InputStream {
     column_ += static_cast<std::int64_t>(end - begin);
     previous_column_ = column_ - 1;
   }
+  // Reads on over spaces and line feeds along the inline path, with the
+  // line and column next_char would leave, and returns how many it read;
+  // any other byte, and the end of the block, is left for next_char.
+  std::size_t skip_spaces_and_line_feeds() {
+    const std::size_t begin = position_;
+    for (; position_ < fast_limit_; ++position_) {
+      const unsigned char byte = buffer_[position_];
+      if (byte == ' ') {
+        previous_column_ = column_++;
+      } else if (byte == '\n') {
+        previous_column_ = column_;
+        ++line_;
+        column_ = 1;
+      } else {
+        break;
+      }
+    }
+    return position_ - begin;
+  }
+  // A run read in place: when the character read last is first, a byte the
+  // run takes, and that byte still lies in the block just before the
+  // position, and the run after it ends inside the block at a byte `ends`
+  // marks that next_char delivers as a character of its own (printable
+  // ASCII, a tab, a line end or a form feed, never a byte it may drop),
+  // reads the run and returns first and the run as a view of the block,
+  // valid until the next read. Otherwise reads nothing and returns an empty
+  // view. The run's bytes are printable ASCII, so the line stays and the
+  // column moves a byte at a time, as next_char would move it.
+  std::string_view take_run_after(int first, const RunStops& run, const RunStops& ends) {
+    if (first < 0 || first >= 0x80 || run[static_cast<unsigned char>(first)]) return {};
+    if (position_ <= start_ || position_ >= fast_limit_ || buffer_[position_ - 1] != first) return {};
+    std::size_t end = position_;
+    while (end < fast_limit_ && !run[buffer_[end]]) ++end;
+    if (end == fast_limit_) return {};
+    const unsigned char stop = buffer_[end];
+    const bool delivered = (stop >= 0x20 && stop < 0x80) || stop == '\t' || stop == '\n' || stop == '\r' || stop == '\f';
+    if (!delivered || !ends[stop]) return {};
+    const std::string_view taken(reinterpret_cast<const char*>(&buffer_[position_ - 1]), end - position_ + 1);
+    if (end > position_) {
+      column_ += static_cast<std::int64_t>(end - position_);
+      previous_column_ = column_ - 1;
+      position_ = end;
+    }
+    return taken;
+  }
   // Gives c back to be read again first; -1 is ignored. One push back
   // restores the position exactly; several in a row restore the column of
   // the last read only.
-  void push_back(int c);
+  void push_back(int c) {
+    // When the byte before the position is c itself, stepping back over it
+    // delivers c and then what would have come next, as the stack would; and
+    // the inline path stays open. Whether that byte is where c came from does
+    // not matter (a made-up character or one given back before may match it).
+    if (fast_ && !source_done_ && position_ > start_ && ((c >= 0x20 && c < 0x80) || c == '\n') &&
+        buffer_[position_ - 1] == c) {
+      --position_;
+      if (c == '\n') --line_;
+      column_ = previous_column_;
+      return;
+    }
+    push_back_slow(c);
+  }
   // Keeping: while it is on, every character read is kept, and one given
   // back is taken off again, so kept() holds what has been read for good
   // since start_keeping. Markup that the input ends inside uses it to give
@@ -492,6 +550,7 @@ class InputStream {
   bool refill();
   bool at_end_of_source();
   int next_char_slow();
+  void push_back_slow(int c);
   void append_run_on(const RunStops& stops, std::string& out, RunGaps gaps, std::size_t end);
   // Whether the byte at `at` that stops plain ASCII may still be taken
   // (before the byte after it is looked at): a UTF-8 lead byte, a line end

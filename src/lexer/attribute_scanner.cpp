@@ -2,9 +2,10 @@
 // the repairs malformed tags need, and merging repeated attributes.
 //
 // Names and values are stored in the text buffer while they are read, so
-// character references resolve in place, then copied out and cut back. Only
-// server-side code written among the attributes stays in the buffer: its
-// nodes refer to it. Every message names the tag being read, the lexer's
+// character references resolve in place. A name is interned for its
+// attribute and cut back; a value stays where it was read, and the
+// attribute refers to it there, as server-side code written among the
+// attributes does. Every message names the tag being read, the lexer's
 // token.
 #include "config/config.h"
 #include "diagnostics/diagnostics.h"
@@ -19,11 +20,8 @@
 
 namespace ordane {
 
-// Copies the buffer from start out and cuts it back there.
-static std::string take_stored(TextBuffer& buffer, std::size_t start) {
-  std::string stored = buffer.text.substr(start);
-  buffer.text.resize(start);
-  return stored;
+static StoredValue stored_from(const TextBuffer& buffer, std::size_t start) {
+  return {static_cast<std::uint32_t>(start), text_length(buffer)};
 }
 
 static void report_for_tag(LexerDocument& doc, const Attribute* attribute, MessageCode code) {
@@ -122,9 +120,17 @@ static void give_back_pair(InputStream& input, int second) {
 constexpr RunStops attribute_name_run_stops = RunStops::where(
     [](int c) { return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c); });
 
-std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php) {
+// A name already in lower case, or in XML, one that keeps its case, ends at
+// one of these when it is read in place.
+constexpr RunStops lower_attribute_name_run_stops = RunStops::where([](int c) {
+  return c == '=' || c == '>' || c == '<' || c == '"' || c == '\'' || is_white(c) || is_upper(c);
+});
+constexpr RunStops attribute_name_end_stops =
+    RunStops::where([](int c) { return c == '=' || c == '>' || c == '<' || is_white(c); });
+
+Attribute* parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php) {
   asp = php = nullptr;
-  if (!doc.lexer || !doc.buffer || !doc.current_input) return std::nullopt;
+  if (!doc.lexer || !doc.buffer || !doc.current_input) return nullptr;
   TextBuffer& buffer = *doc.buffer;
   InputStream& input = *doc.current_input;
   int c;
@@ -134,25 +140,25 @@ std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, 
       const int d = input.next_char();
       if (d == '>') {
         is_empty = true;
-        return std::nullopt;
+        return nullptr;
       }
       input.push_back(d);
       break;
     }
-    if (c == '>') return std::nullopt;
+    if (c == '>') return nullptr;
     if (c == '<') {
       const int d = input.next_char();
       if (d == '%') {
         asp = read_server_block(doc, '%', node_asp);
-        return std::nullopt;
+        return nullptr;
       }
       if (d == '?') {
         php = read_server_block(doc, '?', node_php);
-        return std::nullopt;
+        return nullptr;
       }
       give_back_pair(input, d);
       report_for_tag(doc, nullptr, msg_missing_tag_end);
-      return std::nullopt;
+      return nullptr;
     }
     if (c == '=') {
       report_for_tag(doc, nullptr, msg_unexpected_equals);
@@ -164,7 +170,7 @@ std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, 
     }
     if (c < 0) {
       report_for_tag(doc, nullptr, msg_end_of_file_in_attributes);
-      return std::nullopt;
+      return nullptr;
     }
     if (is_white(c)) continue;
     break;
@@ -172,6 +178,11 @@ std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, 
 
   // XML input and the attributes inside svg and math keep their case.
   const bool xml = option_get_bool(doc, option_input_xml) || doc.lexer->foreign != namespace_html;
+  // The bulk of names: read in place and interned from the input's block.
+  const std::string_view in_place = input.take_run_after(
+      c, xml ? attribute_name_run_stops : lower_attribute_name_run_stops,
+      attribute_name_end_stops);
+  if (!in_place.empty()) return make_attribute(doc, in_place, std::nullopt, '"');
   const std::size_t start = buffer.text.size();
   int last = 0;
   for (;;) {
@@ -201,9 +212,18 @@ std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, 
     }
     c = input.next_char();
   }
-  std::string name = take_stored(buffer, start);
-  if (name.empty()) return std::nullopt;
-  return name;
+  if (buffer.text.size() == start) return nullptr;
+  Attribute* attribute = make_attribute(doc, std::string_view(buffer.text).substr(start), std::nullopt, '"');
+  buffer.text.resize(start);
+  return attribute;
+}
+
+void give_attribute_value(Attribute& attribute, std::optional<StoredValue> value, int delimiter) {
+  attribute.delimiter = static_cast<std::uint8_t>(delimiter);
+  if (!value) return;
+  attribute.has_value = true;
+  attribute.value_start = value->start;
+  attribute.value_length = value->end - value->start;
 }
 
 // ---- Values ------------------------------------------------------------------
@@ -311,7 +331,7 @@ static bool continue_unquoted(LexerDocument& doc, UriAttribute& is_uri, bool& is
   return true;
 }
 
-std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
+std::optional<StoredValue> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
                                                  bool& is_empty, int& delimiter) {
   delimiter = '"';
   if (!doc.lexer || !doc.buffer || !doc.current_input) return std::nullopt;
@@ -335,7 +355,7 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
     const std::size_t start = buffer.text.size();
     store(buffer, c);
     delimiter = parse_server_value(doc);
-    return take_stored(buffer, start);
+    return stored_from(buffer, start);
   } else {
     input.push_back(c);
   }
@@ -343,11 +363,12 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
   const std::size_t start = buffer.text.size();
   // Plain characters of a quoted value need none of the checks below.
   const bool plain_runs = scan.quote && !fold_case;
-  c = 0;
+  const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
   for (;;) {
+    // Most quoted values are one run and their closing quote.
+    if (plain_runs) input.append_run(stops, buffer.text);
     c = input.next_char();
     if (plain_runs) {
-      const RunStops& stops = scan.quote == '"' ? double_quoted_stops : single_quoted_stops;
       while (is_plain_quoted(c, scan.quote)) {
         store(buffer, c);
         input.append_run(stops, buffer.text);
@@ -397,20 +418,21 @@ std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string
     store(buffer, c);
   }
 
-  std::string value = take_stored(buffer, start);
-  if (scan.suspicious > 10 && scan.seen_greater_than && munge && looks_like_missing_quote(name, value, is_uri()))
+  std::string& text = buffer.text;
+  if (scan.suspicious > 10 && scan.seen_greater_than && munge &&
+      looks_like_missing_quote(name, std::string_view(text).substr(start), is_uri()))
     report_tag_error(doc, nullptr, lexer.token, msg_missing_quote_for_value);
   delimiter = scan.quote ? scan.quote : '"';
   if (munge && !keeps_edge_white(name)) {
-    std::size_t end = value.size();
-    while (end > 0 && is_white(static_cast<unsigned char>(value[end - 1]))) --end;
-    std::size_t begin = 0;
-    while (begin < end && is_white(static_cast<unsigned char>(value[begin]))) ++begin;
-    value.erase(end);
-    value.erase(0, begin);
+    std::size_t end = text.size();
+    while (end > start && is_white(static_cast<unsigned char>(text[end - 1]))) --end;
+    std::size_t begin = start;
+    while (begin < end && is_white(static_cast<unsigned char>(text[begin]))) ++begin;
+    text.resize(end);
+    if (begin > start) text.erase(start, begin - start);
   }
-  if (value.empty()) return std::nullopt;
-  return value;
+  if (text.size() == start) return std::nullopt;
+  return stored_from(buffer, start);
 }
 
 // ---- The attribute list --------------------------------------------------------
@@ -434,8 +456,8 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
   while (!input.at_end()) {
     Node* asp = nullptr;
     Node* php = nullptr;
-    std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
-    if (!name) {
+    Attribute* attribute = parse_attribute_name(doc, asp, is_empty, php);
+    if (!attribute) {
       if (!asp && !php) break;
       Attribute* code = new_attribute(doc);
       code->set_code(asp ? asp : php);
@@ -443,13 +465,14 @@ Attribute* parse_attributes(LexerDocument& doc, bool& is_empty) {
       continue;
     }
     int delimiter = '"';
-    std::optional<std::string> value = parse_attribute_value(doc, *name, false, is_empty, delimiter);
-    if (is_valid_attribute_name(doc, *name)) {
-      append_to(link, make_attribute(doc, *name, value, delimiter));
+    const std::optional<StoredValue> value = parse_attribute_value(doc, attribute->name, false, is_empty, delimiter);
+    give_attribute_value(*attribute, value, delimiter);
+    if (is_valid_attribute_name(doc, attribute->name)) {
+      append_to(link, attribute);
       continue;
     }
     // The message names the attribute that goes, as an attribute reads.
-    Attribute* dropped = make_attribute(doc, *name, value, delimiter);
+    Attribute* dropped = attribute;
     dropped->spec = nullptr;
     report_for_tag(doc, dropped, dropped_name_message(*dropped));
     free_attribute(doc, dropped);

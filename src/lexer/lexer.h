@@ -156,13 +156,26 @@ void free_lexer(LexerDocument& doc);
 // its end; is_empty is set when it ended with a slash and a greater-than
 // sign. The list is in source order.
 Attribute* parse_attributes(LexerDocument& doc, bool& is_empty);
-// The next attribute name, or nullopt when the tag ends or a server-side
-// block was read in its place (returned through asp or php).
-std::optional<std::string> parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php);
-// The value after a name; nullopt when there is none (or it is empty).
-// delimiter receives the quote used ('"' for an unquoted value).
-std::optional<std::string> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
+// The attribute the next name starts, named and bound to its row, with no
+// value yet; null when the tag ends or a server-side block was read in its
+// place (returned through asp or php). Nothing of the name is left in the
+// buffer.
+Attribute* parse_attribute_name(LexerDocument& doc, Node*& asp, bool& is_empty, Node*& php);
+// Where in the buffer's text an attribute value was read: [start, end).
+struct StoredValue {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+};
+// The value after a name, read into the end of the buffer's text, where it
+// stays; nullopt (and nothing left in the buffer) when there is none or it
+// is empty. name must not be text in the buffer, which may move while the
+// value is read. delimiter receives the quote used ('"' for an unquoted
+// value).
+std::optional<StoredValue> parse_attribute_value(LexerDocument& doc, std::string_view name, bool fold_case,
                                                  bool& is_empty, int& delimiter);
+// Gives a new attribute the value parse_attribute_value read (none for
+// nullopt) and the delimiter it is written with.
+void give_attribute_value(Attribute& attribute, std::optional<StoredValue> value, int delimiter);
 // Removes or merges attributes of the node that name the same attribute.
 void dedupe_attributes(LexerDocument& doc, Node& node);
 // Appends a class value after a space; a style value after the separator

@@ -61,6 +61,8 @@ constexpr RunStops comment_run_stops = RunStops::where([](int c) { return c == '
 constexpr RunStops preformatted_comment_run_stops =
     RunStops::where([](int c) { return c == '-'; }, RunStops::outside_ascii_but_no_break_space);
 constexpr RunStops name_run_stops = RunStops::where([](int c) { return !is_name_char(c); });
+// A name already in lower case: read in place, it needs no copy.
+constexpr RunStops lower_name_run_stops = RunStops::where([](int c) { return !is_name_char(c) || is_upper(c); });
 constexpr bool stops_text(int c) { return text_stops[static_cast<std::size_t>(c & 0x7F)]; }
 constexpr RunStops text_run_stops = RunStops::where(stops_text, RunStops::outside_ascii);
 // In preformatted text a no-break space is read as a space, so it stops a run.
@@ -275,6 +277,12 @@ static Step lex_in_content(Reader& r) {
     if (c == 0xA0) c = ' ';  // only reached in preformatted text
     if (is_white(c)) {
       store_white(r, c);
+      // White space after this, while the text holds nothing but it is
+      // dropped, or once a space stands for it, only moves the token's
+      // place: what the block holds of it is skipped at once.
+      const bool dropped = r.mode == mode_ignore_whitespace && buffer_size(buffer) == buffer.token_start;
+      if ((dropped || (lexer.last_was_white && !keeps_white)) && input.skip_spaces_and_line_feeds() > 0)
+        move_token_to_input(r);
       continue;
     }
     if (c == '<') {
@@ -437,6 +445,31 @@ static std::string_view tag_name_read(const TextBuffer& buffer) {
   return std::string_view(buffer.text).substr(buffer.token_start, buffer.token_end - buffer.token_start);
 }
 
+// The character that ends a tag name read in place is still to be read.
+constexpr int name_end_unread = -2;
+
+// Reads the name of a tag whose first letter was read last. An HTML name
+// written in lower case that lies whole in the input's block is a view of
+// the block, valid until the next read, and nothing is stored: after is
+// then name_end_unread. Any other name is stored by parse_tag_name and read
+// from the buffer, and after is the character that ended it.
+static std::string_view read_tag_name(Reader& r, int letter, int& after) {
+  TextBuffer& buffer = r.buffer;
+  buffer.token_start = buffer_size(buffer);
+  if (r.lexer.foreign == namespace_html && !option_get_bool(r.doc, option_input_xml)) {
+    const std::string_view name =
+        r.input.take_run_after(letter, lower_name_run_stops, name_run_stops);
+    if (!name.empty()) {
+      buffer.token_end = buffer.token_start;
+      after = name_end_unread;
+      return name;
+    }
+  }
+  store(buffer, letter);
+  after = parse_tag_name(r.doc);
+  return tag_name_read(buffer);
+}
+
 // ---- Tags inside svg and math ------------------------------------------------
 
 static std::string lower_copy(std::string_view name) {
@@ -522,11 +555,10 @@ static Step lex_in_end_tag(Reader& r) {
   InputStream& input = r.input;
   const int letter = input.next_char();
   if (letter < 0) return finish(nullptr);
-  buffer.token_start = buffer_size(buffer);
-  store(buffer, letter);
   input.set_column(input.column() + 2);
-  int c = parse_tag_name(r.doc);
-  Node* tag = new_tag_node(r.doc, node_end_tag, tag_name_read(buffer));
+  int c;
+  Node* tag = new_tag_node(r.doc, node_end_tag, read_tag_name(r, letter, c));
+  if (c == name_end_unread) c = input.next_char();
   bind_end_tag_in_foreign(r.doc, r.lexer, *tag);
   cut_buffer(buffer, buffer.token_start);
   buffer.token_end = buffer.token_start;
@@ -668,18 +700,19 @@ static Step lex_in_start_tag(Reader& r) {
   const int less_than = input.next_char();
   const int letter = less_than < 0 ? -1 : input.next_char();
   if (letter < 0) return finish(nullptr);
-  buffer.token_start = buffer_size(buffer);
-  store(buffer, letter);
-  const int c = parse_tag_name(doc);
+  int c;
+  std::string_view name = read_tag_name(r, letter, c);
   // Inside svg or math a breakout tag ends the foreign content: from its
-  // name on it is read as HTML.
-  if (lexer.foreign != namespace_html && is_foreign_breakout(tag_name_read(buffer))) {
+  // name on it is read as HTML. (A name read in place is read as HTML
+  // already.)
+  if (lexer.foreign != namespace_html && is_foreign_breakout(name)) {
     lexer.foreign = namespace_html;
     for (std::size_t i = buffer.token_start; i < buffer.token_end; ++i)
       buffer.text[i] = static_cast<char>(to_lower(static_cast<unsigned char>(buffer.text[i])));
   }
-  const ForeignNamespace space = tag_space(lexer, tag_name_read(buffer));
-  Node* tag = new_tag_node(doc, node_start_tag, tag_name_read(buffer));
+  const ForeignNamespace space = tag_space(lexer, name);
+  Node* tag = new_tag_node(doc, node_start_tag, name);
+  if (c == name_end_unread) c = input.next_char();
   if (space != namespace_html) bind_foreign_tag(*tag, space);
   // The node holds its name now; the text of the attributes goes where the
   // name was read.
@@ -1054,17 +1087,18 @@ static Step lex_in_xml_decl(Reader& r) {
       Node* asp = nullptr;
       Node* php = nullptr;
       bool is_empty = false;
-      std::optional<std::string> name = parse_attribute_name(doc, asp, is_empty, php);
+      Attribute* attribute = parse_attribute_name(doc, asp, is_empty, php);
       free_node(doc, asp);
       free_node(doc, php);
-      if (!name) {
+      if (!attribute) {
         attribute_starts.pop_back();
         closed = !input.kept().empty() && input.kept().back() == '>';
         break;
       }
       int delimiter = '"';
-      const std::optional<std::string> value = parse_attribute_value(doc, *name, true, is_empty, delimiter);
-      append_attribute(*decl, make_attribute(doc, *name, value, delimiter));
+      const std::optional<StoredValue> value = parse_attribute_value(doc, attribute->name, true, is_empty, delimiter);
+      give_attribute_value(*attribute, value, delimiter);
+      append_attribute(*decl, attribute);
     }
     c = input.next_char();
     if (c == '>') {

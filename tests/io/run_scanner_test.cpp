@@ -59,13 +59,25 @@ std::vector<std::uint32_t> code_points(std::string_view utf8) {
   return chars;
 }
 
+// A stream over the bytes and the one-by-one reading of the same bytes it
+// is checked against, with the problems the stream hears.
+struct Checked {
+  Checked(std::string_view bytes, Encoding encoding, Feed feed)
+      : expected(read_one_by_one(bytes, encoding, feed)),
+        stream(make_source(bytes, feed), encoding, 4, recorder(problems)) {}
+  const Reading expected;
+  std::vector<Heard> problems;
+  InputStream stream;
+};
+
 // Reads with runs where they can be taken and next_char elsewhere, checking
 // every run against the one-by-one reading as it goes.
 void expect_runs_match(std::string_view bytes, Encoding encoding, Feed feed, const RunStops& stops, RunGaps gaps,
                        const std::string& where) {
-  const Reading expected = read_one_by_one(bytes, encoding, feed);
-  std::vector<Heard> problems;
-  InputStream stream(make_source(bytes, feed), encoding, 4, recorder(problems));
+  Checked check(bytes, encoding, feed);
+  const Reading& expected = check.expected;
+  const std::vector<Heard>& problems = check.problems;
+  InputStream& stream = check.stream;
   std::size_t i = 0;
   int runs = 0;
   while (i < expected.chars.size()) {
@@ -246,6 +258,105 @@ TEST(RunScanner, TakesOnlyWhatTheDecoderPassesUnchanged) {
     std::string run;
     stream.append_run(test.stops, run, test.gaps);
     EXPECT_EQ(run, test.run) << test.name;
+  }
+}
+
+// Reading names in place: after each character, take_run_after either
+// reads nothing or returns that character and what follows it exactly as
+// next_char would deliver them, with the same line and column, up to a
+// character that ends the name (never one next_char drops or maps, which
+// would join what follows to the name). Lower-case words run; a capital
+// stops the run but does not end a name, so it leaves the name unread.
+constexpr RunStops lower_words = RunStops::where([](int c) { return c < 'a' || c > 'z'; });
+constexpr RunStops word_ends = RunStops::where([](int c) { return (c < 'a' || c > 'z') && (c < 'A' || c > 'Z'); });
+
+void expect_names_match(std::string_view bytes, Encoding encoding, Feed feed, const std::string& where) {
+  Checked check(bytes, encoding, feed);
+  const Reading& expected = check.expected;
+  InputStream& stream = check.stream;
+  std::size_t i = 0;
+  int views = 0;
+  while (i < expected.chars.size()) {
+    const int c = stream.next_char();
+    ASSERT_EQ(c, static_cast<int>(expected.chars[i].c)) << where << " at " << i;
+    ++i;
+    const std::string_view name = stream.take_run_after(c, lower_words, word_ends);
+    if (name.empty()) {
+      ASSERT_EQ(stream.column(), expected.chars[i - 1].column) << where << " at " << i;
+      continue;
+    }
+    ++views;
+    ASSERT_EQ(static_cast<unsigned char>(name.front()), c) << where;
+    for (std::size_t k = 1; k < name.size(); ++k, ++i) {
+      ASSERT_LT(i, expected.chars.size()) << where;
+      ASSERT_EQ(static_cast<unsigned char>(name[k]), expected.chars[i].c) << where << " in " << name;
+    }
+    ASSERT_EQ(stream.line(), expected.chars[i - 1].line) << where << " after " << name;
+    ASSERT_EQ(stream.column(), expected.chars[i - 1].column) << where << " after " << name;
+    ASSERT_LT(i, expected.chars.size()) << where << ": a name read in place ends before the input does";
+    const std::uint32_t after = expected.chars[i].c;
+    EXPECT_FALSE((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z')) << where << ": " << name << " cut short";
+  }
+  EXPECT_EQ(stream.next_char(), -1) << where;
+  EXPECT_EQ(check.problems, expected.problems) << where;
+  if (feed == feed_whole && encoding_keeps_ascii(encoding)) {
+    EXPECT_GT(views, 0) << where;
+  }
+}
+
+TEST(RunScanner, NamesReadInPlaceAcrossBlockEnds) {
+  // Names broken by bytes next_char drops (a control, an undefined C1 byte)
+  // or maps, by capitals, tabs and line ends, and by the end of the input.
+  const std::string_view names_text = "ab cd\x01" "ef gh\x81ij kL mn\t op\r\nqr\x7Fst\x9Auv<wx\fyz";
+  for (const Sample& sample : samples) {
+    const bool single_byte = sample.encoding != encoding_utf8 && encoding_keeps_ascii(sample.encoding) &&
+                             sample.encoding != encoding_big5 && sample.encoding != encoding_shiftjis &&
+                             sample.encoding != encoding_iso2022;
+    const Sample both = {sample.encoding, sample.bytes};
+    for (std::size_t cut = 0; cut <= sample.bytes.size() + 1; ++cut) {
+      const std::string where = std::string(encoding_option_name(sample.encoding)) + ", block ends " +
+                                std::to_string(cut) + " bytes into the sample";
+      expect_names_match(placed(both, cut), sample.encoding, feed_whole, where);
+      if (single_byte || sample.encoding == encoding_utf8)
+        expect_names_match(placed({sample.encoding, names_text}, cut), sample.encoding, feed_whole, where + " (names)");
+    }
+    expect_names_match(sample.bytes, sample.encoding, feed_trickle,
+                       std::string(encoding_option_name(sample.encoding)) + ", one byte per read");
+  }
+}
+
+// Skipping white space: what skip_spaces_and_line_feeds passes over is
+// spaces and line feeds that next_char would deliver, and it leaves the
+// same line and column; what it leaves is read on as before.
+TEST(RunScanner, SkippedWhiteSpaceMatchesSingleCharacters) {
+  for (const Sample& sample : samples) {
+    for (std::size_t cut = 0; cut <= sample.bytes.size() + 1; ++cut) {
+      const std::string where = std::string(encoding_option_name(sample.encoding)) + ", block ends " +
+                                std::to_string(cut) + " bytes into the sample";
+      const std::string bytes = placed(sample, cut) + " \n  \n\n x";
+      Checked check(bytes, sample.encoding, feed_whole);
+      const Reading& expected = check.expected;
+      InputStream& stream = check.stream;
+      std::size_t i = 0;
+      std::size_t skipped_in_all = 0;
+      while (i < expected.chars.size()) {
+        ASSERT_EQ(stream.next_char(), static_cast<int>(expected.chars[i].c)) << where << " at " << i;
+        ++i;
+        const std::size_t skipped = stream.skip_spaces_and_line_feeds();
+        for (std::size_t k = 0; k < skipped; ++k, ++i) {
+          ASSERT_LT(i, expected.chars.size()) << where;
+          ASSERT_TRUE(expected.chars[i].c == ' ' || expected.chars[i].c == '\n') << where << " at " << i;
+        }
+        skipped_in_all += skipped;
+        ASSERT_EQ(stream.line(), expected.chars[i - 1].line) << where << " at " << i;
+        ASSERT_EQ(stream.column(), expected.chars[i - 1].column) << where << " at " << i;
+      }
+      EXPECT_EQ(stream.next_char(), -1) << where;
+      EXPECT_EQ(check.problems, expected.problems) << where;
+      if (encoding_keeps_ascii(sample.encoding)) {
+        EXPECT_GT(skipped_in_all, 0u) << where;
+      }
+    }
   }
 }
 

@@ -42,6 +42,8 @@ const TokenCase token_cases[] = {
     {"white runs collapse to one space", "a \t\n  b", mode_mixed_content, "2:3 text \"a b\"\n", ""},
     {"a tab becomes spaces that collapse", "a\tb", mode_mixed_content, "1:9 text \"a b\"\n", ""},
     {"leading white dropped in mode 0", "  \n x", mode_ignore_whitespace, "2:2 text \"x\"\n", ""},
+    {"long white runs collapse or drop alike", "  \n   \n\n x  \n \n  y \t \n z  \n<b>", mode_ignore_whitespace,
+     "8:1 text \"x y z \"\n8:1 start b\n", ""},
     {"leading white kept in mixed mode", "  x", mode_mixed_content, "1:3 text \" x\"\n", ""},
     {"preformatted keeps white", "a  \n b", mode_preformatted, "1:1 text \"a  \\n b\"\n", ""},
     {"preformatted nbsp is a space", "a\xC2\xA0" "b", mode_preformatted, "1:1 text \"a b\"\n", ""},
@@ -68,6 +70,15 @@ const TokenCase token_cases[] = {
     // Start and end tags.
     {"start and end tags", "<p>a</p>", mode_mixed_content, "1:1 start p\n1:4 text \"a\"\n1:5 end p\n", ""},
     {"names are lower-cased", "<P CLASS=x></P>", mode_mixed_content, "1:1 start p [class=\"x\"]\n1:12 end p\n", ""},
+    // Names read in place end only where reading one character at a time
+    // ends them: not at a control character the input drops, nor at a
+    // capital, which is lower-cased.
+    {"names go on past a dropped control character", "<di\x01v cl\x01" "ass=x></d\x01iv>", mode_mixed_content,
+     "1:1 start div [class=\"x\"]\n1:14 end div\n", ""},
+    {"names in mixed case", "<dIv clAss=x DATA-x=1 id=Y></dIV>", mode_mixed_content,
+     "1:1 start div [class=\"x\"] [data-x=\"1\"] [id=\"Y\"]\n1:28 end div\n", ""},
+    {"names end at line ends and tabs", "<p\nclass=x\tid=y\r\nlang=z>a</p\n>", mode_mixed_content,
+     "1:1 start p [class=\"x\"] [id=\"y\"] [lang=\"z\"]\n3:8 text \"a\"\n3:9 end p\n", ""},
     {"text before a tag comes first", "ab<b>", mode_mixed_content, "1:1 text \"ab\"\n1:3 start b\n", ""},
     {"end tag attributes are dropped", "</p class=x>y", mode_mixed_content, "1:1 end p\n1:13 text \"y\"\n", ""},
     {"end tag cut off by the end of input", "x</p", mode_mixed_content, "1:1 text \"x\"\n", ""},
