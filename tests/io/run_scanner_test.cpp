@@ -304,6 +304,22 @@ void expect_names_match(std::string_view bytes, Encoding encoding, Feed feed, co
   }
 }
 
+// As placed, with the padding broken into words of eight letters but for
+// its last sixteen units, which run on into the sample as before. Names are
+// looked for after every letter, and each look at one unbroken line of
+// letters would read it to the block's end: the whole test then grows with
+// the square of the block.
+std::string placed_in_words(const Sample& sample, std::size_t cut) {
+  std::string bytes = placed(sample, cut);
+  const bool wide = sample.encoding == encoding_utf16le || sample.encoding == encoding_utf16be ||
+                    sample.encoding == encoding_utf16;
+  const std::size_t unit = wide ? 2 : 1;
+  const std::size_t letter = sample.encoding == encoding_utf16le ? 0 : unit - 1;  // the byte of 'x' in a unit
+  const std::size_t padding = bytes.size() - 2 * sample.bytes.size();
+  for (std::size_t at = 8 * unit; at + 16 * unit <= padding; at += 8 * unit) bytes[at + letter] = ' ';
+  return bytes;
+}
+
 TEST(RunScanner, NamesReadInPlaceAcrossBlockEnds) {
   // Names broken by bytes next_char drops (a control, an undefined C1 byte)
   // or maps, by capitals, tabs and line ends, and by the end of the input.
@@ -316,9 +332,10 @@ TEST(RunScanner, NamesReadInPlaceAcrossBlockEnds) {
     for (std::size_t cut = 0; cut <= sample.bytes.size() + 1; ++cut) {
       const std::string where = std::string(encoding_option_name(sample.encoding)) + ", block ends " +
                                 std::to_string(cut) + " bytes into the sample";
-      expect_names_match(placed(both, cut), sample.encoding, feed_whole, where);
+      expect_names_match(placed_in_words(both, cut), sample.encoding, feed_whole, where);
       if (single_byte || sample.encoding == encoding_utf8)
-        expect_names_match(placed({sample.encoding, names_text}, cut), sample.encoding, feed_whole, where + " (names)");
+        expect_names_match(placed_in_words({sample.encoding, names_text}, cut), sample.encoding, feed_whole,
+                           where + " (names)");
     }
     expect_names_match(sample.bytes, sample.encoding, feed_trickle,
                        std::string(encoding_option_name(sample.encoding)) + ", one byte per read");
