@@ -17,15 +17,24 @@ void add_byte(TextBuffer& buffer, unsigned char byte) {
   buffer.text.push_back(static_cast<char>(byte));
 }
 
+// Whether text lies in the buffer's own bytes.
+static bool lies_in(const std::string& stored, std::string_view text) {
+  const std::less_equal<const char*> not_after;
+  return !text.empty() && not_after(stored.data(), text.data()) &&
+         not_after(text.data() + text.size(), stored.data() + stored.size());
+}
+
 std::uint32_t add_text(TextBuffer& buffer, std::string_view text) {
-  reserve_first_block(buffer);
-  const auto start = text_length(buffer);
   std::string& stored = buffer.text;
   // Text that lies in the buffer is appended by its place, which stays
-  // right when the buffer moves to grow.
-  const std::less_equal<const char*> not_after;
-  if (!text.empty() && not_after(stored.data(), text.data()) && not_after(text.data() + text.size(), stored.data() + stored.size()))
-    stored.append(stored, static_cast<std::size_t>(text.data() - stored.data()), text.size());
+  // right when the buffer moves to grow, reserving the first block too: so
+  // the place is taken before anything can move it.
+  const bool inside = lies_in(stored, text);
+  const std::size_t place = inside ? static_cast<std::size_t>(text.data() - stored.data()) : 0;
+  reserve_first_block(buffer);
+  const auto start = text_length(buffer);
+  if (inside)
+    stored.append(stored, place, text.size());
   else
     stored.append(text);
   return start;
@@ -47,6 +56,8 @@ void add_char(TextBuffer& buffer, std::uint32_t c) {
 }
 
 void add_string(TextBuffer& buffer, std::string_view text) {
+  // The buffer may move while it grows: text of its own is copied first.
+  if (lies_in(buffer.text, text)) return add_string(buffer, std::string(text));
   reserve_first_block(buffer);
   while (!text.empty()) {
     const Utf8Result decoded = utf8_decode(text);

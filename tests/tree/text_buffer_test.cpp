@@ -16,6 +16,24 @@ TEST(TextBuffer, FirstByteReservesTheStartingBlock) {
   EXPECT_EQ(text_length(buffer), text_initial_size + 1);
 }
 
+// Text of the buffer's own, appended again while the buffer is still
+// below its starting block (text stored as it is read never reserves it)
+// or at the end of its room: the buffer moves as it grows, and the copy
+// must come from where the text lies then.
+TEST(TextBuffer, OwnTextIsAppendedWhereverTheBufferMoves) {
+  for (const std::size_t filled : {std::size_t{5}, text_initial_size}) {
+    TextBuffer buffer;
+    buffer.text.assign(filled - 5, 'x');
+    buffer.text += "value";
+    buffer.text.shrink_to_fit();
+    const std::string_view own = std::string_view(buffer.text).substr(filled - 5);
+    const std::uint32_t start = add_text(buffer, own);
+    EXPECT_EQ(std::string_view(buffer.text).substr(start), "value") << filled;
+    add_string(buffer, std::string_view(buffer.text).substr(start, 3));
+    EXPECT_EQ(std::string_view(buffer.text).substr(start), "valueval") << filled;
+  }
+}
+
 TEST(TextBuffer, AddByteStoresAnyByteAsItIs) {
   TextBuffer buffer;
   add_byte(buffer, 0);
