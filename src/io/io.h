@@ -668,10 +668,6 @@ class OutputStream {
     }
     put_char_slow(c);
   }
-  // Writes the characters in order, byte for byte what put_char would write
-  // for each. In an encoding that keeps ASCII as it is, runs of ASCII other
-  // than newline are copied into the buffer a block at a time.
-  void put_chars(std::span<const std::uint32_t> chars);
   // Writes each character of the UTF-8 text as put_char would, a sequence
   // that is not UTF-8 as U+FFFD. Runs that the encoding keeps as they are
   // (ASCII other than newline; in UTF-8 every well-formed character it

@@ -83,41 +83,6 @@ void OutputStream::put_char_slow(std::uint32_t c) {
   if (flush_at_newline_) flush();
 }
 
-// Narrows every character into bytes and tells whether all of them were
-// ASCII other than newline, so that the bytes are what put_char would have
-// written. Two reductions (any bit above 0x7F, any newline) take the place
-// of a branch per character, which lets the compiler widen the loop.
-static bool narrow_plain_ascii(const std::uint32_t* chars, std::size_t count, unsigned char* bytes) {
-  std::uint32_t bits = 0;
-  std::uint32_t newlines = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t c = chars[i];
-    bits |= c;
-    newlines |= c == '\n' ? 1u : 0u;
-    bytes[i] = static_cast<unsigned char>(c);
-  }
-  return (bits & ~0x7Fu) == 0 && newlines == 0;
-}
-
-// A line of ASCII that fits the buffer is copied in one pass. In a line
-// that holds anything else (a character outside ASCII, a newline) the bytes
-// before the first such character are kept and the rest goes through
-// put_char, which overwrites what the pass left beyond the used part of the
-// buffer; testing the rest again after each such character would make a
-// line of, say, Chinese text cost the square of its length.
-void OutputStream::put_chars(std::span<const std::uint32_t> chars) {
-  std::size_t next = 0;
-  if (ascii_limit_ != 0 && chars.size() <= ascii_limit_ - used_) {
-    if (narrow_plain_ascii(chars.data(), chars.size(), buffer_.get() + used_)) {
-      used_ += chars.size();
-      return;
-    }
-    while (chars[next] < 0x80 && chars[next] != '\n') ++next;
-    used_ += next;
-  }
-  for (; next < chars.size(); ++next) put_char(chars[next]);
-}
-
 // Whether none of the eight bytes at bytes is outside ASCII or a newline.
 static bool plain_ascii_word(const unsigned char* bytes) {
   constexpr std::uint64_t ones = 0x0101010101010101u;

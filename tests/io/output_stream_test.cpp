@@ -269,10 +269,10 @@ testing_io::Chars mixed_lines() {
   return chars;
 }
 
-// UTF-8 text, spans of characters and the blanks entry point write the
+// UTF-8 text, stretches of ASCII and the blanks entry point write the
 // bytes put_char writes for each character, and hand them to the sink in
 // the same pieces: every line as it ends, a long line as the buffer fills.
-TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
+TEST(OutputStream, Utf8TextAsciiAndBlanksWriteWhatPutCharWrites) {
   const testing_io::Chars chars = mixed_lines();
   // The text cut between characters, in pieces of many sizes.
   std::vector<std::span<const std::uint32_t>> spans;
@@ -285,7 +285,7 @@ TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
   }
   for (int encoding = 0; encoding < encoding_count; ++encoding) {
     for (int newline_style : {newline_lf, newline_crlf}) {
-      std::vector<std::string> one_by_one, as_utf8, in_spans, ascii_apart;
+      std::vector<std::string> one_by_one, as_utf8, ascii_apart;
       {
         OutputStream stream(std::make_unique<WriteLog>(one_by_one), static_cast<Encoding>(encoding), newline_style);
         for (std::uint32_t c : chars) stream.put_char(c);
@@ -298,14 +298,6 @@ TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
         for (const std::string& piece : pieces) stream.put_utf8(piece);
         stream.put_blanks(5000);
         stream.put_utf8("");
-        stream.put_char('\n');
-        stream.put_blanks(3);
-      }
-      {
-        OutputStream stream(std::make_unique<WriteLog>(in_spans), static_cast<Encoding>(encoding), newline_style);
-        for (const auto span : spans) stream.put_chars(span);
-        stream.put_blanks(5000);
-        stream.put_chars(std::span<const std::uint32_t>());
         stream.put_char('\n');
         stream.put_blanks(3);
       }
@@ -334,7 +326,6 @@ TEST(OutputStream, Utf8TextSpansAndBlanksWriteWhatPutCharWrites) {
       }
       EXPECT_EQ(as_utf8, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
       EXPECT_EQ(ascii_apart, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
-      EXPECT_EQ(in_spans, one_by_one) << encoding_option_name(encoding) << " newline style " << newline_style;
     }
   }
 }
