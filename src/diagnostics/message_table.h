@@ -75,14 +75,16 @@ struct MessageSpec {
     for (std::size_t at = next_placeholder(text, 0); at != std::string_view::npos && placeholder_count < max_message_arguments;
          at = next_placeholder(text, at + 2))
       placeholders[placeholder_count++] = static_cast<std::uint16_t>(at);
+    bool names_character = false;
+    bool only_character_and_action = true;
     for (const MessageArgument argument : arguments) {
       ascii = ascii && argument_is_ascii(argument);
-      by_character = by_character || argument == argument_decimal || argument == argument_unicode;
+      const bool character = argument == argument_decimal || argument == argument_unicode;
+      names_character = names_character || character;
+      only_character_and_action =
+          only_character_and_action && (character || argument == argument_none || argument == argument_action);
     }
-    for (const MessageArgument argument : arguments)
-      if (argument != argument_none && argument != argument_action && argument != argument_decimal &&
-          argument != argument_unicode)
-        by_character = false;
+    by_character = names_character && only_character_and_action;
   }
 
   int code;
